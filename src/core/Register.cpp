@@ -1,1 +1,5 @@
-// Filled in with the engine core.
+#include "core/Register.h"
+
+namespace Tarvessa_Mirelow {
+void RegisterCore(engine::TypeRegistry&) {}
+}

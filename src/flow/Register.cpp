@@ -1,0 +1,5 @@
+#include "flow/Register.h"
+
+namespace Tarvessa_Mirelow {
+void RegisterFlow(engine::TypeRegistry&) {}
+}

@@ -1,0 +1,34 @@
+#include "platform/engine/Component.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/World.h"
+
+namespace engine {
+
+Component::~Component() {
+  if (gameObject_ && gameObject_->scene()->world()) gameObject_->scene()->world()->Untrack(this);
+}
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (gameObject_ && !gameObject_->building_) gameObject_->RefreshComponent(this);
+}
+
+bool Component::isActiveAndEnabled() const { return notified_ && !dying_; }
+
+void Component::StartRoutine(Routine routine) {
+  if (!gameObject_ || !gameObject_->activeInHierarchy() || dying_) return;
+  if (World* w = gameObject_->scene()->world()) w->AddRoutine(this, std::move(routine));
+}
+
+void Component::StopAllRoutines() {
+  if (gameObject_ && gameObject_->scene()->world()) gameObject_->scene()->world()->StopRoutines(this);
+}
+
+void Component::Reflect(Reflector<Component>& r) { r.Method("SetEnabled", &Component::SetEnabled); }
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+#include "platform/engine/SceneData.h"
+
+#include "platform/engine/SceneValue.h"
+
+namespace engine {
+namespace {
+using nlohmann::json;
+
+std::string Escape(std::string_view key) {
+  std::string out;
+  for (char c : key) {
+    if (c == '~') out += "~0";
+    else if (c == '/') out += "~1";
+    else out += c;
+  }
+  return out;
+}
+
+struct Reader {
+  SceneData& data;
+  std::vector<std::string>& problems;
+
+  void Problem(const std::string& pointer, std::string_view message) {
+    problems.push_back(data.label + ": " + (pointer.empty() ? "/" : pointer) + ": " + std::string(message));
+  }
+
+  void ReadVec(const json& node, const char* key, const std::string& ptr, Vec3* out) {
+    auto it = node.find(key);
+    if (it == node.end()) return;
+    float v[3];
+    if (!detail::ReadNumbers(*it, 3, v)) return Problem(ptr + "/" + key, "expected 3 numbers");
+    *out = {v[0], v[1], v[2]};
+  }
+
+  void ReadComponents(const json& list, const std::string& ptr, ObjectData& o) {
+    if (!list.is_array()) return Problem(ptr, "expected a list of components");
+    for (size_t i = 0; i < list.size(); ++i) {
+      std::string cp = ptr + "/" + std::to_string(i);
+      const json& c = list[i];
+      if (!c.is_object()) {
+        Problem(cp, "expected a component object");
+        continue;
+      }
+      auto type = c.find("type");
+      if (type == c.end()) {
+        Problem(cp, "missing \"type\"");
+        continue;
+      }
+      if (!type->is_string()) {
+        Problem(cp + "/type", "expected a string");
+        continue;
+      }
+      const TypeInfo* info = TypeRegistry::Get().Find(type->get_ref<const std::string&>());
+      if (!info || !info->create) {
+        Problem(cp + "/type", "unknown type \"" + type->get<std::string>() + "\"");
+        continue;
+      }
+      ComponentData cd;
+      cd.type = info;
+      cd.node = &c;
+      cd.pointer = cp;
+      if (auto en = c.find("enabled"); en != c.end()) {
+        if (en->is_boolean()) cd.enabled = en->get<bool>();
+        else Problem(cp + "/enabled", "expected true or false");
+      }
+      o.components.push_back(std::move(cd));
+    }
+  }
+
+  void ReadObject(const json& node, const std::string& ptr, int parent) {
+    if (!node.is_object()) return Problem(ptr, "expected an object");
+    int index = int(data.objects.size());
+    data.objects.emplace_back();
+    data.objects[index].pointer = ptr;
+    data.objects[index].parent = parent;
+    if (parent >= 0) data.objects[parent].children.push_back(index);
+    else data.roots.push_back(index);
+    ObjectData& o = data.objects[index];
+    o.name = "Object";
+    for (auto it = node.begin(); it != node.end(); ++it) {
+      const std::string& key = it.key();
+      if (key == "name") {
+        if (it->is_string()) o.name = it->get<std::string>();
+        else Problem(ptr + "/name", "expected a string");
+      } else if (key == "active") {
+        if (it->is_boolean()) o.active = it->get<bool>();
+        else Problem(ptr + "/active", "expected true or false");
+      } else if (key != "position" && key != "rotation" && key != "scale" && key != "components" &&
+                 key != "children") {
+        Problem(ptr + "/" + Escape(key), "unknown key (an object has name, active, position, rotation, "
+                                         "scale, components, children)");
+      }
+    }
+    if (o.name.find('/') != std::string::npos) Problem(ptr + "/name", "a name cannot contain '/'");
+    ReadVec(node, "position", ptr, &o.position);
+    ReadVec(node, "rotation", ptr, &o.rotation);
+    ReadVec(node, "scale", ptr, &o.scale);
+    if (auto c = node.find("components"); c != node.end()) ReadComponents(*c, ptr + "/components", o);
+    if (auto ch = node.find("children"); ch != node.end()) {
+      if (!ch->is_array()) return Problem(ptr + "/children", "expected a list of objects");
+      for (size_t i = 0; i < ch->size(); ++i) ReadObject((*ch)[i], ptr + "/children/" + std::to_string(i), index);
+    }
+  }
+};
+}  // namespace
+
+int SceneData::FindPath(std::string_view path) const {
+  const std::vector<int>* level = &roots;
+  int found = -1;
+  while (true) {
+    size_t slash = path.find('/');
+    std::string_view name = path.substr(0, slash);
+    found = -1;
+    for (int i : *level)
+      if (objects[i].name == name) {
+        found = i;
+        break;
+      }
+    if (found < 0 || slash == std::string_view::npos) return found;
+    level = &objects[found].children;
+    path = path.substr(slash + 1);
+  }
+}
+
+int SceneData::SubtreeEnd(int index) const {
+  int end = index;
+  while (!objects[end].children.empty()) end = objects[end].children.back();
+  return end;
+}
+
+void CheckContext::Problem(std::string_view message) {
+  problems.push_back(data.label + ": " + (pointer.empty() ? "/" : pointer) + ": " + std::string(message));
+}
+
+CheckContext::Sub::Sub(CheckContext& c, std::string_view key) : ctx(c), size(c.pointer.size()) {
+  c.pointer += '/';
+  c.pointer += Escape(key);
+}
+
+CheckContext::Sub::Sub(CheckContext& c, size_t index) : ctx(c), size(c.pointer.size()) {
+  c.pointer += '/';
+  c.pointer += std::to_string(index);
+}
+
+GameObject* ApplyContext::Object(std::string_view path) const {
+  int i = data.FindPath(path);
+  return i < 0 ? nullptr : objectAt(i);
+}
+
+std::shared_ptr<SceneData> ParseScene(std::string_view text, std::string name, std::string label, bool isTemplate,
+                                      const TemplateSource& templates, std::vector<std::string>* problems) {
+  auto data = std::make_shared<SceneData>();
+  data->name = std::move(name);
+  data->label = std::move(label);
+  data->isTemplate = isTemplate;
+  std::vector<std::string> local;
+  Reader reader{*data, problems ? *problems : local};
+  try {
+    data->doc = json::parse(text.begin(), text.end());
+  } catch (const json::parse_error& e) {
+    std::string what = e.what();
+    size_t at = what.find("parse error");
+    reader.problems.push_back(data->label + ": " + (at == std::string::npos ? what : what.substr(at)));
+    return data;
+  }
+  // Pass 1: the objects and their components' types.
+  if (isTemplate) {
+    reader.ReadObject(data->doc, "", -1);
+  } else if (!data->doc.is_object() || !data->doc.contains("objects")) {
+    reader.Problem("", "expected an object with \"objects\"");
+  } else {
+    for (auto it = data->doc.begin(); it != data->doc.end(); ++it)
+      if (it.key() != "objects") reader.Problem("/" + Escape(it.key()), "unknown key (a scene has objects)");
+    const json& objects = data->doc["objects"];
+    if (!objects.is_array()) {
+      reader.Problem("/objects", "expected a list of objects");
+    } else {
+      data->objects.reserve(objects.size());
+      for (size_t i = 0; i < objects.size(); ++i) reader.ReadObject(objects[i], "/objects/" + std::to_string(i), -1);
+    }
+  }
+  // Pass 2: every field, path and binding against that data.
+  CheckContext ctx{*data, reader.problems, templates, {}, nullptr};
+  for (const ObjectData& o : data->objects)
+    for (const ComponentData& c : o.components) {
+      ctx.pointer = c.pointer;
+      ctx.component = &c;
+      detail::CheckFields(*c.node, ctx, *c.type, true);
+    }
+  return data;
+}
+
+}  // namespace engine

@@ -1,0 +1,468 @@
+#include "platform/engine/SceneValue.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/engine/SceneBuilder.h"
+#include "platform/engine/World.h"
+#include "platform/store/Log.h"
+
+namespace engine {
+using nlohmann::json;
+
+namespace detail {
+
+bool ReadNumbers(const json& v, size_t n, float* out) {
+  if (!v.is_array() || v.size() != n) return false;
+  for (size_t i = 0; i < n; ++i) {
+    if (!v[i].is_number()) return false;
+    out[i] = v[i].get<float>();
+  }
+  return true;
+}
+
+void CheckNumbers(const json& v, CheckContext& ctx, size_t min, size_t max) {
+  bool ok = v.is_array() && v.size() >= min && v.size() <= max;
+  for (size_t i = 0; ok && i < v.size(); ++i) ok = v[i].is_number();
+  if (ok) return;
+  if (min == max) ctx.Problem("expected " + std::to_string(min) + " numbers");
+  else ctx.Problem("expected " + std::to_string(min) + " or " + std::to_string(max) + " numbers");
+}
+
+namespace {
+const char* Where(const CheckContext& ctx) { return ctx.data.isTemplate ? "this template" : "this scene"; }
+
+// The data index of the object a path names, or -1 after reporting it.
+int CheckPath(const json& v, CheckContext& ctx) {
+  if (!v.is_string()) {
+    ctx.Problem("expected an object path");
+    return -1;
+  }
+  int i = ctx.data.FindPath(v.get_ref<const std::string&>());
+  if (i < 0) ctx.Problem("no object \"" + v.get<std::string>() + "\" in " + Where(ctx));
+  return i;
+}
+
+bool HasComponent(const ObjectData& o, const TypeInfo& type) {
+  for (const ComponentData& c : o.components)
+    if (c.type->IsA(type)) return true;
+  return false;
+}
+
+// The type a binding's "component" names: a registered component, or GameObject.
+const TypeInfo* BindingType(const std::string& name) {
+  if (name == "GameObject") return &TypeOf<GameObject>();
+  return TypeRegistry::Get().Find(name);
+}
+
+// Picks the overload of a method that a binding's argument (or its absence) fits.
+const MethodInfo* Choose(const std::vector<const MethodInfo*>& overloads, const json* arg, ArgKind passes) {
+  auto find = [&](ArgKind k) -> const MethodInfo* {
+    for (const MethodInfo* m : overloads)
+      if (m->arg == k) return m;
+    return nullptr;
+  };
+  if (!arg) {
+    if (const MethodInfo* m = find(ArgKind::None)) return m;
+    if (passes == ArgKind::None) return nullptr;
+    if (const MethodInfo* m = find(passes)) return m;
+    return passes == ArgKind::Int ? find(ArgKind::Float) : nullptr;
+  }
+  if (arg->is_boolean()) return find(ArgKind::Bool);
+  if (arg->is_number_integer()) {
+    const MethodInfo* m = find(ArgKind::Int);
+    return m ? m : find(ArgKind::Float);
+  }
+  if (arg->is_number()) return find(ArgKind::Float);
+  if (arg->is_string()) {
+    const MethodInfo* m = find(ArgKind::String);
+    return m ? m : find(ArgKind::Object);
+  }
+  if (arg->is_null()) return find(ArgKind::Object);
+  return nullptr;
+}
+
+std::string Takes(const std::vector<const MethodInfo*>& overloads) {
+  std::string out;
+  for (size_t i = 0; i < overloads.size(); ++i) {
+    if (i) out += i + 1 == overloads.size() ? " or " : ", ";
+    out += ArgKindName(overloads[i]->arg);
+  }
+  return out;
+}
+}  // namespace
+
+void CheckRef(const json& v, CheckContext& ctx, const TypeInfo* type) {
+  if (v.is_null()) return;
+  int i = CheckPath(v, ctx);
+  if (i >= 0 && type && !HasComponent(ctx.data.objects[i], *type))
+    ctx.Problem("\"" + v.get<std::string>() + "\" has no " + type->name);
+}
+
+GameObject* ApplyRef(const json& v, ApplyContext& ctx) {
+  return v.is_string() ? ctx.Object(v.get_ref<const std::string&>()) : nullptr;
+}
+
+void CheckEvent(const json& v, CheckContext& ctx, ArgKind passes) {
+  if (v.is_null()) return;
+  if (!v.is_array()) return ctx.Problem("expected a list of bindings");
+  for (size_t i = 0; i < v.size(); ++i) {
+    CheckContext::Sub item(ctx, i);
+    const json& b = v[i];
+    if (!b.is_object()) {
+      ctx.Problem("expected a binding {target, component, method, arg}");
+      continue;
+    }
+    bool bad = false;
+    for (auto it = b.begin(); it != b.end(); ++it)
+      if (it.key() != "target" && it.key() != "component" && it.key() != "method" && it.key() != "arg") {
+        CheckContext::Sub k(ctx, it.key());
+        ctx.Problem("unknown key (a binding has target, component, method, arg)");
+        bad = true;
+      }
+    for (const char* key : {"target", "component", "method"})
+      if (!b.contains(key) || !b[key].is_string()) {
+        CheckContext::Sub k(ctx, key);
+        ctx.Problem("expected a string");
+        bad = true;
+      }
+    if (bad) continue;
+    int target;
+    {
+      CheckContext::Sub k(ctx, "target");
+      target = CheckPath(b["target"], ctx);
+    }
+    const std::string& comp = b["component"].get_ref<const std::string&>();
+    const TypeInfo* type = BindingType(comp);
+    if (!type) {
+      CheckContext::Sub k(ctx, "component");
+      ctx.Problem("unknown type \"" + comp + "\"");
+      continue;
+    }
+    if (target >= 0 && type != &TypeOf<GameObject>() && !HasComponent(ctx.data.objects[target], *type)) {
+      CheckContext::Sub k(ctx, "component");
+      ctx.Problem("\"" + b["target"].get<std::string>() + "\" has no " + comp);
+    }
+    const std::string& method = b["method"].get_ref<const std::string&>();
+    auto overloads = type->FindMethods(method);
+    if (overloads.empty()) {
+      CheckContext::Sub k(ctx, "method");
+      ctx.Problem(comp + " has no method \"" + method + "\"");
+      continue;
+    }
+    const json* arg = b.contains("arg") ? &b["arg"] : nullptr;
+    const MethodInfo* m = Choose(overloads, arg, passes);
+    CheckContext::Sub k(ctx, arg ? "arg" : "method");
+    if (!m) {
+      ctx.Problem(method + " takes " + Takes(overloads));
+    } else if (arg && m->arg == ArgKind::Object && arg->is_string()) {
+      CheckPath(*arg, ctx);
+    } else if (arg && m->arg == ArgKind::Int) {
+      double d = arg->get<double>();
+      if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) ctx.Problem("out of range");
+    }
+  }
+}
+
+void ApplyEvent(SceneEvent& e, const json& v, ApplyContext& ctx, ArgKind passes) {
+  std::vector<Binding> bindings;
+  if (v.is_array()) bindings.reserve(v.size());
+  for (size_t i = 0; v.is_array() && i < v.size(); ++i) {
+    const json& b = v[i];
+    GameObject* target = ctx.Object(b["target"].get_ref<const std::string&>());
+    const TypeInfo* type = BindingType(b["component"].get_ref<const std::string&>());
+    if (!target || !type) continue;
+    Object* self = type == &TypeOf<GameObject>() ? static_cast<Object*>(target) : target->GetComponent(*type);
+    if (!self) continue;
+    const json* arg = b.contains("arg") ? &b["arg"] : nullptr;
+    const MethodInfo* m = Choose(type->FindMethods(b["method"].get_ref<const std::string&>()), arg, passes);
+    if (!m) continue;
+    Binding out;
+    out.target = self->GetHandle();
+    out.self = type->self(self);
+    out.method = m;
+    out.arg.kind = m->arg;
+    if (!arg) {
+      out.passesValue = m->arg != ArgKind::None;
+    } else if (m->arg == ArgKind::Int) {
+      out.arg.i = arg->get<int>();
+    } else if (m->arg == ArgKind::Float) {
+      out.arg.f = arg->get<float>();
+    } else if (m->arg == ArgKind::Bool) {
+      out.arg.b = arg->get<bool>();
+    } else if (m->arg == ArgKind::String) {
+      out.arg.s = arg->get<std::string>();
+    } else if (m->arg == ArgKind::Object && arg->is_string()) {
+      if (GameObject* o = ctx.Object(arg->get_ref<const std::string&>())) out.arg.object = o->GetHandle();
+    }
+    bindings.push_back(std::move(out));
+  }
+  e.SetBindings(std::move(bindings));
+}
+
+void CheckFields(const json& v, CheckContext& ctx, const TypeInfo& type, bool component) {
+  if (!v.is_object()) return ctx.Problem("expected an object");
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    const std::string& key = it.key();
+    if (component && (key == "type" || key == "enabled")) continue;
+    CheckContext::Sub sub(ctx, key);
+    const FieldInfo* f = type.FindField(key);
+    if (!f) {
+      ctx.Problem(type.name + " has no field \"" + key + "\"");
+      continue;
+    }
+    f->codec->Check(*it, ctx);
+  }
+}
+
+void ApplyFields(void* self, const json& v, ApplyContext& ctx, const TypeInfo& type, bool component) {
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    const std::string& key = it.key();
+    if (component && (key == "type" || key == "enabled")) continue;
+    if (const FieldInfo* f = type.FindField(key)) f->codec->Apply(f->address(self), *it, ctx);
+  }
+}
+
+void CheckEnum(const json& v, CheckContext& ctx, const char* const* names, size_t count) {
+  if (v.is_number_integer()) {
+    long long i = v.get<long long>();
+    if (i >= 0 && size_t(i) < count) return;
+  } else if (v.is_string()) {
+    for (size_t i = 0; i < count; ++i)
+      if (v.get_ref<const std::string&>() == names[i]) return;
+  }
+  std::string list;
+  for (size_t i = 0; i < count; ++i) list += (i ? ", \"" : "\"") + std::string(names[i]) + "\"";
+  ctx.Problem("expected one of " + list);
+}
+
+int ReadEnum(const json& v, const char* const* names, size_t count) {
+  if (v.is_number_integer()) return v.get<int>();
+  for (size_t i = 0; i < count; ++i)
+    if (v.get_ref<const std::string&>() == names[i]) return int(i);
+  return 0;
+}
+
+}  // namespace detail
+
+// --- plain values -------------------------------------------------------------
+
+const Codec& CodecFor<int>::Get() {
+  static const CodecFor c;
+  return c;
+}
+void CodecFor<int>::Check(const json& v, CheckContext& ctx) const {
+  if (!v.is_number()) return ctx.Problem("expected an integer");
+  double d = v.get<double>();
+  if (d != std::floor(d)) return ctx.Problem("expected an integer");
+  if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) ctx.Problem("out of range");
+}
+void CodecFor<int>::Apply(void* f, const json& v, ApplyContext&) const { *static_cast<int*>(f) = int(v.get<double>()); }
+
+const Codec& CodecFor<float>::Get() {
+  static const CodecFor c;
+  return c;
+}
+void CodecFor<float>::Check(const json& v, CheckContext& ctx) const {
+  if (!v.is_number()) ctx.Problem("expected a number");
+}
+void CodecFor<float>::Apply(void* f, const json& v, ApplyContext&) const { *static_cast<float*>(f) = v.get<float>(); }
+
+const Codec& CodecFor<bool>::Get() {
+  static const CodecFor c;
+  return c;
+}
+void CodecFor<bool>::Check(const json& v, CheckContext& ctx) const {
+  if (!v.is_boolean()) ctx.Problem("expected true or false");
+}
+void CodecFor<bool>::Apply(void* f, const json& v, ApplyContext&) const { *static_cast<bool*>(f) = v.get<bool>(); }
+
+const Codec& CodecFor<std::string>::Get() {
+  static const CodecFor c;
+  return c;
+}
+void CodecFor<std::string>::Check(const json& v, CheckContext& ctx) const {
+  if (!v.is_string()) ctx.Problem("expected a string");
+}
+void CodecFor<std::string>::Apply(void* f, const json& v, ApplyContext&) const {
+  *static_cast<std::string*>(f) = v.get<std::string>();
+}
+
+const Codec& CodecFor<Vec2>::Get() {
+  static const CodecFor c;
+  return c;
+}
+void CodecFor<Vec2>::Check(const json& v, CheckContext& ctx) const { detail::CheckNumbers(v, ctx, 2, 2); }
+void CodecFor<Vec2>::Apply(void* f, const json& v, ApplyContext&) const {
+  float n[2];
+  detail::ReadNumbers(v, 2, n);
+  *static_cast<Vec2*>(f) = {n[0], n[1]};
+}
+
+const Codec& CodecFor<Vec3>::Get() {
+  static const CodecFor c;
+  return c;
+}
+void CodecFor<Vec3>::Check(const json& v, CheckContext& ctx) const { detail::CheckNumbers(v, ctx, 3, 3); }
+void CodecFor<Vec3>::Apply(void* f, const json& v, ApplyContext&) const {
+  float n[3];
+  detail::ReadNumbers(v, 3, n);
+  *static_cast<Vec3*>(f) = {n[0], n[1], n[2]};
+}
+
+const Codec& CodecFor<Color>::Get() {
+  static const CodecFor c;
+  return c;
+}
+void CodecFor<Color>::Check(const json& v, CheckContext& ctx) const { detail::CheckNumbers(v, ctx, 3, 4); }
+void CodecFor<Color>::Apply(void* f, const json& v, ApplyContext&) const {
+  Color c;
+  c.r = v[0].get<float>();
+  c.g = v[1].get<float>();
+  c.b = v[2].get<float>();
+  c.a = v.size() > 3 ? v[3].get<float>() : 1.0f;
+  *static_cast<Color*>(f) = c;
+}
+
+// --- curves ---------------------------------------------------------------------
+
+namespace {
+const char* const kWrapNames[] = {"clamp", "loop", "pingpong"};
+}
+
+const Codec& CodecFor<TimeCurve>::Get() {
+  static const CodecFor c;
+  return c;
+}
+void CodecFor<TimeCurve>::Check(const json& v, CheckContext& ctx) const {
+  if (!v.is_object()) return ctx.Problem("expected a curve {\"keys\": [[time, value], ...]}");
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    CheckContext::Sub sub(ctx, it.key());
+    if (it.key() == "preWrap" || it.key() == "postWrap") {
+      detail::CheckEnum(*it, ctx, kWrapNames, 3);
+    } else if (it.key() == "keys") {
+      if (!it->is_array()) {
+        ctx.Problem("expected a list of keys");
+        continue;
+      }
+      double last = -std::numeric_limits<double>::infinity();
+      for (size_t i = 0; i < it->size(); ++i) {
+        CheckContext::Sub k(ctx, i);
+        const json& key = (*it)[i];
+        bool ok = key.is_array() && (key.size() == 2 || key.size() == 4);
+        for (size_t j = 0; ok && j < key.size(); ++j) ok = key[j].is_number();
+        if (!ok) {
+          ctx.Problem("expected [time, value] or [time, value, inTangent, outTangent]");
+        } else if (key[0].get<double>() <= last) {
+          ctx.Problem("key times must increase");
+        } else {
+          last = key[0].get<double>();
+        }
+      }
+    } else {
+      ctx.Problem("unknown key (a curve has keys, preWrap, postWrap)");
+    }
+  }
+}
+void CodecFor<TimeCurve>::Apply(void* f, const json& v, ApplyContext&) const {
+  TimeCurve& curve = *static_cast<TimeCurve*>(f);
+  curve = TimeCurve();
+  bool anyWithoutTangents = false;
+  std::vector<bool> explicitTangents;
+  if (auto keys = v.find("keys"); keys != v.end()) {
+    for (const json& k : *keys) {
+      CurveKey key{k[0].get<float>(), k[1].get<float>(), 0, 0};
+      if (k.size() == 4) {
+        key.inTangent = k[2].get<float>();
+        key.outTangent = k[3].get<float>();
+      } else {
+        anyWithoutTangents = true;
+      }
+      explicitTangents.push_back(k.size() == 4);
+      curve.keys.push_back(key);
+    }
+  }
+  if (anyWithoutTangents) {
+    // Two-number keys get linear tangents (slopes to their neighbours).
+    TimeCurve linear = curve;
+    linear.SmoothLinearTangents();
+    for (size_t i = 0; i < curve.keys.size(); ++i)
+      if (!explicitTangents[i]) curve.keys[i] = linear.keys[i];
+  }
+  if (auto w = v.find("preWrap"); w != v.end()) curve.preWrap = CurveWrap(detail::ReadEnum(*w, kWrapNames, 3));
+  if (auto w = v.find("postWrap"); w != v.end()) curve.postWrap = CurveWrap(detail::ReadEnum(*w, kWrapNames, 3));
+}
+
+// --- templates ------------------------------------------------------------------
+
+const Codec& CodecFor<Template>::Get() {
+  static const CodecFor c;
+  return c;
+}
+void CodecFor<Template>::Check(const json& v, CheckContext& ctx) const {
+  if (v.is_null()) return;
+  if (!v.is_string()) return ctx.Problem("expected a template name or an object path");
+  const std::string& name = v.get_ref<const std::string&>();
+  if (ctx.data.FindPath(name) >= 0) {
+    ctx.data.hasSceneCopies = true;
+    return;
+  }
+  std::string problem;
+  if (!ctx.templates || !ctx.templates(name, &problem))
+    ctx.Problem(problem.empty() ? "no object or template \"" + name + "\"" : problem);
+}
+void CodecFor<Template>::Apply(void* f, const json& v, ApplyContext& ctx) const {
+  Template& t = *static_cast<Template*>(f);
+  t = Template();
+  if (!v.is_string()) return;
+  t.name = v.get<std::string>();
+  int i = ctx.data.FindPath(t.name);
+  if (i >= 0) {
+    t.data = ctx.owner;
+    t.index = i;
+    t.sceneObject = ctx.objectAt(i);
+  } else if (ctx.templates) {
+    std::string problem;
+    t.data = ctx.templates(t.name, &problem);
+    t.index = 0;
+  }
+}
+
+// --- events ---------------------------------------------------------------------
+
+const Codec& CodecFor<SceneEvent>::Get() {
+  static const CodecFor c;
+  return c;
+}
+void CodecFor<SceneEvent>::Check(const json& v, CheckContext& ctx) const { detail::CheckEvent(v, ctx, ArgKind::None); }
+void CodecFor<SceneEvent>::Apply(void* f, const json& v, ApplyContext& ctx) const {
+  detail::ApplyEvent(*static_cast<SceneEvent*>(f), v, ctx, ArgKind::None);
+}
+void CodecFor<SceneEvent>::Attach(void* f, Component* owner, const std::string* name) const {
+  static_cast<SceneEvent*>(f)->SetOwner(owner, name);
+}
+
+// --- copies -----------------------------------------------------------------------
+
+GameObject* Instantiate(const Template& t, Transform* parent) {
+  World* world = World::Current();
+  if (!t || !world) {
+    Log::Error("cannot copy \"" + t.name + "\": no template");
+    return nullptr;
+  }
+  Scene* scene = nullptr;
+  if (parent) scene = parent->gameObject()->scene();
+  else if (GameObject* o = t.sceneObject.Get()) scene = o->scene();
+  else if (!world->scenes().empty()) scene = world->scenes().front().get();
+  else scene = world->persistentScene();
+  std::function<GameObject*(int)> outside;
+  if (GameObject* source = t.sceneObject.Get()) {
+    Scene* from = source->scene();
+    outside = [from](int i) {
+      return size_t(i) < from->objectsByData.size() ? from->objectsByData[i].Get() : nullptr;
+    };
+  }
+  return BuildCopy(t.data, t.index, scene, parent, outside, world->cache().Source());
+}
+
+}  // namespace engine

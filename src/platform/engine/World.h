@@ -1,0 +1,203 @@
+#pragma once
+// The running game: loaded scenes, the frame loop, time, routines, the main-thread
+// queue and the systems (physics, input, view) that plug into the frame.
+//
+// Step(dt) runs one frame, in this order:
+//   1. scene loads and unloads requested earlier, in the order asked
+//   2. the main-thread queue (completions posted by worker threads)
+//   3. Start for components enabled since (those made during this frame wait)
+//   4. fixed steps: FixedUpdate, then each system's FixedStep (0..n per frame)
+//   5. each system's PointerStep (pointer moments on colliders)
+//   6. Update
+//   7. routines
+//   8. each system's Draw (cameras' OnPreCull, the draw list)
+//   9. deferred destruction: OnDisable for all, then OnDestroy, then freed
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
+
+namespace engine {
+
+class SceneCache;
+
+// Something the frame calls besides components.
+class System {
+ public:
+  virtual ~System() = default;
+  virtual void FixedStep(float /*dt*/) {}
+  virtual void PointerStep() {}
+  virtual void Draw() {}
+};
+
+enum class LoadMode { Single, Additive };
+
+// A scene load or unload in flight. `isDone` turns true on the frame it completes.
+struct SceneOp {
+  enum class Kind { Load, Unload } kind = Kind::Load;
+  std::string name;
+  LoadMode mode = LoadMode::Single;
+  bool isDone = false;
+  bool failed = false;
+};
+
+struct FrameTime {
+  float deltaTime = 0;          // scaled, clamped frame time (fixedDeltaTime in FixedUpdate)
+  float unscaledDeltaTime = 0;
+  double time = 0;              // scaled time since the world began
+  float fixedDeltaTime = 0.02f;
+  float timeScale = 1;
+  float maxDeltaTime = 1.0f / 3;
+  int frameCount = 0;
+  int targetFrameRate = -1;     // -1: the platform's default
+  double fixedAccumulator = 0;
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world components talk to (the last one made, or set).
+  static World* Current() { return current_; }
+  void MakeCurrent() { current_ = this; }
+
+  // Scene files: ASSETS/scenes/NAME.json. Default "assets".
+  void SetAssetsRoot(std::string root);
+  const std::string& assetsRoot() const { return assetsRoot_; }
+
+  // Scene operations complete at the start of a later frame, in the order asked,
+  // never inside the call. A name with no scene file logs one error and changes
+  // nothing. A Single load whose file has problems logs them and changes nothing.
+  std::shared_ptr<SceneOp> LoadScene(std::string_view name, LoadMode mode = LoadMode::Single);
+  std::shared_ptr<SceneOp> LoadSceneAsync(std::string_view name, LoadMode mode = LoadMode::Single);
+  std::shared_ptr<SceneOp> UnloadSceneAsync(std::string_view name);
+  // An empty scene, at once (tests, tools).
+  Scene* CreateScene(std::string name);
+  // Builds a scene from text at once; false (problems filled) if it has problems.
+  bool LoadSceneText(std::string_view text, std::string name, std::string label,
+                     std::vector<std::string>* problems);
+
+  const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+  Scene* FindScene(std::string_view name) const;
+  // Holds the objects that survive scene switches.
+  Scene* persistentScene() const { return persistent_.get(); }
+  // Moves the object's root into the persistent scene.
+  void DontDestroyOnLoad(GameObject* object);
+
+  // Searches: loaded scenes in load order, then the persistent scene; each in
+  // hierarchy order; active objects only.
+  template <class T>
+  T* FindObjectOfType() const {
+    T* found = nullptr;
+    ForEachActive([&](GameObject* o) { return (found = o->GetComponent<T>()) == nullptr; });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> out;
+    ForEachActive([&](GameObject* o) {
+      for (T* t : o->GetComponentsInChildren<T>(false))
+        if (t->gameObject() == o) out.push_back(t);
+      return true;
+    });
+    return out;
+  }
+  // The first active object named `name`, or at a path of names ("Panel/Button").
+  GameObject* Find(std::string_view name) const;
+
+  void Step(float dt);
+  FrameTime& time() { return time_; }
+  bool inFixedStep() const { return inFixedStep_; }
+
+  // Queues work for the main thread's next frame. Safe from any thread.
+  void Post(std::function<void()> work);
+
+  void AddSystem(std::unique_ptr<System> system);
+  template <class S>
+  S* GetSystem() const {
+    for (const auto& s : systems_)
+      if (auto* t = dynamic_cast<S*>(s.get())) return t;
+    return nullptr;
+  }
+
+  SceneCache& cache() { return *cache_; }
+
+  // Number of objects in every scene.
+  size_t objectCount() const;
+
+ private:
+  friend class Component;
+  friend class GameObject;
+  friend void Destroy(GameObject*);
+  friend void Destroy(Component*);
+  void ForEachActive(const std::function<bool(GameObject*)>& visit) const;
+  void RunSceneOps();
+  void RunPosted();
+  void RunStarts();
+  void RunFixed();
+  void RunUpdates();
+  void RunRoutines();
+  void DestroyPending();
+  void DestroyNow(std::vector<Component*> comps, std::vector<GameObject*> objects);
+  void UnloadScene(Scene* scene);
+  void FreeTree(GameObject* o);
+  bool LoadNow(const SceneOp& op);
+  std::shared_ptr<SceneOp> Queue(SceneOp op);
+
+  // Component bookkeeping.
+  void Track(Component* c);
+  void Untrack(Component* c);
+  void QueueStart(Component* c);
+  void QueueDestroy(Object* o) { pendingDestroy_.push_back(o->GetHandle()); }
+  void AddRoutine(Component* owner, Routine r);
+  void StopRoutines(const Component* owner);
+
+  static inline World* current_ = nullptr;
+  std::string assetsRoot_ = "assets";
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::unique_ptr<Scene> persistent_;
+  std::vector<std::unique_ptr<System>> systems_;
+  std::unique_ptr<SceneCache> cache_;
+  FrameTime time_;
+  bool inFixedStep_ = false;
+
+  std::vector<std::shared_ptr<SceneOp>> ops_;
+  std::mutex postMutex_;
+  std::vector<std::function<void()>> posted_;
+  std::vector<Handle> starts_;
+  std::vector<Component*> updates_;
+  std::vector<Component*> fixedUpdates_;
+  size_t deadUpdates_ = 0;
+  struct RoutineSlot {
+    Handle owner;
+    Routine routine;
+  };
+  std::vector<RoutineSlot> routines_;
+  std::vector<Handle> pendingDestroy_;
+};
+
+}  // namespace engine
+
+namespace engine {
+
+// The current world's clock, for components.
+struct Time {
+  static float deltaTime() { return World::Current()->time().deltaTime; }
+  static float unscaledDeltaTime() { return World::Current()->time().unscaledDeltaTime; }
+  static double time() { return World::Current()->time().time; }
+  static int frameCount() { return World::Current()->time().frameCount; }
+  static float fixedDeltaTime() { return World::Current()->time().fixedDeltaTime; }
+  static float timeScale() { return World::Current()->time().timeScale; }
+  static void SetTimeScale(float s) { World::Current()->time().timeScale = s < 0 ? 0 : s; }
+  static int targetFrameRate() { return World::Current()->time().targetFrameRate; }
+  static void SetTargetFrameRate(int fps) { World::Current()->time().targetFrameRate = fps; }
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file writes.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Replaces the file at `path` with `content` so that a reader (or the next start after
+// a crash) sees either the old file or the new one, never a mix: the content goes to a
+// temporary file in the same folder, is flushed to disk, then renamed over `path`.
+// Missing parent folders are created. An existing file keeps its permission bits; a new
+// file is private to the user (0600), as the data folder holds the player's data.
+// On failure the old file is left as it was, no temporary file is left behind, and the
+// call returns false with a message in `*error` (if `error` is not null).
+bool WriteFileAtomic(const std::string& path, std::string_view content, std::string* error);
+
+// The whole content of the regular file at `path`, or nullopt if it is missing,
+// is not a regular file, or cannot be read.
+std::optional<std::string> ReadFile(const std::string& path);
+
+}  // namespace engine

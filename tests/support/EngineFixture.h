@@ -1,0 +1,29 @@
+#pragma once
+// A world with a log captured line by line, for engine and game tests.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+
+namespace testsupport {
+
+class EngineTest : public ::testing::Test {
+ protected:
+  EngineTest();
+  ~EngineTest() override;
+  // Builds a scene from JSON text at once; fails the test on problems.
+  engine::Scene* Load(const std::string& json, const std::string& name = "Test");
+  void Frames(int n, float dt = 1.0f / 60);
+  // Lines logged since the last call.
+  std::vector<std::string> TakeLog();
+
+  engine::World world;
+  std::vector<std::string> log;
+};
+
+// The records a Probe component writes: "name:moment".
+std::vector<std::string>& Moments();
+
+}  // namespace testsupport
