@@ -1,5 +1,11 @@
 #include "flow/Register.h"
 
+#include "flow/MainScene.h"
+#include "flow/ObjectPooling.h"
+
 namespace Tarvessa_Mirelow {
-void RegisterFlow(engine::TypeRegistry&) {}
+void RegisterFlow(engine::TypeRegistry& r) {
+  r.Register<MainScene>();
+  r.Register<ObjectPooling>();
 }
+}  // namespace Tarvessa_Mirelow

@@ -1,13 +1,21 @@
 #include "app/lib/RegisterAll.h"
 
+#include "account/Register.h"
 #include "core/Register.h"
 #include "flow/Register.h"
+#include "hints_ads/Register.h"
+#include "text/Register.h"
 
 namespace app {
 
 void RegisterAll(engine::TypeRegistry& r) {
   Tarvessa_Mirelow::RegisterCore(r);
   Tarvessa_Mirelow::RegisterFlow(r);
+  Tarvessa_Mirelow::RegisterText(r);
+  Tarvessa_Mirelow::RegisterAccount(r);
+  Tarvessa_Mirelow::RegisterHintsAds(r);
 }
+
+void AddSystems(engine::World& world) { (void)world; }
 
 }  // namespace app

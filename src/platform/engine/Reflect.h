@@ -153,6 +153,15 @@ class Reflector {
                             [member](void* s) -> void* { return &(static_cast<T*>(s)->*member); }});
   }
 
+  // A field of a record member, written flat in the owner's data: the renderer's
+  // "shape" key sets sprite.shape.
+  template <class R, class M>
+  void Field(std::string name, R T::*record, M R::*member) {
+    info_.fields.push_back({std::move(name), &CodecFor<M>::Get(), [record, member](void* s) -> void* {
+                              return &((static_cast<T*>(s)->*record).*member);
+                            }});
+  }
+
   // An operation with no argument, for event bindings.
   void Method(std::string name, void (T::*fn)()) {
     info_.methods.push_back({std::move(name), ArgKind::None, false,

@@ -103,8 +103,9 @@ class World {
   std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> out;
     ForEachActive([&](GameObject* o) {
-      for (T* t : o->GetComponentsInChildren<T>(false))
-        if (t->gameObject() == o) out.push_back(t);
+      for (const auto& c : o->components())
+        if (!c->dying_)
+          if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
       return true;
     });
     return out;

@@ -1,0 +1,13 @@
+#pragma once
+// The cloud record component. The registry has a slot for it; loading and saving
+// the player's record arrive with the account work.
+#include "platform/engine/Engine.h"
+
+namespace Tarvessa_Mirelow {
+
+class Database : public engine::Component {
+ public:
+  static void Reflect(engine::Reflector<Database>&) {}
+};
+
+}  // namespace Tarvessa_Mirelow

@@ -1,0 +1,97 @@
+#include "app/lib/Lint.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/lib/RegisterAll.h"
+#include "platform/engine/SceneBuilder.h"
+
+namespace app {
+namespace fs = std::filesystem;
+
+LintChecks& DefaultLintChecks() {
+  static LintChecks checks;
+  return checks;
+}
+
+namespace {
+std::vector<fs::path> JsonFiles(const fs::path& dir) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file() && it->path().extension() == ".json") out.push_back(it->path());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void CheckTextTable(const std::string& label, const std::string& text, std::vector<std::string>& out) {
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    std::string what = e.what();
+    size_t at = what.find("parse error");
+    out.push_back(label + ": " + (at == std::string::npos ? what : what.substr(at)));
+    return;
+  }
+  if (!doc.is_object() || !doc.contains("data") || !doc["data"].is_array()) {
+    out.push_back(label + ": /: expected an object with a \"data\" list");
+    return;
+  }
+  const auto& data = doc["data"];
+  for (size_t i = 0; i < data.size(); ++i) {
+    std::string at = label + ": /data/" + std::to_string(i);
+    if (!data[i].is_object()) {
+      out.push_back(at + ": expected an object");
+      continue;
+    }
+    if (!data[i].contains("stage") || !data[i]["stage"].is_number_integer())
+      out.push_back(at + "/stage: expected an integer");
+    for (const char* key : {"hint", "quizInformaion", "explanation"})
+      if (data[i].contains(key) && !data[i][key].is_string()) out.push_back(at + "/" + key + ": expected a string");
+  }
+}
+}  // namespace
+
+LintReport Lint(const std::string& assetsDir, const LintChecks& checks) {
+  RegisterAll(engine::TypeRegistry::Get());
+  LintReport report;
+  std::string root = assetsDir;
+  engine::SceneCache cache(&root);
+  auto runChecks = [&](const engine::SceneData& data) {
+    for (const auto& c : checks.problems) c(data, report.problems);
+    for (const auto& c : checks.warnings) c(data, report.warnings);
+  };
+  for (const fs::path& p : JsonFiles(fs::path(root) / "templates")) {
+    ++report.files;
+    std::vector<std::string> problems;
+    auto data = engine::ParseScene(Slurp(p), p.stem().string(), (fs::path(root) / "templates" / p.filename()).string(),
+                                   true, cache.Source(), &problems);
+    if (problems.empty()) runChecks(*data);
+    report.problems.insert(report.problems.end(), problems.begin(), problems.end());
+  }
+  for (const fs::path& p : JsonFiles(fs::path(root) / "scenes")) {
+    ++report.files;
+    std::vector<std::string> problems;
+    auto data = engine::ParseScene(Slurp(p), p.stem().string(), (fs::path(root) / "scenes" / p.filename()).string(),
+                                   false, cache.Source(), &problems);
+    if (problems.empty()) runChecks(*data);
+    report.problems.insert(report.problems.end(), problems.begin(), problems.end());
+  }
+  for (const fs::path& p : JsonFiles(fs::path(root) / "text")) {
+    ++report.files;
+    CheckTextTable((fs::path(root) / "text" / p.filename()).string(), Slurp(p), report.problems);
+  }
+  return report;
+}
+
+}  // namespace app

@@ -1,0 +1,119 @@
+#include "app/lib/Runner.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "app/lib/RegisterAll.h"
+#include "core/MainSystem.h"
+#include "flow/MainScene.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/PrefsStore.h"
+#include "platform/store/Resources.h"
+#include "platform/store/Settings.h"
+
+namespace app {
+
+const char* const kPlayUsage =
+    "usage: tarvessa-play (--scene NAME)... | --boot [--assets DIR] [--frames N] [--dt S]\n"
+    "                     [--script FILE] [--trace] [--data DIR] [--screen WxH] [--expect-clear]";
+
+namespace {
+bool ToInt(const std::string& s, int* out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), *out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ToFloat(const std::string& s, float* out) {
+  try {
+    size_t used = 0;
+    *out = std::stof(s, &used);
+    return used == s.size();
+  } catch (...) {
+    return false;
+  }
+}
+}  // namespace
+
+bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::string* error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string* out) {
+      if (i + 1 >= args.size()) {
+        *error = a + " needs a value";
+        return false;
+      }
+      *out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--trace") o->trace = true;
+    else if (a == "--boot") o->boot = true;
+    else if (a == "--expect-clear") o->expectClear = true;
+    else if (a == "--scene") {
+      if (!value(&v)) return false;
+      o->scenes.push_back(v);
+    } else if (a == "--assets") {
+      if (!value(&o->assets)) return false;
+    } else if (a == "--data") {
+      if (!value(&o->data)) return false;
+    } else if (a == "--script") {
+      if (!value(&o->script)) return false;
+    } else if (a == "--frames") {
+      if (!value(&v)) return false;
+      if (!ToInt(v, &o->frames) || o->frames < 0) return *error = "--frames wants a whole number >= 0", false;
+    } else if (a == "--dt") {
+      if (!value(&v)) return false;
+      if (!ToFloat(v, &o->dt) || !(o->dt > 0)) return *error = "--dt wants a number of seconds > 0", false;
+    } else if (a == "--screen") {
+      if (!value(&v)) return false;
+      size_t x = v.find('x');
+      if (x == std::string::npos || !ToInt(v.substr(0, x), &o->screenWidth) ||
+          !ToInt(v.substr(x + 1), &o->screenHeight) || o->screenWidth <= 0 || o->screenHeight <= 0)
+        return *error = "--screen wants WIDTHxHEIGHT, e.g. 540x960", false;
+    } else {
+      *error = "unknown option " + a;
+      return false;
+    }
+  }
+  if (o->scenes.empty() && !o->boot) return *error = "give --scene NAME or --boot", false;
+  return true;
+}
+
+int Run(const RunOptions& o) {
+  RegisterAll(engine::TypeRegistry::Get());
+  std::string data = o.data.empty() ? engine::DefaultDataDir() : o.data;
+  engine::SetAssetsRoot(o.assets);
+  engine::Settings::Open(o.assets, data);
+  engine::PrefsStore::OpenShared(data + "/prefs.json");
+  GenericSingleton<Tarvessa_Mirelow::MainSystem>::ResetForNewRun();
+
+  engine::World world;
+  world.SetAssetsRoot(o.assets);
+  AddSystems(world);
+  engine::Trace::on = o.trace;
+
+  std::vector<std::string> scenes = o.scenes;
+  if (o.boot) scenes.insert(scenes.begin(), engine::Settings::Shared().GetString("boot.scene", "Boot"));
+  std::vector<std::shared_ptr<engine::SceneOp>> ops;
+  for (size_t i = 0; i < scenes.size(); ++i)
+    ops.push_back(world.LoadScene(scenes[i], i == 0 ? engine::LoadMode::Single : engine::LoadMode::Additive));
+  for (const auto& op : ops)
+    if (op->failed) return 1;
+
+  int clearsBefore = Tarvessa_Mirelow::MainScene::ClearCount();
+  for (int f = 0; f < o.frames; ++f) {
+    world.Step(o.dt);
+    if (f == 0)
+      for (const auto& op : ops)
+        if (op->failed) return 1;
+  }
+  engine::Trace::on = false;
+  engine::PrefsStore::Shared().Save();
+  if (o.expectClear && Tarvessa_Mirelow::MainScene::ClearCount() == clearsBefore) {
+    engine::Log::Error("no stage clear happened");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,83 @@
+#include "flow/MainScene.h"
+
+#include "core/GameDataManager.h"
+#include "core/MainSceneManager.h"
+#include "core/MainSystem.h"
+#include "flow/ObjectPooling.h"
+#include "hints_ads/ADManager.h"
+#include "hints_ads/HintCheckHelper.h"
+#include "text/LanguageChangeHelper.h"
+
+namespace Tarvessa_Mirelow {
+namespace {
+GameDataManager* GameData() {
+  MainSystem* registry = MainSystem::Instance();
+  return registry ? registry->GameDataManager() : nullptr;
+}
+}  // namespace
+
+void MainScene::Start() {
+  if (MainSystem* registry = MainSystem::Instance())
+    if (Tarvessa_Mirelow::MainSceneManager* slot = registry->MainSceneManager()) slot->SignupMainScene(this);
+  languageChange = gameObject()->GetComponent<LanguageChangeHelper>();
+  hintCheck = gameObject()->GetComponent<HintCheckHelper>();
+  ad = gameObject()->GetComponent<ADManager>();
+  Initialize();
+  sceneInitializeEvent.Invoke();
+}
+
+void MainScene::Initialize() {
+  for (ObjectPooling* pool : gameObject()->GetComponentsInChildren<ObjectPooling>(false)) objectPoolings.push_back(pool);
+  // Names must be unique and non-empty; a bad one is reported and left unnamed,
+  // so the other pools still register and the stage still starts.
+  for (size_t i = 0; i < objectPoolings.size(); ++i) {
+    ObjectPooling* pool = objectPoolings[i].Get();
+    const std::string& name = pool->GetObjectName();
+    if (name.empty()) {
+      engine::Log::Error(gameObject()->Path() + ":MainScene: the pool on " + pool->gameObject()->Path() +
+                         " has no objectName; it cannot be asked for");
+      continue;
+    }
+    auto [it, added] = poolingNames.emplace(name, int32_t(i));
+    if (!added)
+      engine::Log::Error(gameObject()->Path() + ":MainScene: the pool on " + pool->gameObject()->Path() +
+                         " is named \"" + name + "\" like the one on " +
+                         objectPoolings[it->second]->gameObject()->Path() + "; the first keeps the name");
+  }
+}
+
+void MainScene::TimeStop() {
+  if (GameDataManager* data = GameData()) data->timePause = true;
+}
+
+void MainScene::TimeStart() {
+  if (GameDataManager* data = GameData()) data->timePause = false;
+}
+
+ObjectPooling* MainScene::GetObjectPooling(const std::string& name) const {
+  auto it = poolingNames.find(name);
+  if (it == poolingNames.end()) {
+    engine::Log::Error(gameObject()->Path() + ":MainScene: no object pool named \"" + name + "\"");
+    return nullptr;
+  }
+  return objectPoolings[it->second].Get();
+}
+
+LanguageChangeHelper* MainScene::GetLanguageChange() const {
+  return static_cast<LanguageChangeHelper*>(languageChange.Get());
+}
+HintCheckHelper* MainScene::GetHintCheck() const { return static_cast<HintCheckHelper*>(hintCheck.Get()); }
+ADManager* MainScene::GetADManager() const { return static_cast<ADManager*>(ad.Get()); }
+
+void MainScene::Reflect(engine::Reflector<MainScene>& r) {
+  r.Field("clearEvent", &MainScene::clearEvent);
+  r.Field("failEvent", &MainScene::failEvent);
+  r.Field("sceneInitializeEvent", &MainScene::sceneInitializeEvent);
+  r.Method("Clear", &MainScene::Clear);
+  r.Method("Fail", &MainScene::Fail);
+  r.Method("TimeStop", &MainScene::TimeStop);
+  r.Method("TimeStart", &MainScene::TimeStart);
+  r.Method("SceneInitialize", &MainScene::SceneInitialize);
+}
+
+}  // namespace Tarvessa_Mirelow
