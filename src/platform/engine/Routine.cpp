@@ -22,7 +22,8 @@ bool Routine::Ready(double now, int frame) const {
   switch (p.wait) {
     case promise_type::Wait::None:
     case promise_type::Wait::Frame: return true;
-    case promise_type::Wait::Seconds: return now >= p.until;
+    // Frame times are floats: a wait of 0.5 s at 0.02 s frames ends on the 25th.
+    case promise_type::Wait::Seconds: return now + 1e-6 >= p.until;
     case promise_type::Wait::Op: return !p.op || p.op->isDone;
     case promise_type::Wait::Until: return !p.condition || p.condition();
   }

@@ -1,0 +1,152 @@
+// The scene loader: what a stage author sees for each mistake, and that a scene
+// with any problem leaves the world untouched.
+#include <gtest/gtest.h>
+
+#include "support/EngineFixture.h"
+
+namespace {
+using namespace engine;
+
+class Gadget : public Component {
+ public:
+  enum class Mode { Slow, Fast };
+  friend std::array<const char*, 2> EnumNames(Mode) { return {"slow", "fast"}; }
+
+  int count = 0;
+  float speed = 0;
+  Vec3 destination;
+  Mode mode = Mode::Slow;
+  std::string label;
+  Ref<GameObject> target;
+  Ref<Gadget> partner;
+  SceneEvent onDone;
+  int pings = 0;
+  int lastValue = 0;
+
+  void Ping() { ++pings; }
+  void Set(int v) { lastValue = v; }
+
+  static void Reflect(Reflector<Gadget>& r) {
+    r.Field("count", &Gadget::count);
+    r.Field("speed", &Gadget::speed);
+    r.Field("destination", &Gadget::destination);
+    r.Field("mode", &Gadget::mode);
+    r.Field("label", &Gadget::label);
+    r.Field("target", &Gadget::target);
+    r.Field("partner", &Gadget::partner);
+    r.Field("onDone", &Gadget::onDone);
+    r.Method("Ping", &Gadget::Ping);
+    r.Method("Set", &Gadget::Set);
+  }
+};
+
+class SceneDataTest : public testsupport::EngineTest {
+ protected:
+  SceneDataTest() { TypeRegistry::Get().Register<Gadget>(); }
+
+  std::vector<std::string> Problems(const std::string& json) {
+    std::vector<std::string> problems;
+    EXPECT_FALSE(world.LoadSceneText(json, "Bad", "Bad.json", &problems));
+    EXPECT_EQ(world.FindScene("Bad"), nullptr) << "a scene with problems must not load";
+    return problems;
+  }
+};
+
+struct BadCase {
+  const char* what;
+  const char* json;
+  std::vector<std::string> lines;
+};
+
+TEST_F(SceneDataTest, EachMistakeHasItsLine) {
+  const BadCase cases[] = {
+      {"vector of two", R"({"objects": [{"name": "A", "components": [
+          {"type": "Gadget", "destination": [1, 2]}]}]})",
+       {"Bad.json: /objects/0/components/0/destination: expected 3 numbers"}},
+      {"unknown type", R"({"objects": [{"name": "A", "components": [{"type": "Gizmo"}]}]})",
+       {"Bad.json: /objects/0/components/0/type: unknown type \"Gizmo\""}},
+      {"missing type", R"({"objects": [{"name": "A", "components": [{"count": 1}]}]})",
+       {"Bad.json: /objects/0/components/0: missing \"type\""}},
+      {"unknown field", R"({"objects": [{"name": "A", "components": [
+          {"type": "Gadget", "cuont": 1}]}]})",
+       {"Bad.json: /objects/0/components/0/cuont: Gadget has no field \"cuont\""}},
+      {"wrong value type", R"({"objects": [{"name": "A", "components": [
+          {"type": "Gadget", "count": "three"}]}]})",
+       {"Bad.json: /objects/0/components/0/count: expected an integer"}},
+      {"enum by a name it lacks", R"({"objects": [{"name": "A", "components": [
+          {"type": "Gadget", "mode": "medium"}]}]})",
+       {"Bad.json: /objects/0/components/0/mode: expected one of \"slow\", \"fast\""}},
+      {"unresolved path", R"({"objects": [{"name": "A", "components": [
+          {"type": "Gadget", "target": "Door/Light"}]}]})",
+       {"Bad.json: /objects/0/components/0/target: no object \"Door/Light\" in this scene"}},
+      {"path to an object without the component", R"({"objects": [
+          {"name": "A", "components": [{"type": "Gadget", "partner": "B"}]}, {"name": "B"}]})",
+       {"Bad.json: /objects/0/components/0/partner: \"B\" has no Gadget"}},
+      {"unknown method", R"({"objects": [{"name": "A", "components": [
+          {"type": "Gadget", "onDone": [{"target": "A", "component": "Gadget", "method": "Pong"}]}]}]})",
+       {"Bad.json: /objects/0/components/0/onDone/0/method: Gadget has no method \"Pong\""}},
+      {"unknown key on an object", R"({"objects": [{"name": "A", "colour": [1, 0, 0]}]})",
+       {"Bad.json: /objects/0/colour: unknown key (an object has name, active, position, rotation, "
+        "scale, components, children)"}},
+  };
+  for (const BadCase& c : cases) EXPECT_EQ(Problems(c.json), c.lines) << c.what;
+}
+
+TEST_F(SceneDataTest, ArgumentMismatchesAreReported) {
+  auto lines = Problems(R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "onDone": [
+      {"target": "A", "component": "Gadget", "method": "Set", "arg": "x"},
+      {"target": "A", "component": "Gadget", "method": "Ping", "arg": 3},
+      {"target": "A", "component": "Gadget", "method": "Set"}]}]}]})");
+  ASSERT_EQ(lines.size(), 3u);
+  for (size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(lines[i].rfind("Bad.json: /objects/0/components/0/onDone/" + std::to_string(i), 0), 0u) << lines[i];
+}
+
+// Structure (objects, types) is checked in the first pass, values in the second.
+TEST_F(SceneDataTest, SeveralProblemsInOneFileAllReported) {
+  auto lines = Problems(R"({"objects": [
+    {"name": "A", "position": [0, 1], "components": [
+      {"type": "Gadget", "speed": true, "target": "Nowhere"},
+      {"type": "Gizmo"}],
+     "children": [{"name": "B", "components": [{"type": "Gadget", "count": 1.5}]}]}]})");
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "Bad.json: /objects/0/position: expected 3 numbers",
+                       "Bad.json: /objects/0/components/1/type: unknown type \"Gizmo\"",
+                       "Bad.json: /objects/0/components/0/speed: expected a number",
+                       "Bad.json: /objects/0/components/0/target: no object \"Nowhere\" in this scene",
+                       "Bad.json: /objects/0/children/0/components/0/count: expected an integer",
+                   }));
+}
+
+TEST_F(SceneDataTest, ParseErrorNamesLineAndColumn) {
+  auto lines = Problems("{\"objects\": [\n  {\"name\": \"A\",,}\n]}");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("Bad.json: parse error at line 2, column ", 0), 0u) << lines[0];
+}
+
+TEST_F(SceneDataTest, GoodSceneSetsFieldsResolvesReferencesAndWiresEvents) {
+  Load(R"({"objects": [
+    {"name": "A", "position": [1, 2, 3], "components": [{"type": "Gadget", "count": 4, "speed": 0.5,
+      "destination": [10, 0, 0], "mode": "fast", "label": "한글", "target": "B/C", "partner": "B",
+      "onDone": [{"target": "B", "component": "Gadget", "method": "Set", "arg": 7},
+                 {"target": "B", "component": "Gadget", "method": "Ping"},
+                 {"target": "B/C", "component": "GameObject", "method": "SetActive", "arg": false}]}]},
+    {"name": "B", "components": [{"type": "Gadget"}], "children": [{"name": "C"}]}]})");
+  auto* a = world.Find("A")->GetComponent<Gadget>();
+  auto* b = world.Find("B")->GetComponent<Gadget>();
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->count, 4);
+  EXPECT_FLOAT_EQ(a->speed, 0.5f);
+  EXPECT_EQ(a->destination, (Vec3{10, 0, 0}));
+  EXPECT_EQ(a->mode, Gadget::Mode::Fast);
+  EXPECT_EQ(a->label, "한글");
+  EXPECT_EQ(a->target.Get(), world.Find("B/C"));
+  EXPECT_EQ(a->partner.Get(), b);
+  EXPECT_EQ(a->transform()->position(), (Vec3{1, 2, 3}));
+  a->onDone.Invoke();
+  EXPECT_EQ(b->lastValue, 7);
+  EXPECT_EQ(b->pings, 1);
+  EXPECT_EQ(world.Find("B/C"), nullptr);  // deactivated
+}
+
+}  // namespace
