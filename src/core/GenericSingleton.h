@@ -45,10 +45,10 @@ T* GenericSingleton<T>::Instance() {
   if (world->FindObjectsOfType<T>().size() >= 2) return _Instance.Get();
   if (!_Instance) {
     engine::Scene* scene = world->persistentScene();
-    engine::GameObject* object = scene->CreateObject("");
+    // Named as it is made, so the new component's own moments already show the name.
+    engine::GameObject* object = scene->CreateObject("(singleton) " + engine::TypeOf<T>().fullName);
     T* made = object->AddComponent<T>();
     _Instance = made;
-    object->SetName("(singleton) " + engine::TypeOf<T>().fullName);
     world->DontDestroyOnLoad(object);
   }
   return _Instance.Get();

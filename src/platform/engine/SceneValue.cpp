@@ -30,6 +30,16 @@ void CheckNumbers(const json& v, CheckContext& ctx, size_t min, size_t max) {
 }
 
 namespace {
+// "text" in quotes (built by appending: g++ 12 warns falsely on "\"" + string).
+std::string Quote(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out.push_back('"');
+  out.append(text);
+  out.push_back('"');
+  return out;
+}
+
 const char* Where(const CheckContext& ctx) { return ctx.data.isTemplate ? "this template" : "this scene"; }
 
 // The data index of the object a path names, or -1 after reporting it.
@@ -96,7 +106,7 @@ void CheckRef(const json& v, CheckContext& ctx, const TypeInfo* type) {
   if (v.is_null()) return;
   int i = CheckPath(v, ctx);
   if (i >= 0 && type && !HasComponent(ctx.data.objects[i], *type))
-    ctx.Problem("\"" + v.get<std::string>() + "\" has no " + type->name);
+    ctx.Problem(Quote(v.get<std::string>()) + " has no " + type->name);
 }
 
 GameObject* ApplyRef(const json& v, ApplyContext& ctx) {
@@ -141,7 +151,7 @@ void CheckEvent(const json& v, CheckContext& ctx, ArgKind passes) {
     }
     if (target >= 0 && type != &TypeOf<GameObject>() && !HasComponent(ctx.data.objects[target], *type)) {
       CheckContext::Sub k(ctx, "component");
-      ctx.Problem("\"" + b["target"].get<std::string>() + "\" has no " + comp);
+      ctx.Problem(Quote(b["target"].get<std::string>()) + " has no " + comp);
     }
     const std::string& method = b["method"].get_ref<const std::string&>();
     auto overloads = type->FindMethods(method);

@@ -43,7 +43,10 @@ void SyncFolder(const fs::path& folder) {
 
 // Creates the temporary file beside `target` and returns its stream; `tempPath` gets its name.
 std::FILE* OpenTemp(const fs::path& target, std::string& tempPath) {
-  tempPath = (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+  std::string name = target.filename().string();
+  name.insert(0, 1, '.');
+  name += ".tmp-XXXXXX";
+  tempPath = (target.parent_path() / name).string();
   int fd = mkostemp(tempPath.data(), O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat old {};
