@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/lib/RegisterAll.h"
+#include "app/lib/Runner.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -98,4 +99,19 @@ void BM_Invoke10(benchmark::State& state) {
 }
 BENCHMARK(BM_Invoke10)->Unit(benchmark::kNanosecond);
 
+}  // namespace
+
+namespace {
+// Boot to the first frame headless: settings, preferences, registration, the boot
+// scene loaded and one frame stepped.
+void BM_BootFirstFrame(benchmark::State& state) {
+  app::RunOptions o;
+  o.boot = true;
+  o.frames = 1;
+  o.assets = TM_SOURCE_DIR "/assets";
+  o.data = std::filesystem::temp_directory_path() / "tarvessa-bench-data";
+  Log::SetSink([](std::string_view) {});
+  for (auto _ : state) benchmark::DoNotOptimize(app::Run(o));
+}
+BENCHMARK(BM_BootFirstFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace

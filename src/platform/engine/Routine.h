@@ -78,7 +78,10 @@ struct WaitSeconds {
 };
 
 // co_await WaitFor(op): resume once a scene load or unload has completed.
+// The awaiters that hold owning members have constructors: g++ 12 destroys an
+// aggregate-initialised awaiter twice.
 struct WaitFor {
+  explicit WaitFor(std::shared_ptr<SceneOp> o) : op(std::move(o)) {}
   std::shared_ptr<SceneOp> op;
   bool await_ready() const noexcept;
   void await_suspend(Routine::Handle h) const noexcept;
@@ -87,6 +90,7 @@ struct WaitFor {
 
 // co_await WaitUntil(f): resume at the first routine step where f() is true.
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> f) : condition(std::move(f)) {}
   std::function<bool()> condition;
   bool await_ready() const { return condition(); }
   void await_suspend(Routine::Handle h) const;

@@ -22,6 +22,10 @@ class Waiter : public Component {
       Moments().push_back("tick frame " + std::to_string(Time::frameCount()));
     }
   }
+  Routine Until(const bool* flag) {
+    co_await WaitUntil([flag] { return *flag; });
+    Moments().push_back("until frame " + std::to_string(Time::frameCount()));
+  }
   Routine Sleep() {
     co_await WaitSeconds(0.5f);
     Moments().push_back("woke at " + std::to_string(int(Time::time() * 1000 + 0.5)) + " ms");
@@ -104,9 +108,15 @@ TEST_F(SceneLoadTest, RoutinesResumeOnLaterFramesOnly) {
   Frames(4);
   EXPECT_EQ(Take(), (Lines{"asked frame 1", "loaded frame 2 with StageB", "tick frame 2", "tick frame 3",
                            "tick frame 4"}));
+  bool open = false;
+  w->StartRoutine(w->Until(&open));
+  Frames(2);
+  open = true;
+  Frames(2);
+  EXPECT_EQ(Take(), (Lines{"until frame 8"}));
   w->StartRoutine(w->Sleep());
   Frames(40, 0.02f);  // 0.5 s after it began, to the frame
-  EXPECT_EQ(Take(), (Lines{"woke at 583 ms"}));
+  EXPECT_EQ(Take(), (Lines{"woke at 650 ms"}));
 }
 
 TEST_F(SceneLoadTest, RoutinesDieWithTheirComponent) {
