@@ -1,0 +1,7 @@
+# The window layer: the only code that includes SDL, and the executables on it.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(TM_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+
+file(GLOB TM_SDL_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/sdl/*.cpp)
+add_library(tm_sdl STATIC ${TM_SDL_SOURCES})
+target_link_libraries(tm_sdl PUBLIC tm_app PkgConfig::TM_SDL)

@@ -1,0 +1,130 @@
+#include "platform/sdl/Fonts.h"
+
+#include <filesystem>
+
+#include "platform/store/Log.h"
+
+namespace sdl {
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kEmojiSize = 109;  // the colour emoji font's only bitmap size
+constexpr int kKeepFrames = 90;
+
+const char* const kTextFonts[] = {"/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
+                                  "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf"};
+const char* const kEmojiFonts[] = {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"};
+
+bool SafeName(const std::string& name) {
+  if (name.empty() || name[0] == '/' || name.find('\\') != std::string::npos) return false;
+  for (const auto& part : fs::path(name))
+    if (part == "..") return false;
+  return true;
+}
+
+std::string FirstExisting(const char* const* paths, size_t n) {
+  for (size_t i = 0; i < n; ++i)
+    if (fs::exists(paths[i])) return paths[i];
+  return "";
+}
+}  // namespace
+
+Fonts::Fonts(SDL_Renderer* renderer, std::string assetsRoot) : renderer_(renderer), assetsRoot_(std::move(assetsRoot)) {
+  if (!TTF_WasInit()) TTF_Init();
+  textPath_ = FirstExisting(kTextFonts, std::size(kTextFonts));
+  emojiPath_ = FirstExisting(kEmojiFonts, std::size(kEmojiFonts));
+  if (textPath_.empty()) engine::Log::Error("no text font found (install fonts-nanum); texts are not drawn");
+  if (emojiPath_.empty()) engine::Log::Error("no colour emoji font found; glyph sprites use the text font");
+}
+
+Fonts::~Fonts() {
+  for (auto& [key, e] : pictures_) SDL_DestroyTexture(e.picture.texture);
+  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+}
+
+std::string Fonts::Resolve(const std::string& name, bool glyph) const {
+  if (!name.empty()) {
+    if (!SafeName(name)) return "";
+    std::string own = assetsRoot_ + "/fonts/" + name;
+    if (fs::exists(own)) return own;
+    for (const char* dir : {"/usr/share/fonts/truetype/nanum/", "/usr/share/fonts/truetype/noto/"})
+      if (fs::exists(std::string(dir) + name)) return std::string(dir) + name;
+    return "";
+  }
+  return glyph && !emojiPath_.empty() ? emojiPath_ : textPath_;
+}
+
+TTF_Font* Fonts::Open(const std::string& path, int px) {
+  auto key = std::make_pair(path, px);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
+  if (!f && !path.empty()) engine::Log::Error("cannot open font " + path + ": " + TTF_GetError());
+  fonts_[key] = f;
+  return f;
+}
+
+TextPicture Fonts::Text(const std::string& text, const std::string& font, int px, int wrapWidth, int align) {
+  if (text.empty() || px <= 0) return {};
+  std::string path = Resolve(font, false);
+  auto key = std::make_tuple(path, text, px, wrapWidth, align);
+  auto it = pictures_.find(key);
+  if (it != pictures_.end()) {
+    it->second.lastFrame = frame_;
+    return it->second.picture;
+  }
+  Entry e;
+  e.lastFrame = frame_;
+  if (TTF_Font* f = Open(path, px)) {
+    TTF_SetFontWrappedAlign(f, align == 1 ? TTF_WRAPPED_ALIGN_CENTER : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
+    SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, Uint32(wrapWidth))
+                                   : TTF_RenderUTF8_Blended(f, text.c_str(), white);
+    if (s) {
+      e.picture = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
+      SDL_FreeSurface(s);
+    }
+  }
+  pictures_[key] = e;
+  return e.picture;
+}
+
+TextPicture Fonts::Glyph(const std::string& glyph, const std::string& font) {
+  if (glyph.empty()) return {};
+  std::string path = Resolve(font, true);
+  bool emoji = path == emojiPath_ && !emojiPath_.empty();
+  auto key = std::make_tuple(path, glyph, emoji ? kEmojiSize : 96, -1, 1);
+  auto it = pictures_.find(key);
+  if (it != pictures_.end()) {
+    it->second.lastFrame = frame_;
+    return it->second.picture;
+  }
+  Entry e;
+  e.lastFrame = frame_;
+  TTF_Font* f = Open(path, std::get<2>(key));
+  SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, glyph.c_str(), white) : nullptr;
+  if (!s && emoji && !textPath_.empty()) {  // a glyph the emoji font lacks
+    if (TTF_Font* t = Open(textPath_, 96)) s = TTF_RenderUTF8_Blended(t, glyph.c_str(), white);
+  }
+  if (s) {
+    e.picture = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
+    SDL_FreeSurface(s);
+  }
+  pictures_[key] = e;
+  return e.picture;
+}
+
+void Fonts::EndFrame() {
+  ++frame_;
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    if (frame_ - it->second.lastFrame > kKeepFrames) {
+      SDL_DestroyTexture(it->second.picture.texture);
+      it = pictures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace sdl

@@ -1,0 +1,52 @@
+#pragma once
+// Text and glyph pictures as textures, made once and kept while they are used.
+// Latin and Korean come from Nanum Gothic; glyph sprites (emoji-like pictures)
+// from Noto Color Emoji where it has the glyph. A font named in scene data is a
+// file in ASSETS/fonts/ (a safe relative name) or one of the system's fonts.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace sdl {
+
+struct TextPicture {
+  SDL_Texture* texture = nullptr;
+  int w = 0, h = 0;  // pixels
+};
+
+class Fonts {
+ public:
+  Fonts(SDL_Renderer* renderer, std::string assetsRoot);
+  ~Fonts();
+  Fonts(const Fonts&) = delete;
+  Fonts& operator=(const Fonts&) = delete;
+
+  // `text` at `px` pixels, white (tint it when drawing), wrapped at `wrapWidth`
+  // pixels (0: no wrapping), lines aligned 0 left, 1 centre, 2 right.
+  TextPicture Text(const std::string& text, const std::string& font, int px, int wrapWidth, int align);
+  // A glyph picture at the emoji font's own size (scale it when drawing).
+  TextPicture Glyph(const std::string& glyph, const std::string& font);
+  // Frees pictures not asked for during the last few frames.
+  void EndFrame();
+  // Whether colour glyphs can be drawn at all (the emoji font was found).
+  bool hasEmoji() const { return emojiPath_.size() > 0; }
+
+ private:
+  TTF_Font* Open(const std::string& path, int px);
+  std::string Resolve(const std::string& name, bool glyph) const;
+  struct Entry {
+    TextPicture picture;
+    int lastFrame = 0;
+  };
+  SDL_Renderer* renderer_;
+  std::string assetsRoot_;
+  std::string textPath_, emojiPath_;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  std::map<std::tuple<std::string, std::string, int, int, int>, Entry> pictures_;
+  int frame_ = 0;
+};
+
+}  // namespace sdl

@@ -1,0 +1,158 @@
+#include "platform/sdl/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sdl {
+using engine::Vec2;
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+
+SDL_Color ToSdl(engine::Color c) {
+  auto byte = [](float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+// Keeps the part of a convex polygon where dot(p, n) <= d.
+std::vector<Vec2> ClipHalf(const std::vector<Vec2>& poly, Vec2 n, float d) {
+  std::vector<Vec2> out;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+    float da = a.x * n.x + a.y * n.y - d, db = b.x * n.x + b.y * n.y - d;
+    if (da <= 0) out.push_back(a);
+    if ((da < 0) != (db < 0) && da != db) {
+      float t = da / (da - db);
+      out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+    }
+  }
+  return out;
+}
+
+// Where the ray from (0, 0) at `angle` leaves a convex polygon around the origin.
+Vec2 RayExit(const std::vector<Vec2>& poly, float angle) {
+  Vec2 dir{std::sin(angle), -std::cos(angle)};  // 0 = up on screen, clockwise
+  float best = 0;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+    Vec2 e{b.x - a.x, b.y - a.y};
+    float den = dir.x * e.y - dir.y * e.x;
+    if (std::fabs(den) < 1e-9f) continue;
+    float t = (a.x * e.y - a.y * e.x) / den;
+    float u = (a.x * dir.y - a.y * dir.x) / den;
+    if (t > 0 && u >= -1e-6f && u <= 1 + 1e-6f) best = std::max(best, t);
+  }
+  return {dir.x * best, dir.y * best};
+}
+}  // namespace
+
+std::vector<Vec2> ShapeOutline(ShapeKind kind, float aspect, float corner, float thickness) {
+  std::vector<Vec2> p;
+  switch (kind) {
+    case ShapeKind::Rect: return {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    case ShapeKind::Line: {
+      float h = std::clamp(thickness, 0.0f, 1.0f) / 2;
+      return {{-0.5f, -h}, {0.5f, -h}, {0.5f, h}, {-0.5f, h}};
+    }
+    case ShapeKind::Triangle: return {{0, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    case ShapeKind::Circle:
+      for (int i = 0; i < 48; ++i) p.push_back({0.5f * std::sin(i * kPi / 24), -0.5f * std::cos(i * kPi / 24)});
+      return p;
+    case ShapeKind::RoundRect: {
+      // The radius is a fraction of the shorter side; in unit terms it differs per axis.
+      float a = aspect > 0 ? aspect : 1;  // width / height
+      float r = std::clamp(corner, 0.0f, 0.5f);
+      float rx = a >= 1 ? r / a : r, ry = a >= 1 ? r : r * a;
+      Vec2 centres[4] = {{0.5f - rx, -0.5f + ry}, {0.5f - rx, 0.5f - ry}, {-0.5f + rx, 0.5f - ry}, {-0.5f + rx, -0.5f + ry}};
+      for (int c = 0; c < 4; ++c)
+        for (int i = 0; i <= 6; ++i) {
+          float t = (c * 6 + i) * kPi / 12 - kPi / 2;  // from straight up, clockwise on screen
+          p.push_back({centres[c].x + rx * std::cos(t), centres[c].y + ry * std::sin(t)});
+        }
+      return p;
+    }
+  }
+  return p;
+}
+
+std::vector<Vec2> ApplyFill(const std::vector<Vec2>& outline, const Fill& fill) {
+  float amount = std::clamp(fill.amount, 0.0f, 1.0f);
+  if (amount >= 1) return outline;
+  if (amount <= 0) return {};
+  switch (fill.method) {
+    case Fill::Method::Horizontal:
+      return fill.reverse ? ClipHalf(outline, {-1, 0}, amount - 0.5f) : ClipHalf(outline, {1, 0}, amount - 0.5f);
+    case Fill::Method::Vertical:  // from the bottom of the screen (y down)
+      return fill.reverse ? ClipHalf(outline, {0, 1}, amount - 0.5f) : ClipHalf(outline, {0, -1}, amount - 0.5f);
+    case Fill::Method::Radial: {
+      std::vector<Vec2> pie{{0, 0}};
+      int steps = std::max(2, int(std::ceil(amount * 64)));
+      for (int i = 0; i <= steps; ++i) {
+        float t = amount * 2 * kPi * i / steps;
+        pie.push_back(RayExit(outline, fill.reverse ? -t : t));
+      }
+      if (fill.reverse) std::reverse(pie.begin() + 1, pie.end());
+      return pie;
+    }
+  }
+  return outline;
+}
+
+void Painter::Clear(const SDL_Rect& rect, engine::Color color) {
+  SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(renderer_, &rect);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::Shape(ShapeKind kind, const Affine& at, engine::Color color, const Fill& fill, float corner,
+                    float thickness) {
+  if (color.a <= 0) return;
+  float w = std::hypot(at.ax.x, at.ax.y), h = std::hypot(at.ay.x, at.ay.y);
+  auto outline = ShapeOutline(kind, h > 0 ? w / h : 1, corner, thickness);
+  Emit(ApplyFill(outline, fill), at, color, nullptr, true);
+}
+
+void Painter::Picture(SDL_Texture* texture, const Affine& at, engine::Color color, const Fill& fill) {
+  if (!texture || color.a <= 0) return;
+  auto outline = ShapeOutline(ShapeKind::Rect, 1, 0, 0);
+  Emit(ApplyFill(outline, fill), at, color, texture, false);
+}
+
+// A fan from the polygon's centre, plus (for shapes) an outer ring one pixel wide
+// whose alpha falls to 0.
+void Painter::Emit(const Poly& unit, const Affine& at, engine::Color color, SDL_Texture* texture, bool feather) {
+  if (unit.size() < 3) return;
+  SDL_Color c = ToSdl(color);
+  SDL_Color clear = c;
+  clear.a = 0;
+  vertices_.clear();
+  indices_.clear();
+  Vec2 mid{0, 0};
+  for (Vec2 p : unit) mid = {mid.x + p.x / unit.size(), mid.y + p.y / unit.size()};
+  auto vertex = [&](Vec2 u, Vec2 screen, SDL_Color col) {
+    vertices_.push_back({{screen.x, screen.y}, col, {u.x + 0.5f, u.y + 0.5f}});
+  };
+  vertex(mid, at(mid), c);
+  int n = int(unit.size());
+  for (Vec2 p : unit) vertex(p, at(p), c);
+  for (int i = 0; i < n; ++i) indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % n});
+  if (feather) {
+    Vec2 centre = at(mid);
+    for (int i = 0; i < n; ++i) {
+      Vec2 s{vertices_[1 + i].position.x, vertices_[1 + i].position.y};
+      Vec2 d{s.x - centre.x, s.y - centre.y};
+      float len = std::hypot(d.x, d.y);
+      Vec2 out = len > 0 ? Vec2{s.x + d.x / len, s.y + d.y / len} : s;
+      vertex(unit[i], out, clear);
+    }
+    for (int i = 0; i < n; ++i) {
+      int a = 1 + i, b = 1 + (i + 1) % n, fa = 1 + n + i, fb = 1 + n + (i + 1) % n;
+      indices_.insert(indices_.end(), {a, fa, fb, a, fb, b});
+    }
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+}
+
+}  // namespace sdl

@@ -1,0 +1,56 @@
+#pragma once
+// Draws filled convex shapes and textured quads with SDL's geometry rendering.
+// Every shape is given in its own unit square [-0.5, 0.5]² and placed on the
+// screen by an affine map; fills cut the unit square before it is placed. Edges
+// get a one-pixel feather of falling alpha, which is how they look smooth.
+#include <SDL2/SDL.h>
+
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace sdl {
+
+// Unit square to pixels: p' = o + x·ax + y·ay (pixels, y down).
+struct Affine {
+  engine::Vec2 o, ax{1, 0}, ay{0, 1};
+  engine::Vec2 operator()(engine::Vec2 p) const { return {o.x + p.x * ax.x + p.y * ay.x, o.y + p.x * ax.y + p.y * ay.y}; }
+};
+
+// How much of the shape shows: horizontal from the left, vertical from the bottom,
+// radial clockwise from the top; `reverse` starts from the other end.
+struct Fill {
+  enum class Method { Horizontal, Vertical, Radial } method = Method::Horizontal;
+  float amount = 1;
+  bool reverse = false;
+};
+
+enum class ShapeKind { Rect, RoundRect, Circle, Triangle, Line };
+
+class Painter {
+ public:
+  explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  // Fills a pixel rectangle (a camera's viewport, the bars around it).
+  void Clear(const SDL_Rect& rect, engine::Color color);
+  // A shape in the unit square. `corner` is the roundrect's radius as a fraction of
+  // the shorter side; a line is a bar along x, `thickness` high in unit-square terms.
+  void Shape(ShapeKind kind, const Affine& at, engine::Color color, const Fill& fill = {}, float corner = 0.2f,
+             float thickness = 0.1f);
+  // A texture over the unit square (v runs down the picture), tinted by `color`.
+  void Picture(SDL_Texture* texture, const Affine& at, engine::Color color, const Fill& fill = {});
+
+ private:
+  using Poly = std::vector<engine::Vec2>;
+  void Emit(const Poly& unit, const Affine& at, engine::Color color, SDL_Texture* texture, bool feather);
+  SDL_Renderer* renderer_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+// The outline of a shape in the unit square, counter-clockwise on screen, around (0, 0).
+std::vector<engine::Vec2> ShapeOutline(ShapeKind kind, float aspect, float corner, float thickness);
+// What of a convex outline a fill keeps (the outline itself at amount 1).
+std::vector<engine::Vec2> ApplyFill(const std::vector<engine::Vec2>& outline, const Fill& fill);
+
+}  // namespace sdl
