@@ -75,27 +75,61 @@ std::vector<Vec2> ShapeOutline(ShapeKind kind, float aspect, float corner, float
   return p;
 }
 
-std::vector<Vec2> ApplyFill(const std::vector<Vec2>& outline, const Fill& fill) {
-  float amount = std::clamp(fill.amount, 0.0f, 1.0f);
-  if (amount >= 1) return outline;
-  if (amount <= 0) return {};
-  switch (fill.method) {
-    case Fill::Method::Horizontal:
-      return fill.reverse ? ClipHalf(outline, {-1, 0}, amount - 0.5f) : ClipHalf(outline, {1, 0}, amount - 0.5f);
-    case Fill::Method::Vertical:  // from the bottom of the screen (y down)
-      return fill.reverse ? ClipHalf(outline, {0, 1}, amount - 0.5f) : ClipHalf(outline, {0, -1}, amount - 0.5f);
-    case Fill::Method::Radial: {
-      std::vector<Vec2> pie{{0, 0}};
-      int steps = std::max(2, int(std::ceil(amount * 64)));
-      for (int i = 0; i <= steps; ++i) {
-        float t = amount * 2 * kPi * i / steps;
-        pie.push_back(RayExit(outline, fill.reverse ? -t : t));
-      }
-      if (fill.reverse) std::reverse(pie.begin() + 1, pie.end());
-      return pie;
-    }
+namespace {
+Vec2 Mean(const std::vector<Vec2>& p) {
+  Vec2 m{0, 0};
+  for (Vec2 v : p) m = {m.x + v.x / p.size(), m.y + v.y / p.size()};
+  return m;
+}
+
+// Clockwise from straight up on screen (y down), in [0, 2π).
+float Bearing(Vec2 p) {
+  float a = std::atan2(p.x, -p.y);
+  return a < 0 ? a + 2 * kPi : a;
+}
+
+// The part of a star-shaped outline swept from straight up through `sweep`
+// radians (clockwise, or counter-clockwise when reversed): the two cut points
+// and every corner between them, in sweep order.
+Region Pie(const std::vector<Vec2>& outline, float sweep, bool reverse) {
+  Region r;
+  r.open = true;
+  std::vector<std::pair<float, Vec2>> corners;
+  for (Vec2 v : outline) {
+    float b = Bearing(v);
+    float along = reverse ? (b == 0 ? 0 : 2 * kPi - b) : b;
+    if (along > 0 && along < sweep) corners.push_back({along, v});
   }
-  return outline;
+  std::sort(corners.begin(), corners.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  r.points.push_back(RayExit(outline, 0));
+  for (const auto& c : corners) r.points.push_back(c.second);
+  r.points.push_back(RayExit(outline, reverse ? -sweep : sweep));
+  return r;
+}
+}  // namespace
+
+float Region::Area() const {
+  float a = 0;
+  size_t n = points.size();
+  for (size_t i = 0; i + 1 < n + (open ? 0 : 1); ++i) {
+    Vec2 u{points[i].x - hub.x, points[i].y - hub.y}, v{points[(i + 1) % n].x - hub.x, points[(i + 1) % n].y - hub.y};
+    a += std::fabs(u.x * v.y - v.x * u.y) / 2;
+  }
+  return a;
+}
+
+Region ApplyFill(const std::vector<Vec2>& outline, const Fill& fill) {
+  float amount = std::clamp(fill.amount, 0.0f, 1.0f);
+  Region r;
+  if (amount <= 0) return r;
+  if (amount >= 1) r.points = outline;
+  else if (fill.method == Fill::Method::Radial) return Pie(outline, amount * 2 * kPi, fill.reverse);
+  else if (fill.method == Fill::Method::Horizontal)
+    r.points = fill.reverse ? ClipHalf(outline, {-1, 0}, amount - 0.5f) : ClipHalf(outline, {1, 0}, amount - 0.5f);
+  else  // vertical, from the bottom of the screen (y down)
+    r.points = fill.reverse ? ClipHalf(outline, {0, 1}, amount - 0.5f) : ClipHalf(outline, {0, -1}, amount - 0.5f);
+  r.hub = r.points.empty() ? Vec2{} : Mean(r.points);
+  return r;
 }
 
 void Painter::Clear(const SDL_Rect& rect, engine::Color color) {
@@ -120,34 +154,32 @@ void Painter::Picture(SDL_Texture* texture, const Affine& at, engine::Color colo
   Emit(ApplyFill(outline, fill), at, color, texture, false);
 }
 
-// A fan from the polygon's centre, plus (for shapes) an outer ring one pixel wide
+// A fan from the region's hub, plus (for shapes) an outer ring one pixel wide
 // whose alpha falls to 0.
-void Painter::Emit(const Poly& unit, const Affine& at, engine::Color color, SDL_Texture* texture, bool feather) {
-  if (unit.size() < 3) return;
+void Painter::Emit(const Region& unit, const Affine& at, engine::Color color, SDL_Texture* texture, bool feather) {
+  int n = int(unit.points.size());
+  if (n < (unit.open ? 2 : 3)) return;
   SDL_Color c = ToSdl(color);
   SDL_Color clear = c;
   clear.a = 0;
   vertices_.clear();
   indices_.clear();
-  Vec2 mid{0, 0};
-  for (Vec2 p : unit) mid = {mid.x + p.x / unit.size(), mid.y + p.y / unit.size()};
   auto vertex = [&](Vec2 u, Vec2 screen, SDL_Color col) {
     vertices_.push_back({{screen.x, screen.y}, col, {u.x + 0.5f, u.y + 0.5f}});
   };
-  vertex(mid, at(mid), c);
-  int n = int(unit.size());
-  for (Vec2 p : unit) vertex(p, at(p), c);
-  for (int i = 0; i < n; ++i) indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % n});
+  Vec2 hub = at(unit.hub);
+  vertex(unit.hub, hub, c);
+  for (Vec2 p : unit.points) vertex(p, at(p), c);
+  int edges = unit.open ? n - 1 : n;
+  for (int i = 0; i < edges; ++i) indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % n});
   if (feather) {
-    Vec2 centre = at(mid);
     for (int i = 0; i < n; ++i) {
       Vec2 s{vertices_[1 + i].position.x, vertices_[1 + i].position.y};
-      Vec2 d{s.x - centre.x, s.y - centre.y};
+      Vec2 d{s.x - hub.x, s.y - hub.y};
       float len = std::hypot(d.x, d.y);
-      Vec2 out = len > 0 ? Vec2{s.x + d.x / len, s.y + d.y / len} : s;
-      vertex(unit[i], out, clear);
+      vertex(unit.points[i], len > 0 ? Vec2{s.x + d.x / len, s.y + d.y / len} : s, clear);
     }
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < edges; ++i) {
       int a = 1 + i, b = 1 + (i + 1) % n, fa = 1 + n + i, fb = 1 + n + (i + 1) % n;
       indices_.insert(indices_.end(), {a, fa, fb, a, fb, b});
     }

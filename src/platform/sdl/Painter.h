@@ -27,6 +27,19 @@ struct Fill {
 
 enum class ShapeKind { Rect, RoundRect, Circle, Triangle, Line };
 
+
+// The outline of a shape in the unit square, counter-clockwise on screen, around (0, 0).
+std::vector<engine::Vec2> ShapeOutline(ShapeKind kind, float aspect, float corner, float thickness);
+// What of a convex outline a fill keeps: triangles fanned from `hub` over
+// consecutive points, closed back to the first unless `open` (a radial part).
+struct Region {
+  std::vector<engine::Vec2> points;
+  engine::Vec2 hub;
+  bool open = false;
+  float Area() const;
+};
+Region ApplyFill(const std::vector<engine::Vec2>& outline, const Fill& fill);
+
 class Painter {
  public:
   explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -41,16 +54,10 @@ class Painter {
   void Picture(SDL_Texture* texture, const Affine& at, engine::Color color, const Fill& fill = {});
 
  private:
-  using Poly = std::vector<engine::Vec2>;
-  void Emit(const Poly& unit, const Affine& at, engine::Color color, SDL_Texture* texture, bool feather);
+  void Emit(const Region& unit, const Affine& at, engine::Color color, SDL_Texture* texture, bool feather);
   SDL_Renderer* renderer_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };
-
-// The outline of a shape in the unit square, counter-clockwise on screen, around (0, 0).
-std::vector<engine::Vec2> ShapeOutline(ShapeKind kind, float aspect, float corner, float thickness);
-// What of a convex outline a fill keeps (the outline itself at amount 1).
-std::vector<engine::Vec2> ApplyFill(const std::vector<engine::Vec2>& outline, const Fill& fill);
 
 }  // namespace sdl
