@@ -27,7 +27,6 @@ struct Fill {
 
 enum class ShapeKind { Rect, RoundRect, Circle, Triangle, Line };
 
-
 // The outline of a shape in the unit square, counter-clockwise on screen, around (0, 0).
 std::vector<engine::Vec2> ShapeOutline(ShapeKind kind, float aspect, float corner, float thickness);
 // What of a convex outline a fill keeps: triangles fanned from `hub` over
