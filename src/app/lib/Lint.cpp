@@ -7,6 +7,7 @@
 
 #include "app/lib/RegisterAll.h"
 #include "platform/engine/SceneBuilder.h"
+#include "platform/view/AnimationClip.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -90,6 +91,10 @@ LintReport Lint(const std::string& assetsDir, const LintChecks& checks) {
   for (const fs::path& p : JsonFiles(fs::path(root) / "text")) {
     ++report.files;
     CheckTextTable((fs::path(root) / "text" / p.filename()).string(), Slurp(p), report.problems);
+  }
+  for (const fs::path& p : JsonFiles(fs::path(root) / "animations")) {
+    ++report.files;
+    engine::CheckAnimationClip((fs::path(root) / "animations" / p.filename()).string(), Slurp(p), report.problems);
   }
   return report;
 }

@@ -4,11 +4,13 @@
 #include "core/Register.h"
 #include "flow/Register.h"
 #include "hints_ads/Register.h"
+#include "platform/view/RegisterMedia.h"
 #include "text/Register.h"
 
 namespace app {
 
 void RegisterAll(engine::TypeRegistry& r) {
+  engine::RegisterMedia(r);
   Tarvessa_Mirelow::RegisterCore(r);
   Tarvessa_Mirelow::RegisterFlow(r);
   Tarvessa_Mirelow::RegisterText(r);

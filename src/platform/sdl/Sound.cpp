@@ -1,5 +1,7 @@
 #include "platform/sdl/Sound.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <cmath>
 

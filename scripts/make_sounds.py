@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Writes the game's sound clips into assets/sounds/ (22050 Hz, mono, 16-bit WAV).
+
+Every clip is made from a few sine, square and noise voices with short envelopes,
+so the output is the same on every run. Usage: scripts/make_sounds.py [OUT_DIR]
+"""
+import math
+import os
+import struct
+import sys
+import wave
+
+RATE = 22050
+
+
+def tone(freq, seconds, shape="sine", attack=0.005, decay=None, level=0.6):
+    """One voice: a waveform under a linear attack and an exponential (or no) decay."""
+    n = int(seconds * RATE)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        phase = (freq * t) % 1.0
+        if shape == "sine":
+            v = math.sin(2 * math.pi * phase)
+        elif shape == "square":
+            v = 1.0 if phase < 0.5 else -1.0
+        else:  # triangle
+            v = 4 * abs(phase - 0.5) - 1
+        env = min(1.0, t / attack) if attack > 0 else 1.0
+        if decay:
+            env *= math.exp(-t / decay)
+        # A short fade at the very end so the clip never ends on a click.
+        env *= min(1.0, (n - i) / (0.004 * RATE))
+        out.append(v * env * level)
+    return out
+
+
+def noise(seconds, decay, level=0.5, seed=12345):
+    """Deterministic white noise (a small linear congruential generator)."""
+    n = int(seconds * RATE)
+    state = seed
+    out = []
+    for i in range(n):
+        state = (1103515245 * state + 12345) & 0x7FFFFFFF
+        v = state / 0x3FFFFFFF - 1.0
+        out.append(v * level * math.exp(-(i / RATE) / decay))
+    return out
+
+
+def mix(*voices):
+    length = max(len(v) for v in voices)
+    out = [0.0] * length
+    for v in voices:
+        for i, s in enumerate(v):
+            out[i] += s
+    return out
+
+
+def sequence(notes, shape, note_seconds, decay, level=0.5):
+    out = []
+    for freq in notes:
+        out += tone(freq, note_seconds, shape, decay=decay, level=level)
+    return out
+
+
+def write(path, samples):
+    peak = max(1.0, max(abs(s) for s in samples))
+    frames = b"".join(struct.pack("<h", int(max(-1.0, min(1.0, s / peak)) * 32767)) for s in samples)
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(frames)
+
+
+def bgm():
+    """A four-bar loop: the bass and melody each repeat a whole number of times in
+    exactly 4 s, and every note fades out, so the end joins the start."""
+    beat = 0.25
+    melody = [523.25, 659.25, 783.99, 659.25, 587.33, 698.46, 880.00, 698.46,
+              523.25, 659.25, 783.99, 1046.5, 987.77, 783.99, 587.33, 493.88]
+    bass = [130.81, 174.61, 130.81, 196.00]
+    lead = sequence(melody, "triangle", beat, decay=0.12, level=0.25)
+    low = sequence(bass, "sine", 4 * beat, decay=0.6, level=0.35)
+    return mix(lead, low)
+
+
+CLIPS = {
+    "click.wav": lambda: mix(noise(0.03, 0.006, 0.5), tone(2200, 0.03, decay=0.008, level=0.4)),
+    "chime.wav": lambda: mix(tone(1318.5, 0.7, decay=0.25, level=0.5), tone(1975.5, 0.7, decay=0.15, level=0.25)),
+    "buzz.wav": lambda: tone(110, 0.35, "square", attack=0.01, level=0.35),
+    "clear.wav": lambda: mix(sequence([523.25, 659.25, 783.99], "triangle", 0.12, decay=0.1),
+                             [0.0] * int(0.36 * RATE) + tone(1046.5, 0.5, "triangle", decay=0.2, level=0.5)),
+    "fail.wav": lambda: sequence([392.0, 329.63, 261.63], "square", 0.2, decay=0.12, level=0.3),
+    "bgm.wav": bgm,
+}
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "assets", "sounds")
+    os.makedirs(out_dir, exist_ok=True)
+    for name, make in CLIPS.items():
+        path = os.path.join(out_dir, name)
+        write(path, make())
+        print(f"wrote {os.path.normpath(path)}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,313 @@
+#include "platform/view/AnimationClip.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/SceneData.h"
+#include "platform/engine/SceneValue.h"
+#include "platform/engine/World.h"
+#include "platform/store/AtomicFile.h"
+#include "platform/store/JsonRecord.h"
+#include "platform/store/Log.h"
+#include "platform/store/Resources.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kPropertyNames[] = {
+    "localPosition.x",    "localPosition.y",    "localPosition.z",
+    "localEulerAngles.x", "localEulerAngles.y", "localEulerAngles.z",
+    "localScale.x",       "localScale.y",       "localScale.z",
+    "color.a",            "active",
+};
+constexpr size_t kPropertyCount = sizeof kPropertyNames / sizeof kPropertyNames[0];
+
+// Why `name` may not be used as a clip name, or null when it may: a clip name is a
+// plain file name, so scene data cannot point outside the animations folder.
+const char* Refusal(std::string_view name) {
+  if (name.empty()) return "it is empty";
+  if (name.find_first_of("/\\") != std::string_view::npos) return "it holds a path separator";
+  if (name.find("..") != std::string_view::npos) return "it holds \"..\"";
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7f) return "it holds a control character";
+  return nullptr;
+}
+
+// The text as it may go into a log line: control bytes shown as \xNN.
+std::string Printable(std::string_view text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c < 0x20 || c == 0x7f) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+int PropertyIndex(const json& v) {
+  if (!v.is_string()) return -1;
+  for (size_t i = 0; i < kPropertyCount; ++i)
+    if (v.get_ref<const std::string&>() == kPropertyNames[i]) return int(i);
+  return -1;
+}
+
+bool IsTime(const json& v) { return v.is_number() && v.get<double>() >= 0 && FitsFloat(v.get<double>()); }
+
+void CheckKeys(const json& v, CheckContext& ctx, std::initializer_list<const char*> allowed, const char* what) {
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* k) { return it.key() == k; });
+    if (known) continue;
+    CheckContext::Sub sub(ctx, it.key());
+    ctx.Problem(std::string("unknown key (") + what + ")");
+  }
+}
+
+// The curve codec checks the shape; a clip also needs keys, at times of 0 or more,
+// with numbers a float can hold.
+void CheckCurve(const json& c, CheckContext& ctx) {
+  size_t before = ctx.problems.size();
+  CodecFor<TimeCurve>::Get().Check(c, ctx);
+  if (ctx.problems.size() != before) return;
+  auto keys = c.find("keys");
+  if (keys == c.end() || keys->empty()) return ctx.Problem("a curve needs at least one key");
+  CheckContext::Sub sub(ctx, "keys");
+  for (size_t i = 0; i < keys->size(); ++i) {
+    const json& key = (*keys)[i];
+    CheckContext::Sub k(ctx, i);
+    if (!IsTime(key[0])) return ctx.Problem("expected a key time of 0 or more");
+    for (const json& n : key)
+      if (!FitsFloat(n.get<double>())) return ctx.Problem("number out of range");
+  }
+}
+
+void CheckTrack(const json& t, CheckContext& ctx, std::vector<std::string>& seen) {
+  if (!t.is_object()) return ctx.Problem("expected a track {path, property, curve}");
+  CheckKeys(t, ctx, {"path", "property", "curve"}, "a track has path, property, curve");
+  std::string path;
+  if (auto p = t.find("path"); p != t.end()) {
+    CheckContext::Sub sub(ctx, "path");
+    if (!p->is_string()) ctx.Problem("expected a string");
+    else path = p->get<std::string>();
+  }
+  {
+    CheckContext::Sub sub(ctx, "property");
+    auto p = t.find("property");
+    if (p == t.end() || PropertyIndex(*p) < 0) {
+      std::string list;
+      for (size_t i = 0; i < kPropertyCount; ++i) list += (i ? ", \"" : "\"") + std::string(kPropertyNames[i]) + "\"";
+      ctx.Problem("expected one of " + list);
+    } else {
+      std::string id = path + "\n" + p->get<std::string>();
+      if (std::find(seen.begin(), seen.end(), id) != seen.end()) ctx.Problem("this path and property are already animated");
+      seen.push_back(id);
+    }
+  }
+  CheckContext::Sub sub(ctx, "curve");
+  auto c = t.find("curve");
+  if (c == t.end()) return ctx.Problem("expected a curve {\"keys\": [[time, value], ...]}");
+  CheckCurve(*c, ctx);
+}
+
+void CheckEvent(const json& e, CheckContext& ctx) {
+  if (!e.is_object()) return ctx.Problem("expected an event {time, method, arg}");
+  CheckKeys(e, ctx, {"time", "method", "arg"}, "an event has time, method, arg");
+  {
+    CheckContext::Sub sub(ctx, "time");
+    auto t = e.find("time");
+    if (t == e.end() || !IsTime(*t)) ctx.Problem("expected a time of 0 or more");
+  }
+  {
+    CheckContext::Sub sub(ctx, "method");
+    auto m = e.find("method");
+    if (m == e.end() || !m->is_string() || m->get_ref<const std::string&>().empty())
+      ctx.Problem("expected an operation name");
+  }
+  if (auto a = e.find("arg"); a != e.end()) {
+    CheckContext::Sub sub(ctx, "arg");
+    if (a->is_number_integer()) {
+      double d = a->get<double>();
+      if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) ctx.Problem("out of range");
+    } else if (a->is_number()) {
+      if (!FitsFloat(a->get<double>())) ctx.Problem("out of range");
+    } else if (!a->is_string() && !a->is_boolean()) {
+      ctx.Problem("expected an int, a float, a bool or a string");
+    }
+  }
+}
+
+void CheckList(const json& doc, const char* key, CheckContext& ctx, std::vector<std::string>* seen) {
+  auto list = doc.find(key);
+  if (list == doc.end()) return;
+  CheckContext::Sub sub(ctx, key);
+  if (!list->is_array()) return ctx.Problem("expected a list");
+  for (size_t i = 0; i < list->size(); ++i) {
+    CheckContext::Sub item(ctx, i);
+    if (seen) CheckTrack((*list)[i], ctx, *seen);
+    else CheckEvent((*list)[i], ctx);
+  }
+}
+
+void CheckHeader(const json& doc, CheckContext& ctx) {
+  if (auto l = doc.find("length"); l != doc.end()) {
+    CheckContext::Sub sub(ctx, "length");
+    if (!IsTime(*l)) ctx.Problem("expected a length of 0 or more seconds");
+  }
+  if (auto w = doc.find("wrapMode"); w != doc.end()) {
+    CheckContext::Sub sub(ctx, "wrapMode");
+    CodecFor<AnimWrap>::Get().Check(*w, ctx);
+  }
+}
+
+// An explicit length must cover every event, or playback would never reach some.
+void CheckEventsInLength(const json& doc, CheckContext& ctx) {
+  auto l = doc.find("length");
+  auto events = doc.find("events");
+  if (l == doc.end() || events == doc.end()) return;
+  double length = l->get<double>();
+  CheckContext::Sub sub(ctx, "events");
+  for (size_t i = 0; i < events->size(); ++i) {
+    CheckContext::Sub item(ctx, i);
+    CheckContext::Sub time(ctx, "time");
+    if ((*events)[i]["time"].get<double>() > length) ctx.Problem("after the clip's length, so it never fires");
+  }
+}
+
+// Parses the text and checks it; the document is null when there are problems.
+json CheckDocument(std::string_view file, std::string_view text, std::vector<std::string>& problems) {
+  json doc;
+  try {
+    doc = json::parse(text.begin(), text.end());
+  } catch (const json::parse_error& e) {
+    std::string what = e.what();
+    size_t at = what.find("parse error");
+    problems.push_back(std::string(file) + ": " + (at == std::string::npos ? what : what.substr(at)));
+    return nullptr;
+  }
+  SceneData label;
+  label.label = std::string(file);
+  size_t before = problems.size();
+  CheckContext ctx{label, problems, {}, "", nullptr};
+  if (!doc.is_object()) {
+    ctx.Problem("expected an object with \"tracks\" and/or \"events\"");
+    return nullptr;
+  }
+  CheckKeys(doc, ctx, {"length", "wrapMode", "tracks", "events"}, "a clip has length, wrapMode, tracks, events");
+  CheckHeader(doc, ctx);
+  std::vector<std::string> seen;
+  CheckList(doc, "tracks", ctx, &seen);
+  CheckList(doc, "events", ctx, nullptr);
+  if (problems.size() == before) CheckEventsInLength(doc, ctx);
+  return problems.size() == before ? doc : json();
+}
+
+Arg ReadArg(const json& e) {
+  Arg arg;
+  auto a = e.find("arg");
+  if (a == e.end()) return arg;
+  if (a->is_boolean()) {
+    arg.kind = ArgKind::Bool;
+    arg.b = a->get<bool>();
+  } else if (a->is_number_integer()) {
+    arg.kind = ArgKind::Int;
+    arg.i = a->get<int>();
+  } else if (a->is_number()) {
+    arg.kind = ArgKind::Float;
+    arg.f = a->get<float>();
+  } else {
+    arg.kind = ArgKind::String;
+    arg.s = a->get<std::string>();
+  }
+  return arg;
+}
+
+// Clips read so far, by file; main thread only.
+std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>>& Cache() {
+  static std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> cache;
+  return cache;
+}
+
+}  // namespace
+
+bool CheckAnimationClip(std::string_view file, std::string_view text, std::vector<std::string>& problems) {
+  size_t before = problems.size();
+  CheckDocument(file, text, problems);
+  return problems.size() == before;
+}
+
+std::shared_ptr<const AnimationClip> AnimationClip::Parse(std::string_view name, std::string_view file,
+                                                          std::string_view text,
+                                                          std::vector<std::string>& problems) {
+  json doc = CheckDocument(file, text, problems);
+  if (doc.is_null()) return nullptr;
+  auto clip = std::make_shared<AnimationClip>();
+  clip->name = std::string(name);
+  clip->file = std::string(file);
+  SceneData none;
+  ApplyContext apply{none, nullptr, {}, {}, nullptr};
+  float latest = 0;
+  for (const json& t : doc.value("tracks", json::array())) {
+    AnimationTrack track;
+    track.path = t.value("path", std::string());
+    track.property = AnimProperty(PropertyIndex(t["property"]));
+    CodecFor<TimeCurve>::Get().Apply(&track.curve, t["curve"], apply);
+    latest = std::max(latest, track.curve.keys.back().time);
+    clip->tracks.push_back(std::move(track));
+  }
+  for (const json& e : doc.value("events", json::array())) {
+    AnimationEvent event{e["time"].get<float>(), e["method"].get<std::string>(), ReadArg(e)};
+    latest = std::max(latest, event.time);
+    clip->events.push_back(std::move(event));
+  }
+  std::stable_sort(clip->events.begin(), clip->events.end(),
+                   [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+  clip->length = doc.contains("length") ? doc["length"].get<float>() : latest;
+  if (auto w = doc.find("wrapMode"); w != doc.end()) {
+    AnimWrap mode = AnimWrap::Once;
+    CodecFor<AnimWrap>::Get().Apply(&mode, *w, apply);
+    clip->wrapMode = mode;
+  }
+  return clip;
+}
+
+std::string AnimationClip::FileFor(std::string_view name) {
+  World* world = World::Current();
+  const std::string& root = world ? world->assetsRoot() : AssetsRoot();
+  return root + "/animations/" + std::string(name) + ".json";
+}
+
+std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view name) {
+  if (const char* why = Refusal(name)) {
+    Log::Error("animation clip name \"" + Printable(name) + "\" refused: " + why);
+    return nullptr;
+  }
+  std::string file = FileFor(name);
+  auto& cache = Cache();
+  if (auto it = cache.find(file); it != cache.end()) return it->second;
+  std::optional<std::string> text = ReadFile(file);
+  if (!text) {
+    Log::Error(Printable(file) + ": cannot be read");
+    return nullptr;
+  }
+  std::vector<std::string> problems;
+  auto clip = Parse(name, file, *text, problems);
+  if (!clip) {
+    std::string line = problems.front();
+    if (problems.size() > 1) line += " (and " + std::to_string(problems.size() - 1) + " more)";
+    Log::Error(line);
+    return nullptr;
+  }
+  cache.emplace(file, clip);
+  return clip;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// Vibration requests wait for the platform, which takes them all at once.
+#include <gtest/gtest.h>
+
+#include "platform/view/Vibration.h"
+
+namespace {
+using engine::Vibration;
+
+TEST(VibrationTest, RequestsAreCountedUntilTaken) {
+  Vibration::TakeRequests();
+  EXPECT_EQ(Vibration::TakeRequests(), 0);
+  Vibration::Vibrate();
+  Vibration::Vibrate();
+  EXPECT_EQ(Vibration::pending(), 2);
+  EXPECT_EQ(Vibration::TakeRequests(), 2);
+  EXPECT_EQ(Vibration::pending(), 0);
+  EXPECT_EQ(Vibration::TakeRequests(), 0);
+  Vibration::Vibrate();
+  EXPECT_EQ(Vibration::TakeRequests(), 1);
+}
+
+}  // namespace
