@@ -1,4 +1,4 @@
-// tarvessa-lint [DIR]: validates every scene, template and text table; exit 1 on any problem.
+// tarvessa-lint [DIR]: validates every scene, template, text table and animation clip; exit 1 on any problem.
 #include <cstdio>
 #include <string>
 
