@@ -7,13 +7,28 @@
 
 #include "app/lib/RegisterAll.h"
 #include "platform/engine/SceneBuilder.h"
+#include "platform/physics/PhysicsCheck.h"
 #include "platform/view/AnimationClip.h"
 
 namespace app {
 namespace fs = std::filesystem;
 
+namespace {
+SceneCheck Adapt(std::vector<std::string> (*check)(const engine::SceneData&)) {
+  return [check](const engine::SceneData& data, std::vector<std::string>& out) {
+    std::vector<std::string> found = check(data);
+    out.insert(out.end(), found.begin(), found.end());
+  };
+}
+}  // namespace
+
 LintChecks& DefaultLintChecks() {
-  static LintChecks checks;
+  static LintChecks checks = [] {
+    LintChecks c;
+    c.problems.push_back(Adapt(engine::CheckPhysicsValues));
+    c.warnings.push_back(Adapt(engine::CheckTriggerPairs));
+    return c;
+  }();
   return checks;
 }
 

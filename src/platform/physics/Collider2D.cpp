@@ -1,0 +1,58 @@
+#include "platform/physics/Collider2D.h"
+
+#include <box2d/box2d.h>
+
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace engine {
+
+Collider2D::~Collider2D() {
+  // Only when no disabled moment came first (a world torn down): no moments then.
+  if (system_) system_->RemoveCollider(this, false);
+}
+
+void Collider2D::OnEnable() {
+  World* w = gameObject()->scene()->world();
+  if (PhysicsSystem* p = w ? PhysicsOf(*w) : nullptr) p->AddCollider(this);
+}
+
+void Collider2D::OnDisable() {
+  if (system_) system_->RemoveCollider(this, true);
+}
+
+void Collider2D::SetTrigger(bool trigger) {
+  if (isTrigger_ == trigger) return;
+  isTrigger_ = trigger;
+  ShapeChanged();
+}
+
+void Collider2D::SetOffset(Vec2 offset) {
+  offset_ = offset;
+  ShapeChanged();
+}
+
+void Collider2D::ShapeChanged() {
+  if (system_) system_->RebuildCollider(this);
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+  auto* rb = gameObject()->GetComponent<Rigidbody2D>();
+  return rb && rb->isActiveAndEnabled() ? rb : nullptr;
+}
+
+bool Collider2D::OverlapPoint(Vec2 point) const {
+  if (!system_) return false;
+  system_->Sync();
+  for (const b2Fixture* f : fixtures_)
+    if (f->TestPoint(b2Vec2(point.x, point.y))) return true;
+  return false;
+}
+
+void Collider2D::Reflect(Reflector<Collider2D>& r) {
+  r.Base<Component>();
+  r.Field("isTrigger", &Collider2D::isTrigger_);
+  r.Field("offset", &Collider2D::offset_);
+}
+
+}  // namespace engine
