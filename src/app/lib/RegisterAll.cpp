@@ -4,15 +4,22 @@
 #include "core/Register.h"
 #include "flow/Register.h"
 #include "hints_ads/Register.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/RegisterInput.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Register.h"
 #include "platform/view/RegisterMedia.h"
+#include "platform/view/RegisterView.h"
 #include "text/Register.h"
 
 namespace app {
 
 void RegisterAll(engine::TypeRegistry& r) {
   engine::RegisterPhysics(r);
+  engine::RegisterView(r);
   engine::RegisterMedia(r);
+  engine::RegisterInput(r);
   Tarvessa_Mirelow::RegisterCore(r);
   Tarvessa_Mirelow::RegisterFlow(r);
   Tarvessa_Mirelow::RegisterText(r);
@@ -20,6 +27,13 @@ void RegisterAll(engine::TypeRegistry& r) {
   Tarvessa_Mirelow::RegisterHintsAds(r);
 }
 
-void AddSystems(engine::World& world) { engine::AddPhysics(world); }
+void AddSystems(engine::World& world) {
+  engine::AddPhysics(world);
+  engine::AddInput(world);
+  engine::AddView(world);
+  // Pointer moments on colliders find them through the physics point query.
+  world.GetSystem<engine::InputSystem>()->SetColliderPicker(
+      [&world](engine::Vec2 p) -> engine::Component* { return engine::ColliderAt(world, p); });
+}
 
 }  // namespace app

@@ -7,9 +7,12 @@
 #include "core/MainSystem.h"
 #include "flow/MainScene.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/InputScriptPlayer.h"
+#include "platform/input/InputSystem.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/store/Resources.h"
 #include "platform/store/Settings.h"
+#include "platform/view/Screen.h"
 
 namespace app {
 
@@ -81,6 +84,14 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
 
 int Run(const RunOptions& o) {
   RegisterAll(engine::TypeRegistry::Get());
+  engine::InputScript script;
+  if (!o.script.empty()) {
+    std::vector<std::string> problems;
+    script = engine::LoadInputScript(o.script, &problems);
+    for (const auto& p : problems) engine::Log::Error(p);
+    if (!problems.empty()) return 2;
+  }
+  engine::Screen::SetSize(o.screenWidth, o.screenHeight);
   std::string data = o.data.empty() ? engine::DefaultDataDir() : o.data;
   engine::SetAssetsRoot(o.assets);
   engine::Settings::Open(o.assets, data);
@@ -90,6 +101,10 @@ int Run(const RunOptions& o) {
   engine::World world;
   world.SetAssetsRoot(o.assets);
   AddSystems(world);
+  engine::InputScriptPlayer player(std::move(script), world);
+  if (!o.script.empty())
+    world.GetSystem<engine::InputSystem>()->SetFeeder(
+        [&player](engine::InputState& next, double now) { player.Feed(next, now); });
   engine::Trace::on = o.trace;
 
   std::vector<std::string> scenes = o.scenes;

@@ -10,7 +10,7 @@ struct RunOptions {
   bool boot = false;                // the whole game from its first scene
   std::string assets = "assets";
   std::string data;                 // empty: the default data folder
-  std::string script;
+  std::string script;               // input script file (empty: no scripted input)
   int frames = 1;
   float dt = 1.0f / 60;
   bool trace = false;
@@ -21,8 +21,10 @@ struct RunOptions {
 // Parses tarvessa-play's arguments; false with `error` set on a bad command line.
 bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* options, std::string* error);
 
-// Runs the frames. Returns the exit code: 0, or 1 when the run could not start
-// (a scene that does not load, a bad script) or when a clear was expected and none came.
+// Runs the frames. Returns the exit code: 0; 1 when the run could not start (a
+// scene that does not load) or when a clear was expected and none came; 2 for an
+// input script that cannot be read or has bad lines (each printed as an error line).
+// The screen is set to screenWidth x screenHeight before the scenes load.
 int Run(const RunOptions& options);
 
 extern const char* const kPlayUsage;

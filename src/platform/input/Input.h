@@ -1,0 +1,24 @@
+#pragma once
+// The frame's input, for components: the primary pointer, touches and the
+// accelerometer. Reads the current world's InputSystem; without one, nothing is
+// pressed and every reading is zero. Mouse button 0 is the primary pointer; other
+// buttons are never pressed.
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+struct Input {
+  // The primary pointer in screen pixels (origin bottom left), z 0; where it last
+  // touched once lifted.
+  static Vec3 mousePosition();
+  // Went down this frame / is held / was released this frame.
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonUp(int button);
+  // Fingers touching the screen now.
+  static int touchCount();
+  // The accelerometer in g, in the device's axes.
+  static Vec3 acceleration();
+};
+
+}  // namespace engine

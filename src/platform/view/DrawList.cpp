@@ -1,0 +1,126 @@
+#include "platform/view/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/view/Camera.h"
+#include "platform/view/Canvas.h"
+#include "platform/view/RectTransform.h"
+#include "platform/view/Screen.h"
+#include "platform/view/SpriteRenderer.h"
+#include "platform/view/UiOrder.h"
+
+namespace engine {
+namespace {
+DrawList* gRecording = nullptr;
+
+float Clamp01(float v) { return !(v > 0) ? 0 : v > 1 ? 1 : v; }
+
+Rect ScreenArea() { return {0, 0, float(Screen::width()), float(Screen::height())}; }
+
+// Calls OnPreCull on the enabled components of the camera's object, with `list`
+// recording. True if the camera is still there to draw afterwards.
+bool PreCull(Handle camera, DrawList* list) {
+  auto* cam = dynamic_cast<Camera*>(ObjectTable::Get().Find(camera));
+  if (!cam || !cam->isActiveAndEnabled()) return false;
+  std::vector<Handle> comps;
+  for (const auto& comp : cam->gameObject()->components()) comps.push_back(comp->GetHandle());
+  gRecording = list;
+  for (Handle h : comps)
+    if (auto* comp = dynamic_cast<Component*>(ObjectTable::Get().Find(h)); comp && comp->isActiveAndEnabled())
+      comp->OnPreCull();
+  gRecording = nullptr;
+  return ObjectTable::Get().Find(camera) && cam->isActiveAndEnabled();
+}
+
+std::vector<Handle> CameraHandles() {
+  std::vector<Handle> out;
+  for (Camera* c : Camera::allCameras()) out.push_back(c->GetHandle());
+  return out;
+}
+
+std::vector<SpriteRenderer*> SpritesInOrder(World& world) {
+  std::vector<SpriteRenderer*> out;
+  for (SpriteRenderer* s : world.FindObjectsOfType<SpriteRenderer>())
+    if (s->isActiveAndEnabled() && s->color.a > 0 && s->sprite.visible()) out.push_back(s);
+  std::stable_sort(out.begin(), out.end(),
+                   [](SpriteRenderer* a, SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+  return out;
+}
+
+DrawCommand SpriteCommand(const Camera& cam, const SpriteRenderer& s) {
+  DrawCommand d;
+  d.kind = DrawCommand::Kind::Sprite;
+  d.clip = cam.pixelRect();
+  d.color = s.color;
+  d.local = {-s.sprite.size.x / 2, -s.sprite.size.y / 2, s.sprite.size.x, s.sprite.size.y};
+  Xform2 flip{s.flipX ? -1.0f : 1.0f, 0, 0, s.flipY ? -1.0f : 1.0f, 0, 0};
+  d.toScreen = cam.WorldToScreen() * Xform2::FromAffine(s.transform()->World()) * flip;
+  d.sprite = s.sprite;
+  d.source = s.gameObject()->GetHandle();
+  return d;
+}
+
+DrawCommand UiCommand(const Graphic& g) {
+  const RectTransform* rt = g.gameObject()->GetComponent<RectTransform>();
+  DrawCommand d;
+  d.clip = ScreenArea();
+  d.color = g.color;
+  d.local = rt->rect();
+  d.toScreen = rt->ToScreen();
+  d.source = g.gameObject()->GetHandle();
+  if (auto* img = dynamic_cast<const Image*>(&g)) {
+    d.kind = DrawCommand::Kind::Sprite;
+    d.sprite = img->sprite;
+    d.fillMethod = img->fillMethod;
+    d.fillAmount = Clamp01(img->fillAmount);
+    d.fillReverse = img->fillReverse;
+  } else if (auto* txt = dynamic_cast<const Text*>(&g)) {
+    d.kind = DrawCommand::Kind::Text;
+    d.text = txt->text;
+    d.font = txt->font;
+    d.alignment = txt->alignment;
+    float det = d.toScreen.a * d.toScreen.d - d.toScreen.b * d.toScreen.c;
+    d.fontPixels = float(txt->fontSize) * std::sqrt(std::fabs(det));
+  }
+  return d;
+}
+
+bool Drawable(const Graphic& g) {
+  if (g.color.a <= 0) return false;
+  if (auto* img = dynamic_cast<const Image*>(&g)) return img->sprite.visible() && img->fillAmount > 0;
+  if (auto* txt = dynamic_cast<const Text*>(&g)) return !txt->text.empty();
+  return false;
+}
+}  // namespace
+
+void DrawList::Clear(Rect area, Color color) {
+  DrawCommand d;
+  d.kind = DrawCommand::Kind::Clear;
+  d.clip = area;
+  d.color = color;
+  commands.push_back(std::move(d));
+}
+
+DrawList* DrawList::Recording() { return gRecording; }
+
+void RunPreCull(World&) {
+  for (Handle h : CameraHandles()) PreCull(h, nullptr);
+}
+
+DrawList BuildDrawList(World& world) {
+  DrawList list;
+  std::vector<SpriteRenderer*> sprites = SpritesInOrder(world);
+  for (Handle h : CameraHandles()) {
+    if (!PreCull(h, &list)) continue;
+    auto* cam = static_cast<Camera*>(ObjectTable::Get().Find(h));
+    if (cam->clearFlags == Camera::ClearFlags::SolidColor) list.Clear(cam->pixelRect(), cam->clearColor);
+    for (SpriteRenderer* s : sprites)
+      if (s->isActiveAndEnabled()) list.commands.push_back(SpriteCommand(*cam, *s));
+  }
+  for (Graphic* g : GraphicsInDrawOrder(world))
+    if (Drawable(*g)) list.commands.push_back(UiCommand(*g));
+  return list;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "platform/view/Sprite.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/SceneValue.h"
+
+namespace engine {
+
+Sprite::Kind Sprite::kind() const {
+  if (!png.empty()) return Kind::Png;
+  if (!glyph.empty()) return Kind::Glyph;
+  return Kind::Shape;
+}
+
+void Sprite::Reflect(Reflector<Sprite>& r) {
+  r.Field("shape", &Sprite::shape);
+  r.Field("size", &Sprite::size);
+  r.Field("glyph", &Sprite::glyph);
+  r.Field("font", &Sprite::font);
+  r.Field("png", &Sprite::png);
+  r.Field("corner", &Sprite::corner);
+  r.Field("thickness", &Sprite::thickness);
+}
+
+bool IsSafeSpriteName(std::string_view name) {
+  if (name.size() < 5 || name.substr(name.size() - 4) != ".png") return false;
+  if (name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
+  if (name.find('\0') != std::string_view::npos || name.find(':') != std::string_view::npos) return false;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find('/', start);
+    if (end == std::string_view::npos) end = name.size();
+    std::string_view part = name.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+const Codec& CodecFor<PngName>::Get() {
+  static const CodecFor c;
+  return c;
+}
+
+void CodecFor<PngName>::Check(const nlohmann::json& v, CheckContext& ctx) const {
+  if (!v.is_string()) return ctx.Problem("expected a file name");
+  const std::string& s = v.get_ref<const std::string&>();
+  if (!s.empty() && !IsSafeSpriteName(s))
+    ctx.Problem("\"" + s + "\" is not a picture inside sprites/: give a relative name ending in .png, without \"..\"");
+}
+
+void CodecFor<PngName>::Apply(void* f, const nlohmann::json& v, ApplyContext&) const {
+  static_cast<PngName*>(f)->name = v.get<std::string>();
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// Draws a sprite in the world at its object's placement, centred on the object.
+// Lower sortingOrder draws first; equal orders keep the scene's order.
+//
+// Scene data: {"type": "SpriteRenderer", "shape": "rect", "size": [1, 2],
+//              "color": [0.5, 0.3, 0.1, 1], "sortingOrder": 0}
+// (the sprite's keys (shape, size, glyph, font, png, corner, thickness) sit flat,
+// or as one "sprite" record).
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/view/Sprite.h"
+
+namespace engine {
+
+class SpriteRenderer : public Component {
+ public:
+  Sprite sprite;
+  // Multiplies the sprite's own colours; alpha 0 is invisible.
+  Color color;
+  int sortingOrder = 0;
+  bool flipX = false;
+  bool flipY = false;
+
+  // For event bindings: "#rrggbb" or "#rrggbbaa"; other text is refused with an error line.
+  void SetColor(std::string hex);
+  // For event bindings: the colour's alpha, clamped to 0..1.
+  void SetAlpha(float alpha);
+  void SetSortingOrder(int order) { sortingOrder = order; }
+
+  static void Reflect(Reflector<SpriteRenderer>& r);
+};
+
+}  // namespace engine
