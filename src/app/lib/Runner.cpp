@@ -82,14 +82,17 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
   return true;
 }
 
-int Run(const RunOptions& o) {
+Session::Session(const RunOptions& o) : options_(o) {
   RegisterAll(engine::TypeRegistry::Get());
   engine::InputScript script;
   if (!o.script.empty()) {
     std::vector<std::string> problems;
     script = engine::LoadInputScript(o.script, &problems);
     for (const auto& p : problems) engine::Log::Error(p);
-    if (!problems.empty()) return 2;
+    if (!problems.empty()) {
+      exitCode_ = 2;
+      return;
+    }
   }
   engine::Screen::SetSize(o.screenWidth, o.screenHeight);
   std::string data = o.data.empty() ? engine::DefaultDataDir() : o.data;
@@ -98,37 +101,57 @@ int Run(const RunOptions& o) {
   engine::PrefsStore::OpenShared(data + "/prefs.json");
   GenericSingleton<Tarvessa_Mirelow::MainSystem>::ResetForNewRun();
 
-  engine::World world;
-  world.SetAssetsRoot(o.assets);
-  AddSystems(world);
-  engine::InputScriptPlayer player(std::move(script), world);
+  world_ = std::make_unique<engine::World>();
+  world_->SetAssetsRoot(o.assets);
+  AddSystems(*world_);
+  player_ = std::make_unique<engine::InputScriptPlayer>(std::move(script), *world_);
   if (!o.script.empty())
-    world.GetSystem<engine::InputSystem>()->SetFeeder(
-        [&player](engine::InputState& next, double now) { player.Feed(next, now); });
+    world_->GetSystem<engine::InputSystem>()->SetFeeder(
+        [p = player_.get()](engine::InputState& next, double now) { p->Feed(next, now); });
   engine::Trace::on = o.trace;
 
   std::vector<std::string> scenes = o.scenes;
   if (o.boot) scenes.insert(scenes.begin(), engine::Settings::Shared().GetString("boot.scene", "Boot"));
-  std::vector<std::shared_ptr<engine::SceneOp>> ops;
   for (size_t i = 0; i < scenes.size(); ++i)
-    ops.push_back(world.LoadScene(scenes[i], i == 0 ? engine::LoadMode::Single : engine::LoadMode::Additive));
-  for (const auto& op : ops)
-    if (op->failed) return 1;
+    ops_.push_back(world_->LoadScene(scenes[i], i == 0 ? engine::LoadMode::Single : engine::LoadMode::Additive));
+  for (const auto& op : ops_)
+    if (op->failed) exitCode_ = 1;
+  clearsBefore_ = Tarvessa_Mirelow::MainScene::ClearCount();
+}
 
-  int clearsBefore = Tarvessa_Mirelow::MainScene::ClearCount();
-  for (int f = 0; f < o.frames; ++f) {
-    world.Step(o.dt);
-    if (f == 0)
-      for (const auto& op : ops)
-        if (op->failed) return 1;
-  }
+Session::~Session() {
   engine::Trace::on = false;
+  // The world goes before the script player that feeds it.
+  world_.reset();
+}
+
+bool Session::Frames(int n) {
+  if (exitCode_ != 0) return false;
+  for (int f = 0; f < n; ++f) {
+    bool first = world_->time().frameCount == 0;
+    world_->Step(options_.dt);
+    if (first)
+      for (const auto& op : ops_)
+        if (op->failed) return exitCode_ = 1, false;
+  }
+  return true;
+}
+
+int Session::Finish() {
+  engine::Trace::on = false;
+  if (exitCode_ != 0) return exitCode_;
   engine::PrefsStore::Shared().Save();
-  if (o.expectClear && Tarvessa_Mirelow::MainScene::ClearCount() == clearsBefore) {
+  if (options_.expectClear && Tarvessa_Mirelow::MainScene::ClearCount() == clearsBefore_) {
     engine::Log::Error("no stage clear happened");
     return 1;
   }
   return 0;
+}
+
+int Run(const RunOptions& o) {
+  Session session(o);
+  session.Frames(o.frames);
+  return session.Finish();
 }
 
 }  // namespace app

@@ -1,7 +1,11 @@
 #pragma once
 // The headless game: the command line of tarvessa-play, and a run of N frames.
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/engine/World.h"
+#include "platform/input/InputScriptPlayer.h"
 
 namespace app {
 
@@ -20,6 +24,34 @@ struct RunOptions {
 
 // Parses tarvessa-play's arguments; false with `error` set on a bad command line.
 bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* options, std::string* error);
+
+// A run being played: the process set up (types, settings, preferences, screen),
+// a world with its systems and scripted input, and the first scenes asked for.
+// The headless tool, the screenshot tool and the window all start one.
+class Session {
+ public:
+  explicit Session(const RunOptions& options);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Non-zero when the run could not start (see Run for the codes).
+  int exitCode() const { return exitCode_; }
+  engine::World& world() { return *world_; }
+  // Steps `n` frames of the options' frame time. False (exit code 1) when one of
+  // the first scenes failed to load.
+  bool Frames(int n);
+  // Saves the preferences and checks for the expected clear; the exit code.
+  int Finish();
+
+ private:
+  RunOptions options_;
+  int exitCode_ = 0;
+  int clearsBefore_ = 0;
+  std::unique_ptr<engine::World> world_;
+  std::unique_ptr<engine::InputScriptPlayer> player_;
+  std::vector<std::shared_ptr<engine::SceneOp>> ops_;
+};
 
 // Runs the frames. Returns the exit code: 0; 1 when the run could not start (a
 // scene that does not load) or when a clear was expected and none came; 2 for an

@@ -38,7 +38,14 @@ int Input::touchCount() {
   return s ? s->touchCount() : 0;
 }
 
+namespace {
+bool accelerationRead = false;
+}  // namespace
+
+bool Input::accelerationWasRead() { return accelerationRead; }
+
 Vec3 Input::acceleration() {
+  accelerationRead = true;
   InputSystem* s = Current();
   return s ? s->current().acceleration : Vec3{};
 }

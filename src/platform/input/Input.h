@@ -19,6 +19,9 @@ struct Input {
   static int touchCount();
   // The accelerometer in g, in the device's axes.
   static Vec3 acceleration();
+  // Whether anything has read the accelerometer yet (the window shows its tilt
+  // keys the first time a tilt component does).
+  static bool accelerationWasRead();
 };
 
 }  // namespace engine

@@ -2,21 +2,11 @@
 
 #include <SDL2/SDL_image.h>
 
-#include <filesystem>
-
 #include "platform/store/Log.h"
+#include "platform/view/Sprite.h"
 
 namespace sdl {
 
-namespace {
-bool SafeSpriteName(const std::string& name) {
-  if (name.empty() || name[0] == '/' || name.find('\\') != std::string::npos || name.find('\0') != std::string::npos)
-    return false;
-  for (const auto& part : std::filesystem::path(name))
-    if (part == "..") return false;
-  return name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
-}
-}  // namespace
 
 Images::~Images() {
   for (auto& [name, e] : loaded_) SDL_DestroyTexture(e.texture);
@@ -26,7 +16,7 @@ SDL_Texture* Images::Get(const std::string& name, int* w, int* h) {
   auto it = loaded_.find(name);
   if (it == loaded_.end()) {
     Entry e;
-    if (!SafeSpriteName(name)) {
+    if (!engine::IsSafeSpriteName(name)) {
       engine::Log::Error("sprite \"" + name + "\" is not a picture name inside sprites/; not drawn");
     } else {
       std::string path = assetsRoot_ + "/sprites/" + name;

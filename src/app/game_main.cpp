@@ -1,0 +1,34 @@
+// tarvessa: the game in a window.
+//   tarvessa [--assets DIR] [--data DIR] [--scene NAME]...   (default: the boot scene)
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/lib/Runner.h"
+#include "platform/store/Settings.h"
+#include "platform/sdl/Window.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  bool hasScene = false;
+  for (const auto& a : args) hasScene |= a == "--scene" || a == "--boot";
+  if (!hasScene) args.push_back("--boot");
+  app::RunOptions options;
+  std::string error;
+  if (!app::ParseRunOptions(args, &options, &error)) {
+    std::fprintf(stderr, "tarvessa: %s\n", error.c_str());
+    return 2;
+  }
+  std::string why;
+  if (!sdl::CanOpenWindow(&why)) {
+    std::fprintf(stderr, "tarvessa: no display here (%s); play headless instead:\n  tarvessa-play --boot --frames 600 --trace\n",
+                 why.c_str());
+    return 1;
+  }
+  app::Session session(options);
+  if (session.exitCode() != 0) return session.exitCode();
+  sdl::WindowOptions window;
+  window.assets = options.assets;
+  window.dataDir = options.data.empty() ? engine::DefaultDataDir() : options.data;
+  return sdl::RunWindow(session.world(), window);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The game in a window: SDL events become the frame's input state, the world
+// steps at the engine's target frame rate, the draw list is drawn, the audio
+// sources drive the mixer and vibration shakes the screen (or rumbles a pad).
+//
+// Keys: F11 fullscreen, F3 the overlay (frame time, fps, objects, scenes), F5
+// reloads the stage scene from disk (a scene with problems keeps the old one and
+// shows the error lines), F12 saves a screenshot in the data folder, arrows tilt
+// when there is no accelerometer.
+#include <functional>
+#include <string>
+
+#include "platform/engine/World.h"
+
+namespace sdl {
+
+struct WindowOptions {
+  int width = 540, height = 960;  // portrait 9:16
+  std::string title = "Tarvessa Mirelow";
+  std::string assets = "assets";
+  std::string dataDir;  // screenshots go here
+};
+
+// Whether a window can be opened here (a display, or a video driver that works).
+bool CanOpenWindow(std::string* why);
+
+// Runs until the window closes. `world` is set up and its first scene asked for.
+// Returns the process exit code.
+int RunWindow(engine::World& world, const WindowOptions& options);
+
+}  // namespace sdl

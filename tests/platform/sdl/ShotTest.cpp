@@ -1,0 +1,78 @@
+// tarvessa-shot end to end: small scenes rendered headless, checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class ShotTest : public ::testing::Test {
+ protected:
+  // Renders a fixture scene and loads the picture (RGBA, top row first).
+  SDL_Surface* Shoot(const std::string& scene, const std::string& screen = "540x960") {
+    std::string dir = std::filesystem::temp_directory_path() / "tarvessa-shot-test";
+    std::filesystem::create_directories(dir);
+    std::string out = dir + "/" + scene + ".png";
+    std::string command = std::string(TM_BINARY_DIR "/tarvessa-shot --scene ") + scene +
+                          " --assets " TM_SOURCE_DIR "/tests/fixtures --frames 1 --screen " + screen + " --data " + dir +
+                          " --out " + out;
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    SDL_Surface* loaded = IMG_Load(out.c_str());
+    EXPECT_NE(loaded, nullptr) << out;
+    if (!loaded) return nullptr;
+    picture_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return picture_;
+  }
+  ~ShotTest() override {
+    if (picture_) SDL_FreeSurface(picture_);
+  }
+  SDL_Color At(int x, int y) const {
+    auto* p = static_cast<Uint8*>(picture_->pixels) + y * picture_->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+  static bool Is(SDL_Color c, Uint8 r, Uint8 g, Uint8 b) { return c.r == r && c.g == g && c.b == b; }
+  SDL_Surface* picture_ = nullptr;
+};
+
+TEST_F(ShotTest, RedSquareLandsOnItsPixelsAndAlphaZeroDrawsNothing) {
+  ASSERT_TRUE(Shoot("ShotSquare"));
+  // 96 pixels a unit; the unit square at (1, 1) covers x 318..414, y 336..432.
+  EXPECT_TRUE(Is(At(366, 384), 255, 0, 0));
+  EXPECT_TRUE(Is(At(320, 338), 255, 0, 0));
+  EXPECT_TRUE(Is(At(412, 430), 255, 0, 0));
+  EXPECT_TRUE(Is(At(315, 384), 0, 0, 255));
+  EXPECT_TRUE(Is(At(366, 435), 0, 0, 255));
+  // The invisible circle at (-2, -2) leaves the background untouched.
+  for (int x = 40; x < 250; x += 7)
+    for (int y = 560; y < 780; y += 7) ASSERT_TRUE(Is(At(x, y), 0, 0, 255)) << x << "," << y;
+}
+
+TEST_F(ShotTest, SixteenByNineViewportOnAFourByThreeScreenHasBarsOfTheRightHeight) {
+  ASSERT_TRUE(Shoot("ShotBars", "1440x1080"));
+  // 1440 wide at 16:9 is 810 high: 135 black rows above and below.
+  for (int x : {0, 720, 1439}) {
+    EXPECT_TRUE(Is(At(x, 134), 0, 0, 0)) << x;
+    EXPECT_TRUE(Is(At(x, 135), 255, 255, 255)) << x;
+    EXPECT_TRUE(Is(At(x, 944), 255, 255, 255)) << x;
+    EXPECT_TRUE(Is(At(x, 945), 0, 0, 0)) << x;
+  }
+}
+
+TEST_F(ShotTest, KoreanTextDrawsInsideItsRectangleAndTransparentTextDoesNot) {
+  ASSERT_TRUE(Shoot("ShotText"));
+  auto lit = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += At(x, y).r > 128;
+    return n;
+  };
+  EXPECT_GT(lit(70, 430, 470, 530), 500);  // the question's rectangle
+  EXPECT_EQ(lit(0, 0, 540, 430), 0);
+  EXPECT_EQ(lit(70, 730, 470, 830), 0);  // the alpha 0 text
+}
+
+}  // namespace
