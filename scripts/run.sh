@@ -1,16 +1,11 @@
 #!/usr/bin/env bash
-# Starts the game. Until a build has the window (tarvessa), or where there is no
-# display, runs the boot scene headless with its trace and says so.
+# Starts the game in a window. Where there is no display it says so and shows
+# how to play the game headless instead.
 set -euo pipefail
 build=${1:-build/release}
 cd "$(dirname "$0")/.."
-if [ -x "$build/tarvessa" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$build/tarvessa"
 fi
-if [ -x "$build/tarvessa" ]; then
-  echo "run: no display here; the game can be played headless instead:"
-  echo "  $build/tarvessa-play --boot --frames 600 --trace"
-else
-  echo "run: this build has no window yet; running the boot scene headless (120 frames, traced):"
-fi
-exec "$build/tarvessa-play" --boot --frames 120 --trace
+echo "run: no display here, so no window. Play the game headless instead:"
+echo "  $build/tarvessa-play --boot --frames 600 --trace"

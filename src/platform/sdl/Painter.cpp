@@ -46,7 +46,8 @@ Vec2 RayExit(const std::vector<Vec2>& poly, float angle) {
 }
 }  // namespace
 
-std::vector<Vec2> ShapeOutline(ShapeKind kind, float aspect, float corner, float thickness) {
+std::vector<Vec2> ShapeOutline(ShapeKind kind, float aspect, float corner, float thickness, int segments) {
+  segments = std::max(8, segments / 4 * 4);
   std::vector<Vec2> p;
   switch (kind) {
     case ShapeKind::Rect: return {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
@@ -56,7 +57,8 @@ std::vector<Vec2> ShapeOutline(ShapeKind kind, float aspect, float corner, float
     }
     case ShapeKind::Triangle: return {{0, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     case ShapeKind::Circle:
-      for (int i = 0; i < 48; ++i) p.push_back({0.5f * std::sin(i * kPi / 24), -0.5f * std::cos(i * kPi / 24)});
+      for (int i = 0; i < segments; ++i)
+        p.push_back({0.5f * std::sin(i * 2 * kPi / segments), -0.5f * std::cos(i * 2 * kPi / segments)});
       return p;
     case ShapeKind::RoundRect: {
       // The radius is a fraction of the shorter side; in unit terms it differs per axis.
@@ -64,9 +66,10 @@ std::vector<Vec2> ShapeOutline(ShapeKind kind, float aspect, float corner, float
       float r = std::clamp(corner, 0.0f, 0.5f);
       float rx = a >= 1 ? r / a : r, ry = a >= 1 ? r : r * a;
       Vec2 centres[4] = {{0.5f - rx, -0.5f + ry}, {0.5f - rx, 0.5f - ry}, {-0.5f + rx, 0.5f - ry}, {-0.5f + rx, -0.5f + ry}};
+      int steps = segments / 4;
       for (int c = 0; c < 4; ++c)
-        for (int i = 0; i <= 6; ++i) {
-          float t = (c * 6 + i) * kPi / 12 - kPi / 2;  // from straight up, clockwise on screen
+        for (int i = 0; i <= steps; ++i) {
+          float t = (c * steps + i) * kPi / (2 * steps) - kPi / 2;  // from straight up, clockwise on screen
           p.push_back({centres[c].x + rx * std::cos(t), centres[c].y + ry * std::sin(t)});
         }
       return p;
@@ -132,7 +135,16 @@ Region ApplyFill(const std::vector<Vec2>& outline, const Fill& fill) {
   return r;
 }
 
+void Painter::Flush() {
+  if (!indices_.empty())
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
+  vertices_.clear();
+  indices_.clear();
+}
+
 void Painter::Clear(const SDL_Rect& rect, engine::Color color) {
+  Flush();
   SDL_Color c = ToSdl(color);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -144,7 +156,10 @@ void Painter::Shape(ShapeKind kind, const Affine& at, engine::Color color, const
                     float thickness) {
   if (color.a <= 0) return;
   float w = std::hypot(at.ax.x, at.ax.y), h = std::hypot(at.ay.x, at.ay.y);
-  auto outline = ShapeOutline(kind, h > 0 ? w / h : 1, corner, thickness);
+  // About one point per three pixels of a circle's rim, between 12 and 64.
+  float rim = kind == ShapeKind::RoundRect ? 2 * kPi * std::min(w, h) * std::clamp(corner, 0.0f, 0.5f) : kPi * std::min(w, h);
+  int segments = std::clamp(int(rim / 3), 12, 64);
+  auto outline = ShapeOutline(kind, h > 0 ? w / h : 1, corner, thickness, segments);
   Emit(ApplyFill(outline, fill), at, color, nullptr, true);
 }
 
@@ -162,8 +177,9 @@ void Painter::Emit(const Region& unit, const Affine& at, engine::Color color, SD
   SDL_Color c = ToSdl(color);
   SDL_Color clear = c;
   clear.a = 0;
-  vertices_.clear();
-  indices_.clear();
+  if (texture != batchTexture_) Flush();
+  batchTexture_ = texture;
+  const int base = int(vertices_.size());
   auto vertex = [&](Vec2 u, Vec2 screen, SDL_Color col) {
     vertices_.push_back({{screen.x, screen.y}, col, {u.x + 0.5f, u.y + 0.5f}});
   };
@@ -171,20 +187,19 @@ void Painter::Emit(const Region& unit, const Affine& at, engine::Color color, SD
   vertex(unit.hub, hub, c);
   for (Vec2 p : unit.points) vertex(p, at(p), c);
   int edges = unit.open ? n - 1 : n;
-  for (int i = 0; i < edges; ++i) indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % n});
+  for (int i = 0; i < edges; ++i) indices_.insert(indices_.end(), {base, base + 1 + i, base + 1 + (i + 1) % n});
   if (feather) {
     for (int i = 0; i < n; ++i) {
-      Vec2 s{vertices_[1 + i].position.x, vertices_[1 + i].position.y};
+      Vec2 s{vertices_[base + 1 + i].position.x, vertices_[base + 1 + i].position.y};
       Vec2 d{s.x - hub.x, s.y - hub.y};
       float len = std::hypot(d.x, d.y);
       vertex(unit.points[i], len > 0 ? Vec2{s.x + d.x / len, s.y + d.y / len} : s, clear);
     }
     for (int i = 0; i < edges; ++i) {
-      int a = 1 + i, b = 1 + (i + 1) % n, fa = 1 + n + i, fb = 1 + n + (i + 1) % n;
+      int a = base + 1 + i, b = base + 1 + (i + 1) % n, fa = base + 1 + n + i, fb = base + 1 + n + (i + 1) % n;
       indices_.insert(indices_.end(), {a, fa, fb, a, fb, b});
     }
   }
-  SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
 }
 
 }  // namespace sdl

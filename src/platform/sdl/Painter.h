@@ -27,8 +27,9 @@ struct Fill {
 
 enum class ShapeKind { Rect, RoundRect, Circle, Triangle, Line };
 
-// The outline of a shape in the unit square, counter-clockwise on screen, around (0, 0).
-std::vector<engine::Vec2> ShapeOutline(ShapeKind kind, float aspect, float corner, float thickness);
+// The outline of a shape in the unit square, clockwise on screen, around (0, 0).
+// Curves get `segments` points for a full turn (fewer for small shapes).
+std::vector<engine::Vec2> ShapeOutline(ShapeKind kind, float aspect, float corner, float thickness, int segments = 48);
 // What of a convex outline a fill keeps: triangles fanned from `hub` over
 // consecutive points, closed back to the first unless `open` (a radial part).
 struct Region {
@@ -42,6 +43,9 @@ Region ApplyFill(const std::vector<engine::Vec2>& outline, const Fill& fill);
 class Painter {
  public:
   explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~Painter() { Flush(); }
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
 
   // Fills a pixel rectangle (a camera's viewport, the bars around it).
   void Clear(const SDL_Rect& rect, engine::Color color);
@@ -51,12 +55,16 @@ class Painter {
              float thickness = 0.1f);
   // A texture over the unit square (v runs down the picture), tinted by `color`.
   void Picture(SDL_Texture* texture, const Affine& at, engine::Color color, const Fill& fill = {});
+  // Consecutive shapes and pictures of one texture go to SDL as one batch; this
+  // sends what is waiting. Call it before changing the clip, and at the end.
+  void Flush();
 
  private:
   void Emit(const Region& unit, const Affine& at, engine::Color color, SDL_Texture* texture, bool feather);
   SDL_Renderer* renderer_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  SDL_Texture* batchTexture_ = nullptr;
 };
 
 }  // namespace sdl

@@ -49,7 +49,11 @@ SDL_Rect Renderer::ToSdl(const Rect& r) const {
 
 void Renderer::Clip(const Rect& r) {
   SDL_Rect c = ToSdl(r);
+  if (clipped_ && SDL_RectEquals(&c, &clip_)) return;
+  painter_.Flush();
   SDL_RenderSetClipRect(sdl_, &c);
+  clip_ = c;
+  clipped_ = true;
 }
 
 Affine Renderer::UnitToPixels(const DrawCommand& c, const Rect& box) const {
@@ -67,18 +71,23 @@ void Renderer::Draw(const engine::DrawList& list, int width, int height) {
   height_ = height;
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(sdl_, nullptr);
+  clipped_ = false;
   painter_.Clear({0, 0, width, height}, {0, 0, 0, 1});
   for (const DrawCommand& c : list.commands) {
     switch (c.kind) {
       case DrawCommand::Kind::Clear:
+        painter_.Flush();
         SDL_RenderSetClipRect(sdl_, nullptr);
+        clipped_ = false;
         painter_.Clear(ToSdl(c.clip), c.color);
         break;
       case DrawCommand::Kind::Sprite: Sprite(c); break;
       case DrawCommand::Kind::Text: Text(c); break;
     }
   }
+  painter_.Flush();
   SDL_RenderSetClipRect(sdl_, nullptr);
+  clipped_ = false;
   fonts_.EndFrame();
 }
 

@@ -36,6 +36,8 @@ class Renderer {
   Fonts fonts_;
   Images images_;
   int height_ = 0;
+  SDL_Rect clip_{};
+  bool clipped_ = false;
   engine::Vec2 shake_;
 };
 

@@ -334,6 +334,7 @@ class Session {
                     error ? engine::Color{1, 0.5f, 0.5f, 1} : engine::Color{1, 1, 1, 1});
       y += t.h + 2;
     }
+    paint.Flush();
   }
 
   void Pace(Clock::time_point start) {

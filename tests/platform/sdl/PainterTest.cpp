@@ -64,6 +64,7 @@ TEST_F(PainterPixels, ARedSquareCoversItsPixelsAndNothingElse) {
   Painter paint(renderer);
   paint.Clear({0, 0, 64, 64}, {0, 0, 0, 1});
   paint.Shape(ShapeKind::Rect, Affine{{32, 32}, {16, 0}, {0, 16}}, {1, 0, 0, 1});
+  paint.Flush();
   SDL_RenderPresent(renderer);
   EXPECT_EQ(At(32, 32).r, 255);
   EXPECT_EQ(At(25, 25).r, 255);
@@ -76,10 +77,12 @@ TEST_F(PainterPixels, AlphaZeroDrawsNothingAndHalfAlphaBlends) {
   Painter paint(renderer);
   paint.Clear({0, 0, 64, 64}, {0, 0, 1, 1});
   paint.Shape(ShapeKind::Circle, Affine{{32, 32}, {40, 0}, {0, 40}}, {1, 0, 0, 0});
+  paint.Flush();
   SDL_RenderPresent(renderer);
   EXPECT_EQ(At(32, 32).r, 0);
   EXPECT_EQ(At(32, 32).b, 255);
   paint.Shape(ShapeKind::Rect, Affine{{32, 32}, {40, 0}, {0, 40}}, {1, 0, 0, 0.5f});
+  paint.Flush();
   SDL_RenderPresent(renderer);
   EXPECT_NEAR(At(32, 32).r, 128, 2);
   EXPECT_NEAR(At(32, 32).b, 127, 2);
