@@ -9,6 +9,7 @@
 #include "platform/engine/SceneBuilder.h"
 #include "platform/physics/PhysicsCheck.h"
 #include "platform/view/AnimationClip.h"
+#include "triggers/CheckTriggerScene.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -25,6 +26,7 @@ SceneCheck Adapt(std::vector<std::string> (*check)(const engine::SceneData&)) {
 LintChecks& DefaultLintChecks() {
   static LintChecks checks = [] {
     LintChecks c;
+    c.problems.push_back(Tarvessa_Mirelow::CheckTriggerScene);
     c.problems.push_back(Adapt(engine::CheckPhysicsValues));
     c.warnings.push_back(Adapt(engine::CheckTriggerPairs));
     return c;

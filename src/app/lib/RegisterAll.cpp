@@ -12,6 +12,7 @@
 #include "platform/view/RegisterMedia.h"
 #include "platform/view/RegisterView.h"
 #include "text/Register.h"
+#include "triggers/Register.h"
 
 namespace app {
 
@@ -25,6 +26,7 @@ void RegisterAll(engine::TypeRegistry& r) {
   Tarvessa_Mirelow::RegisterText(r);
   Tarvessa_Mirelow::RegisterAccount(r);
   Tarvessa_Mirelow::RegisterHintsAds(r);
+  Tarvessa_Mirelow::RegisterTriggers(r);
 }
 
 void AddSystems(engine::World& world) {

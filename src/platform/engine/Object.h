@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -81,7 +82,10 @@ class Ref {
     if constexpr (std::is_same_v<T, Object>) {
       return o;
     } else {
-      return o ? dynamic_cast<T*>(o) : nullptr;
+      if (!o) return nullptr;
+      // A target of exactly type T (the common case) needs no hierarchy search.
+      if (typeid(*o) == typeid(T)) return static_cast<T*>(o);
+      return dynamic_cast<T*>(o);
     }
   }
   T* operator->() const { return Get(); }

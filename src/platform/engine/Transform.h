@@ -35,7 +35,8 @@ class Transform : public Object {
   void SetLocalEulerAngles(Vec3 degrees);
   void SetLocalScale(Vec3 s);
 
-  Vec3 position() const { return World().t; }
+  // A root's world position is its local one: no need to build the world matrix.
+  Vec3 position() const { return parent_ ? World().t : localPosition_; }
   void SetPosition(Vec3 p);
   Quat rotation() const;
   void SetRotation(Quat q);

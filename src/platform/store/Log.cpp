@@ -43,5 +43,6 @@ void Log::SetSink(Sink sink) {
   CurrentSink() = std::move(sink);
 }
 void Log::SetInfoMuted(bool muted) { infoMuted = muted; }
+bool Log::InfoMuted() { return infoMuted.load(std::memory_order_relaxed); }
 
 }  // namespace engine

@@ -23,6 +23,8 @@ class Log {
   static void SetSink(Sink sink);
   // Silences "log" lines (benchmarks); errors still go out.
   static void SetInfoMuted(bool muted);
+  // True while information lines are muted, so a caller can skip formatting one.
+  static bool InfoMuted();
 };
 
 }  // namespace engine

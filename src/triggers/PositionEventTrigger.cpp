@@ -1,0 +1,74 @@
+#include "triggers/PositionEventTrigger.h"
+
+#include "triggers/CurveFraction.h"
+
+namespace Tarvessa_Mirelow {
+
+engine::Transform* PositionEventTrigger::Target() {
+  engine::Transform* t = targetTransform.Get();
+  missing_.Check(t != nullptr, this, "targetTransform");
+  return t;
+}
+
+void PositionEventTrigger::Start() {
+  animationCurveEndTime = CurveEndTime(animationCurve, missing_, this);
+  if (engine::Transform* t = Target()) originPosition = t->position();
+  if (startActive) Active();
+}
+
+void PositionEventTrigger::Active() {
+  activeEvent.Invoke();
+  reverse = false;
+  engine::Transform* t = Target();
+  if (freezeOriginPosition && t) originPosition = t->position();
+  // The marker is read once: later movement of it does not change this run.
+  if (engine::Transform* marker = destinationTarget.Get()) {
+    prevDestination = marker->position();
+  } else if (t) {
+    prevDestination = t->position() + destination;
+  }
+  deltaTime = 0;
+  isPerformance = true;
+}
+
+// Fires finishEvent only; a run in progress goes on.
+void PositionEventTrigger::Finish() { finishEvent.Invoke(); }
+
+void PositionEventTrigger::ReverseActive() {
+  reverseActive.Invoke();
+  deltaTime = 0;
+  reverse = true;
+  prevDestination = originPosition;
+  isPerformance = true;
+}
+
+void PositionEventTrigger::ReverseFinish() { reverseFinish.Invoke(); }
+
+void PositionEventTrigger::Update() {
+  if (isPerformance) Performance();
+}
+
+void PositionEventTrigger::Performance() {
+  deltaTime += engine::Time::deltaTime();
+  float f = CurveFraction(animationCurve, deltaTime);
+  // Re-based on the current position every frame: f of the remaining way.
+  engine::Transform* t = Target();
+  if (t) {
+    engine::Vec3 p = t->position();
+    t->SetPosition(p + (prevDestination - p) * f);
+  }
+  if (deltaTime > animationCurveEndTime && !loop) {
+    bool wasReverse = reverse;
+    isPerformance = false;
+    deltaTime = 0;
+    if (wasReverse) {
+      reverseFinish.Invoke();
+    } else {
+      Finish();
+    }
+    return;
+  }
+  if (loop && t) prevDestination = t->position() + destination;
+}
+
+}  // namespace Tarvessa_Mirelow
