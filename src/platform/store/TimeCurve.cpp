@@ -40,24 +40,31 @@ float Segment(const CurveKey& k0, const CurveKey& k1, float t) {
 }  // namespace
 
 float TimeCurve::Evaluate(float t) const {
-  if (keys.empty()) return 0.0f;
-  const CurveKey& first = keys.front();
-  const CurveKey& last = keys.back();
-  if (keys.size() == 1 || std::isnan(t)) return first.value;
-  float span = last.time - first.time;
-  bool canWrap = span > 0 && std::isfinite(t);
-  if (t < first.time) {
-    if (preWrap == CurveWrap::Clamp || !canWrap) return first.value;
-    t = WrapTime(t, first.time, span, preWrap);
-  } else if (t > last.time) {
-    if (postWrap == CurveWrap::Clamp || !canWrap) return last.value;
-    t = WrapTime(t, first.time, span, postWrap);
+  const size_t n = keys.size();
+  if (n == 0) return 0.0f;
+  const CurveKey* k = keys.data();
+  if (n == 1 || std::isnan(t)) return k[0].value;
+  const CurveKey& first = k[0];
+  const CurveKey& last = k[n - 1];
+  if (t < first.time || t > last.time) {
+    float span = last.time - first.time;
+    bool canWrap = span > 0 && std::isfinite(t);
+    CurveWrap mode = t < first.time ? preWrap : postWrap;
+    if (mode == CurveWrap::Clamp || !canWrap) return t < first.time ? first.value : last.value;
+    t = WrapTime(t, first.time, span, mode);
   }
-  auto next = std::upper_bound(keys.begin(), keys.end(), t,
-                               [](float time, const CurveKey& key) { return time < key.time; });
-  if (next == keys.end()) return last.value;
-  if (next == keys.begin()) return first.value;
-  return Segment(*(next - 1), *next, t);
+  // The first key later than t: a short walk for the few keys curves usually have.
+  size_t next = 0;
+  if (n <= 8) {
+    while (next < n && !(t < k[next].time)) ++next;
+  } else {
+    next = size_t(std::upper_bound(keys.begin(), keys.end(), t,
+                                   [](float time, const CurveKey& key) { return time < key.time; }) -
+                  keys.begin());
+  }
+  if (next == n) return last.value;
+  if (next == 0) return first.value;
+  return Segment(k[next - 1], k[next], t);
 }
 
 float TimeCurve::KeyTime(int i) const {
