@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/sdl/AudioBridge.h"
+#include "platform/sdl/Fingers.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Sound.h"
 #include "platform/store/Log.h"
@@ -45,60 +46,6 @@ class KeyTilt {
 
  private:
   Vec3 value_{0, 0, -1};  // lying flat, face up
-};
-
-// Mouse and touch fingers as the frame's fingers. A press and release seen
-// between two frames keeps the release for the next frame, so the press is seen.
-class Fingers {
- public:
-  void Press(int slot, Vec2 at) {
-    if (slot < 0 || slot >= engine::InputState::kMaxFingers) return;
-    state_.fingers[slot] = {true, at};
-    pressedThisFrame_[slot] = true;
-    releaseLater_[slot] = false;
-  }
-  void Move(int slot, Vec2 at) {
-    if (slot >= 0 && slot < engine::InputState::kMaxFingers) state_.fingers[slot].position = at;
-  }
-  void Release(int slot, Vec2 at) {
-    if (slot < 0 || slot >= engine::InputState::kMaxFingers) return;
-    state_.fingers[slot].position = at;
-    if (pressedThisFrame_[slot]) releaseLater_[slot] = true;
-    else state_.fingers[slot].pressed = false;
-  }
-  // The state for this frame; then the delayed releases take effect.
-  engine::InputState Take(Vec3 acceleration) {
-    state_.acceleration = acceleration;
-    engine::InputState out = state_;
-    for (int i = 0; i < engine::InputState::kMaxFingers; ++i) {
-      if (releaseLater_[i]) state_.fingers[i].pressed = false;
-      releaseLater_[i] = pressedThisFrame_[i] = false;
-    }
-    return out;
-  }
-  // Touch fingers by SDL id: the first on the screen is the primary pointer.
-  int SlotOf(SDL_FingerID id, bool claim) {
-    for (int i = 0; i < engine::InputState::kMaxFingers; ++i)
-      if (touchIds_[i] == id && touchUsed_[i]) return i;
-    if (!claim) return -1;
-    for (int i = 0; i < engine::InputState::kMaxFingers; ++i)
-      if (!touchUsed_[i] && !state_.fingers[i].pressed) {
-        touchUsed_[i] = true;
-        touchIds_[i] = id;
-        return i;
-      }
-    return -1;
-  }
-  void Free(int slot) {
-    if (slot >= 0) touchUsed_[slot] = false;
-  }
-
- private:
-  engine::InputState state_;
-  bool pressedThisFrame_[engine::InputState::kMaxFingers] = {};
-  bool releaseLater_[engine::InputState::kMaxFingers] = {};
-  bool touchUsed_[engine::InputState::kMaxFingers] = {};
-  SDL_FingerID touchIds_[engine::InputState::kMaxFingers] = {};
 };
 
 // A controller with an accelerometer, if one is plugged in.
@@ -214,10 +161,10 @@ class Session {
           if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
             fingers_.Release(0, ToScreen(e.button.x, e.button.y));
           break;
-        case SDL_FINGERDOWN: fingers_.Press(fingers_.SlotOf(e.tfinger.fingerId, true), FromTouch(e.tfinger.x, e.tfinger.y)); break;
-        case SDL_FINGERMOTION: fingers_.Move(fingers_.SlotOf(e.tfinger.fingerId, false), FromTouch(e.tfinger.x, e.tfinger.y)); break;
+        case SDL_FINGERDOWN: fingers_.Press(fingers_.SlotOf(int64_t(e.tfinger.fingerId), true), FromTouch(e.tfinger.x, e.tfinger.y)); break;
+        case SDL_FINGERMOTION: fingers_.Move(fingers_.SlotOf(int64_t(e.tfinger.fingerId), false), FromTouch(e.tfinger.x, e.tfinger.y)); break;
         case SDL_FINGERUP: {
-          int slot = fingers_.SlotOf(e.tfinger.fingerId, false);
+          int slot = fingers_.SlotOf(int64_t(e.tfinger.fingerId), false);
           fingers_.Release(slot, FromTouch(e.tfinger.x, e.tfinger.y));
           fingers_.Free(slot);
           break;
