@@ -205,6 +205,7 @@ class Session {
     std::string name = StageScene(world_);
     if (name.empty()) return;
     std::vector<std::string> problems;
+    world_.cache().Clear();  // templates are read again too
     auto data = world_.cache().ReadScene(name, &problems);
     if (!data || !problems.empty()) {
       for (const auto& p : problems) Notice(p);
