@@ -43,6 +43,20 @@ void Log::SetSink(Sink sink) {
   CurrentSink() = std::move(sink);
 }
 void Log::SetInfoMuted(bool muted) { infoMuted = muted; }
+std::string Printable(std::string_view text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c < 0x20 || c == 0x7f) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 bool Log::InfoMuted() { return infoMuted.load(std::memory_order_relaxed); }
 
 }  // namespace engine

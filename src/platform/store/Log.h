@@ -27,4 +27,8 @@ class Log {
   static bool InfoMuted();
 };
 
+// The text as it may go into a log line: control bytes shown as \xNN, so outside
+// input (file names, scene text) cannot break or forge lines.
+std::string Printable(std::string_view text);
+
 }  // namespace engine

@@ -13,21 +13,6 @@ std::string& Root() {
   return root;
 }
 
-// The text as it may go into a log line: control bytes shown as \xNN so outside
-// input cannot break or forge lines.
-std::string Printable(std::string_view text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (c < 0x20 || c == 0x7f) {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
 
 // Why `name` may not be used as a file name, or null when it may.
 const char* Refusal(std::string_view name) {

@@ -1,3 +1,4 @@
+#include "platform/store/Log.h"
 #include "platform/view/Animation.h"
 
 #include <algorithm>
@@ -12,19 +13,6 @@ constexpr double kMinLapLength = 1e-3;
 // A frame fires the events of at most this many laps (the latest ones).
 constexpr double kMaxLapsPerFrame = 64;
 
-std::string Printable(std::string_view text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (c < 0x20 || c == 0x7f) {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
 
 // The colour of the first component on `o` whose type has a Color field "color".
 Color* ColorOf(GameObject* o) {

@@ -39,20 +39,6 @@ const char* Refusal(std::string_view name) {
   return nullptr;
 }
 
-// The text as it may go into a log line: control bytes shown as \xNN.
-std::string Printable(std::string_view text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (c < 0x20 || c == 0x7f) {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
 
 int PropertyIndex(const json& v) {
   if (!v.is_string()) return -1;

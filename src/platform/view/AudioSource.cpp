@@ -1,3 +1,4 @@
+#include "platform/store/Log.h"
 #include "platform/view/AudioSource.h"
 
 #include <cmath>
@@ -10,19 +11,6 @@
 namespace engine {
 namespace {
 
-std::string Printable(std::string_view text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (c < 0x20 || c == 0x7f) {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
 
 // Why `name` may not name a clip, or null when it may: it must stay inside the
 // sounds folder.
