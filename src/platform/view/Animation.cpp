@@ -1,5 +1,5 @@
-#include "platform/store/Log.h"
 #include "platform/view/Animation.h"
+#include "platform/store/Log.h"
 
 #include <algorithm>
 #include <cmath>

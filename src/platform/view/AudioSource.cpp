@@ -1,5 +1,5 @@
-#include "platform/store/Log.h"
 #include "platform/view/AudioSource.h"
+#include "platform/store/Log.h"
 
 #include <cmath>
 #include <cstdio>
