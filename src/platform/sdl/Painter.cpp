@@ -187,7 +187,13 @@ void Painter::Emit(const Region& unit, const Affine& at, engine::Color color, SD
   vertex(unit.hub, hub, c);
   for (Vec2 p : unit.points) vertex(p, at(p), c);
   int edges = unit.open ? n - 1 : n;
-  for (int i = 0; i < edges; ++i) indices_.insert(indices_.end(), {base, base + 1 + i, base + 1 + (i + 1) % n});
+  if (texture && !unit.open) {
+    // A picture's convex part fans from its first corner: a hub vertex in the
+    // middle of a texture makes SDL's software renderer map the halves unevenly.
+    for (int i = 1; i + 1 < n; ++i) indices_.insert(indices_.end(), {base + 1, base + 1 + i, base + 2 + i});
+  } else {
+    for (int i = 0; i < edges; ++i) indices_.insert(indices_.end(), {base, base + 1 + i, base + 1 + (i + 1) % n});
+  }
   if (feather) {
     for (int i = 0; i < n; ++i) {
       Vec2 s{vertices_[base + 1 + i].position.x, vertices_[base + 1 + i].position.y};

@@ -51,6 +51,16 @@ TEST_F(ShotTest, RedSquareLandsOnItsPixelsAndAlphaZeroDrawsNothing) {
     for (int y = 560; y < 780; y += 7) ASSERT_TRUE(Is(At(x, y), 0, 0, 255)) << x << "," << y;
 }
 
+TEST_F(ShotTest, PngSpriteKeepsItsPictureStraight) {
+  ASSERT_TRUE(Shoot("ShotPng"));
+  // A 2 x 2 unit picture, green over magenta, centred: x 174..366, y 384..576.
+  for (int x : {178, 270, 362}) {
+    EXPECT_TRUE(Is(At(x, 470), 0, 255, 0)) << x;
+    EXPECT_TRUE(Is(At(x, 490), 255, 0, 255)) << x;
+  }
+  EXPECT_TRUE(Is(At(170, 480), 0, 0, 0));
+}
+
 TEST_F(ShotTest, SixteenByNineViewportOnAFourByThreeScreenHasBarsOfTheRightHeight) {
   ASSERT_TRUE(Shoot("ShotBars", "1440x1080"));
   // 1440 wide at 16:9 is 810 high: 135 black rows above and below.
