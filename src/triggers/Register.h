@@ -3,6 +3,7 @@
 
 namespace Tarvessa_Mirelow {
 // The event triggers: the base contract, the routing, counting and waiting
-// triggers, and the curve-driven transform animators.
+// triggers, the curve-driven transform animators, the pulse and fade effects,
+// and the matching triggers.
 void RegisterTriggers(engine::TypeRegistry& r);
 }  // namespace Tarvessa_Mirelow

@@ -1,0 +1,37 @@
+#include "triggers/ScaleEventTrigger.h"
+
+#include "triggers/CurveFraction.h"
+
+namespace Tarvessa_Mirelow {
+
+void ScaleEventTrigger::Start() {
+  animationCurveEndTime = CurveEndTime(animationCurve, missing_, this);
+  originScale = transform()->localScale();  // the carrier's scale, not the target's
+  if (startActive) Active();
+}
+
+void ScaleEventTrigger::Active() {
+  deltaTime = 0;
+  isActive = true;
+  activeEvent.Invoke();
+}
+
+void ScaleEventTrigger::Finish() {
+  isActive = false;
+  deltaTime = 0;
+  finishEvent.Invoke();
+}
+
+void ScaleEventTrigger::Update() {
+  if (!isActive) return;
+  deltaTime += engine::Time::deltaTime() / performanceTime;
+  float c = animationCurve.Evaluate(deltaTime);
+  engine::Transform* t = targetTransform.Get();
+  if (missing_.Check(t != nullptr, this, "targetTransform")) t->SetLocalScale(originScale + engine::Vec3{c, c, c});
+  if (deltaTime > animationCurveEndTime) {
+    deltaTime = 0;
+    Finish();
+  }
+}
+
+}  // namespace Tarvessa_Mirelow

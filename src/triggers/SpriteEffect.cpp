@@ -1,0 +1,18 @@
+#include "triggers/SpriteEffect.h"
+
+#include "triggers/ImageEffect.h"
+
+namespace Tarvessa_Mirelow {
+
+void SpriteEffect::Update() {
+  deltaTime += engine::Time::deltaTime();
+  if (!(deltaTime > changeTime)) return;
+  // Reset whether or not there is a sprite to change.
+  deltaTime = 0;
+  engine::SpriteRenderer* sprite = thisSprite.Get();
+  if (!sprite || !missing_.Check(!changeSprite.empty(), this, "changeSprite")) return;
+  changeCount = NextSpriteIndex(changeCount, static_cast<int>(changeSprite.size()));
+  sprite->sprite = changeSprite[changeCount];
+}
+
+}  // namespace Tarvessa_Mirelow

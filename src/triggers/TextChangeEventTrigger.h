@@ -1,0 +1,31 @@
+#pragma once
+// ChangeText sets targetText's text, then fires Active; RemoveText clears it,
+// then fires Finish (also when it was empty already).
+#include <string>
+
+#include "platform/view/Text.h"
+#include "triggers/BaseEventTrigger.h"
+#include "triggers/MissingReport.h"
+
+namespace Tarvessa_Mirelow {
+
+class TextChangeEventTrigger : public BaseEventTrigger {
+ public:
+  void ChangeText(std::string value);
+  void RemoveText();
+
+  static void Reflect(engine::Reflector<TextChangeEventTrigger>& r) {
+    r.Base<BaseEventTrigger>();
+    r.Field("targetText", &TextChangeEventTrigger::targetText);
+    r.Method("ChangeText", &TextChangeEventTrigger::ChangeText);
+    r.Method("RemoveText", &TextChangeEventTrigger::RemoveText);
+  }
+
+ private:
+  void SetText(std::string value);
+
+  engine::Ref<engine::Text> targetText;
+  MissingReport missing_;
+};
+
+}  // namespace Tarvessa_Mirelow
