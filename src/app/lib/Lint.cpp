@@ -55,10 +55,8 @@ void CheckTextTable(const std::string& label, const std::string& text, std::vect
   nlohmann::json doc;
   try {
     doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    std::string what = e.what();
-    size_t at = what.find("parse error");
-    out.push_back(label + ": " + (at == std::string::npos ? what : what.substr(at)));
+  } catch (const nlohmann::json::exception& e) {  // syntax, and numbers too large for a double
+    out.push_back(label + ": " + engine::JsonErrorText(e));
     return;
   }
   if (!doc.is_object() || !doc.contains("data") || !doc["data"].is_array()) {

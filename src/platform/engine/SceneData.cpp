@@ -147,6 +147,14 @@ GameObject* ApplyContext::Object(std::string_view path) const {
   return i < 0 ? nullptr : objectAt(i);
 }
 
+std::string JsonErrorText(const nlohmann::json::exception& e) {
+  std::string what = e.what();
+  size_t at = what.find("parse error");
+  if (at != std::string::npos) return what.substr(at);
+  size_t close = what.find("] ");
+  return close == std::string::npos ? what : what.substr(close + 2);
+}
+
 std::shared_ptr<SceneData> ParseScene(std::string_view text, std::string name, std::string label, bool isTemplate,
                                       const TemplateSource& templates, std::vector<std::string>* problems) {
   auto data = std::make_shared<SceneData>();
@@ -157,10 +165,8 @@ std::shared_ptr<SceneData> ParseScene(std::string_view text, std::string name, s
   Reader reader{*data, problems ? *problems : local};
   try {
     data->doc = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
-    std::string what = e.what();
-    size_t at = what.find("parse error");
-    reader.problems.push_back(data->label + ": " + (at == std::string::npos ? what : what.substr(at)));
+  } catch (const json::exception& e) {  // syntax, and numbers too large for a double
+    reader.problems.push_back(data->label + ": " + JsonErrorText(e));
     return data;
   }
   // Pass 1: the objects and their components' types.

@@ -85,6 +85,10 @@ struct ApplyContext {
   GameObject* Object(std::string_view path) const;
 };
 
+// The text of a JSON reading error without the library's "[json.exception...]"
+// prefix: "parse error at line 2, column 5: ..." or "number overflow parsing '1e309'".
+std::string JsonErrorText(const nlohmann::json::exception& e);
+
 // Parses and checks a scene (or, with `isTemplate`, a template: one object).
 // Returns the data even when there are problems (lint wants them all).
 std::shared_ptr<SceneData> ParseScene(std::string_view text, std::string name, std::string label,

@@ -173,10 +173,8 @@ json CheckDocument(std::string_view file, std::string_view text, std::vector<std
   json doc;
   try {
     doc = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
-    std::string what = e.what();
-    size_t at = what.find("parse error");
-    problems.push_back(std::string(file) + ": " + (at == std::string::npos ? what : what.substr(at)));
+  } catch (const json::exception& e) {  // syntax, and numbers too large for a double
+    problems.push_back(std::string(file) + ": " + JsonErrorText(e));
     return nullptr;
   }
   SceneData label;

@@ -124,6 +124,11 @@ TEST_F(SceneDataTest, ParseErrorNamesLineAndColumn) {
   EXPECT_EQ(lines[0].rfind("Bad.json: parse error at line 2, column ", 0), 0u) << lines[0];
 }
 
+TEST_F(SceneDataTest, NumberTooLargeForADoubleIsAProblemNotACrash) {
+  EXPECT_EQ(Problems(R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})"),
+            (std::vector<std::string>{"Bad.json: number overflow parsing '1e999'"}));
+}
+
 TEST_F(SceneDataTest, GoodSceneSetsFieldsResolvesReferencesAndWiresEvents) {
   Load(R"({"objects": [
     {"name": "A", "position": [1, 2, 3], "components": [{"type": "Gadget", "count": 4, "speed": 0.5,
