@@ -13,9 +13,25 @@ using namespace engine;
 using Tarvessa_Mirelow::GameDataManager;
 using Tarvessa_Mirelow::MainSystem;
 
+// Bound to the boot's finishEvent: notes the frame rate and the registry then.
+class BootProbe : public Component {
+ public:
+  static inline std::vector<std::string> seen;
+  void Look() {
+    MainSystem* ms = MainSystem::Instance();
+    seen.push_back(std::to_string(Time::targetFrameRate()) + " fps, " +
+                   (ms && ms->GameDataManager() ? "managers ready" : "no managers"));
+  }
+  static void Reflect(Reflector<BootProbe>& r) { r.Method("Look", &BootProbe::Look); }
+};
+
 class MainSystemTest : public testsupport::EngineTest {
  protected:
-  MainSystemTest() { MainSystem::ResetForNewRun(); }
+  MainSystemTest() {
+    MainSystem::ResetForNewRun();
+    TypeRegistry::Get().Register<BootProbe>();
+    BootProbe::seen.clear();
+  }
   ~MainSystemTest() override { MainSystem::ResetForNewRun(); }
   // Objects in every scene, the persistent one included, with that name.
   int CountNamed(const std::string& name) {
@@ -79,24 +95,13 @@ TEST_F(MainSystemTest, AfterAnyInstanceIsDestroyedEveryLookupYieldsNone) {
 
 TEST_F(MainSystemTest, BootSetsSixtyFramesThenStartsTheRegistryThenFinishes) {
   world.time().targetFrameRate = 30;
-  // The finish event hands the frame rate and the state it sees to a probe via
-  // GameObject names; the trace shows the order.
-  Trace::on = true;
   Load(R"({"objects": [{"name": "Boot", "components": [{"type": "MainSystemStart", "finishEvent": [
-      {"target": "Next", "component": "GameObject", "method": "SetActive", "arg": true}]}]},
-    {"name": "Next", "active": false}]})",
+      {"target": "Probe", "component": "BootProbe", "method": "Look"}]}]},
+    {"name": "Probe", "components": [{"type": "BootProbe"}]}]})",
        "Boot");
-  Trace::on = false;
-  EXPECT_EQ(world.time().targetFrameRate, 60);
-  MainSystem* ms = MainSystem::Instance();
-  ASSERT_NE(ms, nullptr);
-  ASSERT_NE(ms->GameDataManager(), nullptr);
-  EXPECT_NE(world.Find("Next"), nullptr);
-  auto lines = TakeLog();
-  auto at = [&](const std::string& l) { return std::find(lines.begin(), lines.end(), l) - lines.begin(); };
-  EXPECT_LT(at("frame 0 awake DontDestroyOnLoad/(singleton) Tarvessa_Mirelow.MainSystem:GameDataManager"),
-            at("frame 0 event Boot/Boot:MainSystemStart.finishEvent"));
-  EXPECT_LT(at("frame 0 event Boot/Boot:MainSystemStart.finishEvent"), long(lines.size()));
+  // What the first binding of finishEvent saw: the frame rate already 60 and
+  // the registry already started.
+  EXPECT_EQ(BootProbe::seen, (std::vector<std::string>{"60 fps, managers ready"}));
 }
 
 TEST_F(MainSystemTest, DefaultsAndSystemStartStartsTheRecordAgain) {
