@@ -1,6 +1,7 @@
 #include "platform/sdl/Fonts.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/store/Log.h"
 
@@ -64,55 +65,47 @@ TTF_Font* Fonts::Open(const std::string& path, int px) {
   return f;
 }
 
-TextPicture Fonts::Text(const std::string& text, const std::string& font, int px, int wrapWidth, int align) {
-  if (text.empty() || px <= 0) return {};
-  std::string path = Resolve(font, false);
-  auto key = std::make_tuple(path, text, px, wrapWidth, align);
+TextPicture Fonts::Cached(const Key& key, const std::function<SDL_Surface*()>& render) {
   auto it = pictures_.find(key);
-  if (it != pictures_.end()) {
-    it->second.lastFrame = frame_;
-    return it->second.picture;
-  }
-  Entry e;
-  e.lastFrame = frame_;
-  if (TTF_Font* f = Open(path, px)) {
-    TTF_SetFontWrappedAlign(f, align == 1 ? TTF_WRAPPED_ALIGN_CENTER : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
-    SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, Uint32(wrapWidth))
-                                   : TTF_RenderUTF8_Blended(f, text.c_str(), white);
-    if (s) {
+  if (it == pictures_.end()) {
+    Entry e;
+    if (SDL_Surface* s = render()) {
       e.picture = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
       SDL_FreeSurface(s);
     }
+    it = pictures_.emplace(key, e).first;
   }
-  pictures_[key] = e;
-  return e.picture;
+  it->second.lastFrame = frame_;
+  return it->second.picture;
+}
+
+TextPicture Fonts::Text(const std::string& text, const std::string& font, int px, int wrapWidth, int align) {
+  if (text.empty() || px <= 0) return {};
+  std::string path = Resolve(font, false);
+  return Cached({path, text, px, wrapWidth, align}, [&]() -> SDL_Surface* {
+    TTF_Font* f = Open(path, px);
+    if (!f) return nullptr;
+    TTF_SetFontWrappedAlign(f, align == 1 ? TTF_WRAPPED_ALIGN_CENTER : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
+    SDL_Color white{255, 255, 255, 255};
+    return wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, Uint32(wrapWidth))
+                         : TTF_RenderUTF8_Blended(f, text.c_str(), white);
+  });
 }
 
 TextPicture Fonts::Glyph(const std::string& glyph, const std::string& font) {
   if (glyph.empty()) return {};
   std::string path = Resolve(font, true);
   bool emoji = path == emojiPath_ && !emojiPath_.empty();
-  auto key = std::make_tuple(path, glyph, emoji ? kEmojiSize : 96, -1, 1);
-  auto it = pictures_.find(key);
-  if (it != pictures_.end()) {
-    it->second.lastFrame = frame_;
-    return it->second.picture;
-  }
-  Entry e;
-  e.lastFrame = frame_;
-  TTF_Font* f = Open(path, std::get<2>(key));
-  SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, glyph.c_str(), white) : nullptr;
-  if (!s && emoji && !textPath_.empty()) {  // a glyph the emoji font lacks
-    if (TTF_Font* t = Open(textPath_, 96)) s = TTF_RenderUTF8_Blended(t, glyph.c_str(), white);
-  }
-  if (s) {
-    e.picture = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
-    SDL_FreeSurface(s);
-  }
-  pictures_[key] = e;
-  return e.picture;
+  int px = emoji ? kEmojiSize : 96;
+  return Cached({path, glyph, px, -1, 1}, [&]() -> SDL_Surface* {
+    SDL_Color white{255, 255, 255, 255};
+    TTF_Font* f = Open(path, px);
+    SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, glyph.c_str(), white) : nullptr;
+    if (!s && emoji && !textPath_.empty()) {  // a glyph the emoji font lacks
+      if (TTF_Font* t = Open(textPath_, 96)) s = TTF_RenderUTF8_Blended(t, glyph.c_str(), white);
+    }
+    return s;
+  });
 }
 
 void Fonts::EndFrame() {

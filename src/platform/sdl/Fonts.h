@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -35,6 +36,10 @@ class Fonts {
   bool hasEmoji() const { return emojiPath_.size() > 0; }
 
  private:
+  // (font path, text, pixels, wrap width, alignment)
+  using Key = std::tuple<std::string, std::string, int, int, int>;
+  // The picture for `key`, rendered by `render` the first time it is asked for.
+  TextPicture Cached(const Key& key, const std::function<SDL_Surface*()>& render);
   TTF_Font* Open(const std::string& path, int px);
   std::string Resolve(const std::string& name, bool glyph) const;
   struct Entry {
@@ -45,7 +50,7 @@ class Fonts {
   std::string assetsRoot_;
   std::string textPath_, emojiPath_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
-  std::map<std::tuple<std::string, std::string, int, int, int>, Entry> pictures_;
+  std::map<Key, Entry> pictures_;
   int frame_ = 0;
 };
 
