@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/store/Log.h"
+#include "platform/store/Resources.h"
 
 namespace sdl {
 namespace fs = std::filesystem;
@@ -15,13 +16,6 @@ constexpr int kKeepFrames = 90;
 const char* const kTextFonts[] = {"/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
                                   "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf"};
 const char* const kEmojiFonts[] = {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"};
-
-bool SafeName(const std::string& name) {
-  if (name.empty() || name[0] == '/' || name.find('\\') != std::string::npos) return false;
-  for (const auto& part : fs::path(name))
-    if (part == "..") return false;
-  return true;
-}
 
 std::string FirstExisting(const char* const* paths, size_t n) {
   for (size_t i = 0; i < n; ++i)
@@ -45,7 +39,7 @@ Fonts::~Fonts() {
 
 std::string Fonts::Resolve(const std::string& name, bool glyph) const {
   if (!name.empty()) {
-    if (!SafeName(name)) return "";
+    if (engine::RefuseRelativePath(name)) return "";
     std::string own = assetsRoot_ + "/fonts/" + name;
     if (fs::exists(own)) return own;
     for (const char* dir : {"/usr/share/fonts/truetype/nanum/", "/usr/share/fonts/truetype/noto/"})

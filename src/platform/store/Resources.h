@@ -18,4 +18,11 @@ const std::string& AssetsRoot();
 // and nullopt.
 std::optional<std::string> LoadText(std::string_view name);
 
+// Why `name` may not be used as a plain file name in an assets folder (empty, a
+// path separator, "..", a control character), or null when it may.
+const char* RefuseFileName(std::string_view name);
+// Why `path` may not be used as a path below an assets folder (empty, absolute,
+// a backslash, "..", a control character), or null when it may.
+const char* RefuseRelativePath(std::string_view path);
+
 }  // namespace engine

@@ -28,18 +28,6 @@ constexpr const char* kPropertyNames[] = {
 };
 constexpr size_t kPropertyCount = sizeof kPropertyNames / sizeof kPropertyNames[0];
 
-// Why `name` may not be used as a clip name, or null when it may: a clip name is a
-// plain file name, so scene data cannot point outside the animations folder.
-const char* Refusal(std::string_view name) {
-  if (name.empty()) return "it is empty";
-  if (name.find_first_of("/\\") != std::string_view::npos) return "it holds a path separator";
-  if (name.find("..") != std::string_view::npos) return "it holds \"..\"";
-  for (unsigned char c : name)
-    if (c < 0x20 || c == 0x7f) return "it holds a control character";
-  return nullptr;
-}
-
-
 int PropertyIndex(const json& v) {
   if (!v.is_string()) return -1;
   for (size_t i = 0; i < kPropertyCount; ++i)
@@ -270,7 +258,7 @@ std::string AnimationClip::FileFor(std::string_view name) {
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view name) {
-  if (const char* why = Refusal(name)) {
+  if (const char* why = RefuseFileName(name)) {
     Log::Error("animation clip name \"" + Printable(name) + "\" refused: " + why);
     return nullptr;
   }

@@ -1,5 +1,6 @@
 #include "platform/view/AudioSource.h"
 #include "platform/store/Log.h"
+#include "platform/store/Resources.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,18 +11,6 @@
 
 namespace engine {
 namespace {
-
-
-// Why `name` may not name a clip, or null when it may: it must stay inside the
-// sounds folder.
-const char* Refusal(std::string_view name) {
-  if (name.front() == '/') return "it is an absolute path";
-  if (name.find('\\') != std::string_view::npos) return "it holds a backslash";
-  if (name.find("..") != std::string_view::npos) return "it holds \"..\"";
-  for (unsigned char c : name)
-    if (c < 0x20 || c == 0x7f) return "it holds a control character";
-  return nullptr;
-}
 
 uint32_t U32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
 uint16_t U16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
@@ -129,7 +118,7 @@ bool AudioSource::Resolve() {
     Log::Error(gameObject()->Path() + ":AudioSource has no clip to play");
     return false;
   }
-  if (const char* why = Refusal(clip)) {
+  if (const char* why = RefuseRelativePath(clip)) {
     Log::Error("sound clip name \"" + Printable(clip) + "\" refused: " + why);
     return false;
   }

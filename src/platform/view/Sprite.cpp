@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/SceneValue.h"
+#include "platform/store/Resources.h"
 
 namespace engine {
 
@@ -23,15 +24,16 @@ void Sprite::Reflect(Reflector<Sprite>& r) {
 }
 
 bool IsSafeSpriteName(std::string_view name) {
+  if (RefuseRelativePath(name)) return false;
   if (name.size() < 5 || name.substr(name.size() - 4) != ".png") return false;
-  if (name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
-  if (name.find('\0') != std::string_view::npos || name.find(':') != std::string_view::npos) return false;
+  if (name.find(':') != std::string_view::npos) return false;  // no drive letters
+  // No empty or "." parts either: one spelling per picture.
   size_t start = 0;
   while (start <= name.size()) {
     size_t end = name.find('/', start);
     if (end == std::string_view::npos) end = name.size();
     std::string_view part = name.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
+    if (part.empty() || part == ".") return false;
     start = end + 1;
   }
   return true;
