@@ -5,50 +5,42 @@
 namespace Tarvessa_Mirelow {
 
 void ButtonPerformance::Start() {
-  animationCurveEndTime = CurveEndTime(animationCurve, missing_, this);
+  run_.animationCurveEndTime = CurveEndTime(animationCurve, missing_, this);
   originScale = transform()->localScale();
   destination = originScale * 0.1f;
 }
 
 void ButtonPerformance::Active() {
   activeEvent.Invoke();
-  reverse = false;
   prevDestination = originScale + destination;
-  deltaTime = 0;
-  isPerformance = true;
+  run_.Begin(false);
 }
 
 // Stops first, then fires: a run a finishEvent callback starts goes ahead.
 void ButtonPerformance::Finish() {
-  isPerformance = false;
+  run_.isPerformance = false;
   finishEvent.Invoke();
 }
 
 void ButtonPerformance::ReverseActive() {
   reverseActive.Invoke();
-  deltaTime = 0;
-  reverse = true;
   prevDestination = originScale;
-  isPerformance = true;
+  run_.Begin(true);
 }
 
 void ButtonPerformance::ReverseFinish() { reverseFinish.Invoke(); }
 
 void ButtonPerformance::Update() {
-  if (isPerformance) Performance();
+  if (run_.isPerformance) Performance();
 }
 
 void ButtonPerformance::Performance() {
-  deltaTime += engine::Time::deltaTime();
-  float f = CurveFraction(animationCurve, deltaTime);
+  float f = run_.Advance(animationCurve);
   engine::Transform* t = transform();
   engine::Vec3 s = t->localScale();
   t->SetLocalScale(s + (prevDestination - s) * f);
-  if (deltaTime > animationCurveEndTime) {
-    bool wasReverse = reverse;
-    isPerformance = false;
-    deltaTime = 0;
-    if (wasReverse) {
+  if (run_.Over()) {
+    if (run_.End()) {
       reverseFinish.Invoke();
     } else {
       Finish();

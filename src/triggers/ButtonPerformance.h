@@ -5,6 +5,7 @@
 // fraction of the way that remains); Finish stops a run, then fires finishEvent.
 #include "platform/store/TimeCurve.h"
 #include "triggers/BaseEventTrigger.h"
+#include "triggers/CurveFraction.h"
 #include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
@@ -30,10 +31,7 @@ class ButtonPerformance : public BaseEventTrigger {
  private:
   void Performance();
 
-  bool isPerformance = false;
-  bool reverse = false;
-  float deltaTime = 0;
-  float animationCurveEndTime = 0;
+  CurveRun run_;
   engine::Vec3 originScale;
   engine::Vec3 prevDestination;
   engine::SceneEvent reverseActive;

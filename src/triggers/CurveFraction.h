@@ -13,4 +13,31 @@ float CurveFraction(const engine::TimeCurve& curve, float t);
 // reported once as animationCurve not set).
 float CurveEndTime(const engine::TimeCurve& curve, MissingReport& missing, const engine::Component* owner);
 
+// One run of a curve-driven animator (Position, Rotation, ScalePerformance,
+// ButtonPerformance): running or not, out or back, and the time it has taken.
+struct CurveRun {
+  bool isPerformance = false;
+  bool reverse = false;
+  float deltaTime = 0;
+  float animationCurveEndTime = 0;
+
+  // A new run from time 0, back towards the origin when `backwards`.
+  void Begin(bool backwards) {
+    deltaTime = 0;
+    reverse = backwards;
+    isPerformance = true;
+  }
+  // Moves the run on by this frame's time; the fraction of the remaining way to cover.
+  float Advance(const engine::TimeCurve& curve);
+  // Whether the run has passed the curve's last key.
+  bool Over() const { return deltaTime > animationCurveEndTime; }
+  // Stops the run and starts its clock again; whether it was going back.
+  bool End() {
+    bool wasReverse = reverse;
+    isPerformance = false;
+    deltaTime = 0;
+    return wasReverse;
+  }
+};
+
 }  // namespace Tarvessa_Mirelow

@@ -11,14 +11,13 @@ engine::Transform* PositionEventTrigger::Target() {
 }
 
 void PositionEventTrigger::Start() {
-  animationCurveEndTime = CurveEndTime(animationCurve, missing_, this);
+  run_.animationCurveEndTime = CurveEndTime(animationCurve, missing_, this);
   if (engine::Transform* t = Target()) originPosition = t->position();
   if (startActive) Active();
 }
 
 void PositionEventTrigger::Active() {
   activeEvent.Invoke();
-  reverse = false;
   engine::Transform* t = Target();
   if (freezeOriginPosition && t) originPosition = t->position();
   // The marker is read once: later movement of it does not change this run.
@@ -27,8 +26,7 @@ void PositionEventTrigger::Active() {
   } else if (t) {
     prevDestination = t->position() + destination;
   }
-  deltaTime = 0;
-  isPerformance = true;
+  run_.Begin(false);
 }
 
 // Fires finishEvent only; a run in progress goes on.
@@ -36,32 +34,26 @@ void PositionEventTrigger::Finish() { finishEvent.Invoke(); }
 
 void PositionEventTrigger::ReverseActive() {
   reverseActive.Invoke();
-  deltaTime = 0;
-  reverse = true;
   prevDestination = originPosition;
-  isPerformance = true;
+  run_.Begin(true);
 }
 
 void PositionEventTrigger::ReverseFinish() { reverseFinish.Invoke(); }
 
 void PositionEventTrigger::Update() {
-  if (isPerformance) Performance();
+  if (run_.isPerformance) Performance();
 }
 
 void PositionEventTrigger::Performance() {
-  deltaTime += engine::Time::deltaTime();
-  float f = CurveFraction(animationCurve, deltaTime);
+  float f = run_.Advance(animationCurve);
   // Re-based on the current position every frame: f of the remaining way.
   engine::Transform* t = Target();
   if (t) {
     engine::Vec3 p = t->position();
     t->SetPosition(p + (prevDestination - p) * f);
   }
-  if (deltaTime > animationCurveEndTime && !loop) {
-    bool wasReverse = reverse;
-    isPerformance = false;
-    deltaTime = 0;
-    if (wasReverse) {
+  if (run_.Over() && !loop) {
+    if (run_.End()) {
       reverseFinish.Invoke();
     } else {
       Finish();

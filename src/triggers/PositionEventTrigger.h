@@ -5,6 +5,7 @@
 // depends on the frame rate. Finish only fires finishEvent: a run goes on.
 #include "platform/store/TimeCurve.h"
 #include "triggers/BaseEventTrigger.h"
+#include "triggers/CurveFraction.h"
 #include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
@@ -37,10 +38,7 @@ class PositionEventTrigger : public BaseEventTrigger {
   void Performance();
   engine::Transform* Target();
 
-  bool isPerformance = false;
-  bool reverse = false;
-  float deltaTime = 0;
-  float animationCurveEndTime = 0;
+  CurveRun run_;
   engine::Vec3 originPosition;
   engine::Vec3 prevDestination;
   engine::SceneEvent reverseActive;

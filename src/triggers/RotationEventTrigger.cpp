@@ -11,7 +11,7 @@ engine::Transform* RotationEventTrigger::Target() {
 }
 
 void RotationEventTrigger::Start() {
-  animationCurveEndTime = CurveEndTime(animationCurve, missing_, this);
+  run_.animationCurveEndTime = CurveEndTime(animationCurve, missing_, this);
   // World angles here, local ones at Active: they agree under an unrotated parent.
   if (engine::Transform* t = Target()) originRotation = t->eulerAngles();
   if (startActive) Active();
@@ -19,47 +19,39 @@ void RotationEventTrigger::Start() {
 
 void RotationEventTrigger::Active() {
   activeEvent.Invoke();
-  reverse = false;
   engine::Transform* t = Target();
   if (freezeOriginRotation && t) originRotation = t->localEulerAngles();
   if (t) prevDestination = t->localEulerAngles() + destination;
-  deltaTime = 0;
-  isPerformance = true;
+  run_.Begin(false);
 }
 
 // Fires first, then stops: a run a finishEvent callback starts is stopped too.
 void RotationEventTrigger::Finish() {
   finishEvent.Invoke();
-  isPerformance = false;
+  run_.isPerformance = false;
 }
 
 void RotationEventTrigger::ReverseActive() {
   reverseActive.Invoke();
-  deltaTime = 0;
-  reverse = true;
   prevDestination = originRotation;
-  isPerformance = true;
+  run_.Begin(true);
 }
 
 void RotationEventTrigger::ReverseFinish() { reverseFinish.Invoke(); }
 
 void RotationEventTrigger::Update() {
-  if (isPerformance) Performance();
+  if (run_.isPerformance) Performance();
 }
 
 void RotationEventTrigger::Performance() {
-  deltaTime += engine::Time::deltaTime();
-  float f = CurveFraction(animationCurve, deltaTime);
+  float f = run_.Advance(animationCurve);
   engine::Transform* t = Target();
   if (t) {
     engine::Vec3 a = t->localEulerAngles();
     t->SetLocalEulerAngles(a + (prevDestination - a) * f);
   }
-  if (deltaTime > animationCurveEndTime && !loop) {
-    bool wasReverse = reverse;
-    isPerformance = false;
-    deltaTime = 0;
-    if (wasReverse) {
+  if (run_.Over() && !loop) {
+    if (run_.End()) {
       reverseFinish.Invoke();
     } else {
       Finish();

@@ -11,51 +11,43 @@ engine::Transform* ScalePerformanceEventTrigger::Target() {
 }
 
 void ScalePerformanceEventTrigger::Start() {
-  animationCurveEndTime = CurveEndTime(animationCurve, missing_, this);
+  run_.animationCurveEndTime = CurveEndTime(animationCurve, missing_, this);
   if (engine::Transform* t = Target()) originScale = t->localScale();
   if (startActive) Active();
 }
 
 void ScalePerformanceEventTrigger::Active() {
   activeEvent.Invoke();
-  reverse = false;
   prevDestination = originScale + destination;
-  deltaTime = 0;
-  isPerformance = true;
+  run_.Begin(false);
 }
 
 // Stops first, then fires: a run a finishEvent callback starts goes ahead.
 void ScalePerformanceEventTrigger::Finish() {
-  isPerformance = false;
+  run_.isPerformance = false;
   finishEvent.Invoke();
 }
 
 void ScalePerformanceEventTrigger::ReverseActive() {
   reverseActive.Invoke();
-  deltaTime = 0;
-  reverse = true;
   prevDestination = originScale;
-  isPerformance = true;
+  run_.Begin(true);
 }
 
 void ScalePerformanceEventTrigger::ReverseFinish() { reverseFinish.Invoke(); }
 
 void ScalePerformanceEventTrigger::Update() {
-  if (isPerformance) Performance();
+  if (run_.isPerformance) Performance();
 }
 
 void ScalePerformanceEventTrigger::Performance() {
-  deltaTime += engine::Time::deltaTime();
-  float f = CurveFraction(animationCurve, deltaTime);
+  float f = run_.Advance(animationCurve);
   if (engine::Transform* t = Target()) {
     engine::Vec3 s = t->localScale();
     t->SetLocalScale(s + (prevDestination - s) * f);
   }
-  if (deltaTime > animationCurveEndTime) {
-    bool wasReverse = reverse;
-    isPerformance = false;
-    deltaTime = 0;
-    if (wasReverse) {
+  if (run_.Over()) {
+    if (run_.End()) {
       reverseFinish.Invoke();
     } else {
       Finish();

@@ -6,6 +6,7 @@
 // callback that calls Active starts a new run.
 #include "platform/store/TimeCurve.h"
 #include "triggers/BaseEventTrigger.h"
+#include "triggers/CurveFraction.h"
 #include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
@@ -35,10 +36,7 @@ class ScalePerformanceEventTrigger : public BaseEventTrigger {
   void Performance();
   engine::Transform* Target();
 
-  bool isPerformance = false;
-  bool reverse = false;
-  float deltaTime = 0;
-  float animationCurveEndTime = 0;
+  CurveRun run_;
   engine::Vec3 originScale;
   engine::Vec3 prevDestination;
   engine::SceneEvent reverseActive;
