@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/World.h"
-
 namespace Tarvessa_Mirelow {
 
 float CurveFraction(const engine::TimeCurve& curve, float t) { return std::clamp(curve.Evaluate(t), 0.0f, 1.0f); }
@@ -11,11 +9,6 @@ float CurveFraction(const engine::TimeCurve& curve, float t) { return std::clamp
 float CurveEndTime(const engine::TimeCurve& curve, MissingReport& missing, const engine::Component* owner) {
   missing.Check(curve.length() > 0, owner, "animationCurve");
   return curve.KeyTime(curve.length() - 1);
-}
-
-float CurveRun::Advance(const engine::TimeCurve& curve) {
-  deltaTime += engine::Time::deltaTime();
-  return CurveFraction(curve, deltaTime);
 }
 
 }  // namespace Tarvessa_Mirelow

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers the curve-driven triggers share.
+#include "platform/engine/World.h"
 #include "platform/store/TimeCurve.h"
 #include "triggers/MissingReport.h"
 
@@ -28,7 +29,10 @@ struct CurveRun {
     isPerformance = true;
   }
   // Moves the run on by this frame's time; the fraction of the remaining way to cover.
-  float Advance(const engine::TimeCurve& curve);
+  float Advance(const engine::TimeCurve& curve) {
+    deltaTime += engine::Time::deltaTime();
+    return CurveFraction(curve, deltaTime);
+  }
   // Whether the run has passed the curve's last key.
   bool Over() const { return deltaTime > animationCurveEndTime; }
   // Stops the run and starts its clock again; whether it was going back.
