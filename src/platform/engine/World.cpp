@@ -5,13 +5,15 @@
 
 #include "platform/engine/SceneBuilder.h"
 #include "platform/engine/SceneEvent.h"
+#include "platform/services/Services.h"
 #include "platform/store/Log.h"
 
 namespace engine {
 
 World::World()
     : persistent_(std::make_unique<Scene>(this, "DontDestroyOnLoad")),
-      cache_(std::make_unique<SceneCache>(&assetsRoot_)) {
+      cache_(std::make_unique<SceneCache>(&assetsRoot_)),
+      services_(std::make_unique<Services>()) {
   current_ = this;
 }
 
@@ -21,6 +23,7 @@ World::~World() {
   scenes_.clear();
   persistent_.reset();
   systems_.clear();
+  services_.reset();
   if (current_ == this) current_ = nullptr;
 }
 

@@ -24,6 +24,7 @@
 namespace engine {
 
 class SceneCache;
+struct Services;
 
 // Something the frame calls besides components.
 class System {
@@ -129,6 +130,8 @@ class World {
   }
 
   SceneCache& cache() { return *cache_; }
+  // The outside services and ambient state this world runs with.
+  Services& services() { return *services_; }
 
   // Number of objects in every scene.
   size_t objectCount() const;
@@ -166,6 +169,7 @@ class World {
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<System>> systems_;
   std::unique_ptr<SceneCache> cache_;
+  std::unique_ptr<Services> services_;
   FrameTime time_;
   bool inFixedStep_ = false;
 
