@@ -7,6 +7,10 @@ namespace Tarvessa_Mirelow {
 
 class Database : public engine::Component {
  public:
+  // Saves the game state's record; loads it into the game state. Their behaviour
+  // arrives with the account work.
+  void DataSave() {}
+  void DataLoad() {}
   static void Reflect(engine::Reflector<Database>&) {}
 };
 
