@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "app/lib/InstallServices.h"
 #include "app/lib/RegisterAll.h"
 #include "core/MainSystem.h"
 #include "flow/MainScene.h"
@@ -104,6 +105,7 @@ Session::Session(const RunOptions& o) : options_(o) {
   world_ = std::make_unique<engine::World>();
   world_->SetAssetsRoot(o.assets);
   AddSystems(*world_);
+  InstallServices(*world_, engine::Settings::Shared(), data);
   player_ = std::make_unique<engine::InputScriptPlayer>(std::move(script), *world_);
   if (!o.script.empty())
     world_->GetSystem<engine::InputSystem>()->SetFeeder(

@@ -1,0 +1,38 @@
+#include "account/ButtonMove.h"
+
+#include "core/Reach.h"
+#include "platform/store/PrefsStore.h"
+
+namespace Tarvessa_Mirelow {
+namespace {
+void Show(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (engine::GameObject* o = object.Get()) o->SetActive(active);
+}
+}  // namespace
+
+void ButtonMove::Initialize() {
+  if (GameDataManager* data = GameData()) VibrationSetting(data->vibration);
+}
+
+void ButtonMove::VibrationSetting(bool value) {
+  Show(offImage, !value);
+  Show(onButton, !value);
+  Show(offButton, value);
+  if (GameDataManager* data = GameData()) data->vibration = value;
+  Save();
+}
+
+void ButtonMove::Save() {
+  if (GameDataManager* data = GameData()) engine::PrefsStore::Shared().SetInt("Vibration", data->vibration ? 1 : 0);
+}
+
+void ButtonMove::Reflect(engine::Reflector<ButtonMove>& r) {
+  r.Field("onButton", &ButtonMove::onButton);
+  r.Field("offButton", &ButtonMove::offButton);
+  r.Field("offImage", &ButtonMove::offImage);
+  r.Method("Initialize", &ButtonMove::Initialize);
+  r.Method("VibrationSetting", &ButtonMove::VibrationSetting);
+  r.Method("Save", &ButtonMove::Save);
+}
+
+}  // namespace Tarvessa_Mirelow
