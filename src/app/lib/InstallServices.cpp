@@ -4,6 +4,7 @@
 #include "platform/services/DeviceSignIn.h"
 #include "platform/services/LocalCloudAuth.h"
 #include "platform/services/LocalCloudStore.h"
+#include "platform/services/NetCloudStore.h"
 #include "platform/services/Services.h"
 #include "platform/store/Log.h"
 #include "platform/store/Settings.h"
@@ -15,6 +16,18 @@ void InstallServices(engine::World& world, const engine::Settings& settings, con
   s.signIn = std::make_unique<engine::DeviceSignIn>(world, dataDir);
   s.cloudAuth = std::make_unique<engine::LocalCloudAuth>(world, settings.GetString("services.signIn.displayName"));
   std::string kind = settings.GetString("services.cloudStore", "local");
+  if (kind == "network") {
+    engine::NetCloudOptions o;
+    o.databaseUrl = settings.GetString("services.network.databaseUrl");
+    o.auth = settings.GetString("services.network.auth");
+    o.connectTimeoutMs = long(settings.GetNumber("services.network.connectTimeoutMs", 3000));
+    o.timeoutMs = long(settings.GetNumber("services.network.timeoutMs", 10000));
+    o.retryFirstMs = long(settings.GetNumber("services.network.retryFirstMs", 1000));
+    o.retryMaxMs = long(settings.GetNumber("services.network.retryMaxMs", 60000));
+    o.outboxFile = dataDir + "/cloud-outbox.json";
+    s.cloudStore = std::make_unique<engine::NetCloudStore>(world, std::move(o));
+    return;
+  }
   if (kind != "local")
     engine::Log::Error("settings: services.cloudStore \"" + engine::Printable(kind) +
                        "\" is not \"local\" or \"network\"; the local store is used");
