@@ -186,7 +186,11 @@ void NetCloudStore::RunWrite(const std::string& path) {
     it->second.retryAt = {};
   }
   Reply reply = Request("PUT", path, "", &body);
-  bool ok = reply.error.empty() && reply.status >= 200 && reply.status < 300;
+  // A server that took the write echoes it as JSON; anything else (a captive
+  // portal's page, a cut-off answer) is no acknowledgement.
+  bool ok = reply.error.empty() && reply.status >= 200 && reply.status < 300 &&
+            !nlohmann::json::parse(reply.body, nullptr, false).is_discarded();
+  if (reply.error.empty() && reply.status >= 200 && reply.status < 300 && !ok) reply.error = "the answer is not JSON";
   WriteDone done;
   CloudWriteResult result{ok, ""};
   {

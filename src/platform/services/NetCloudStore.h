@@ -6,7 +6,8 @@
 // a worker thread with connect and total time-outs (libcurl); completions come back
 // through the world's main-thread queue.
 //
-// Writes are not lost: each one is first kept in `outboxFile` (written atomically),
+// A write counts as landed when the server answers 2xx with JSON (it echoes the
+// value). Writes are not lost: each one is first kept in `outboxFile` (written atomically),
 // newest per path, and leaves it only when the server acknowledges it. A failed or
 // timed-out write is retried with doubling back-off, also after a restart (the
 // outbox is sent again on construction). A read answers with the caller's own

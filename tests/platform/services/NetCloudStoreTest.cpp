@@ -39,7 +39,7 @@ class FakeServer {
     port_ = port ? (server_->bind_to_port("127.0.0.1", port) ? port : -1) : server_->bind_to_any_port("127.0.0.1");
     ASSERT_GT(port_, 0);
     thread_ = std::thread([this] { server_->listen_after_bind(); });
-    server_->wait_until_ready();
+    while (!server_->is_running()) std::this_thread::sleep_for(1ms);
   }
   void Stop() {
     stopping_ = true;
@@ -128,13 +128,13 @@ class NetCloudStoreTest : public testsupport::GameTest {
     for (const auto& line : log) EXPECT_EQ(line.find(kAuth), std::string::npos) << line;
   }
   // A new store on the same data folder, as after a restart of the game.
-  void Install() {
+  void Install(long timeoutMs = 400) {
     world.services().cloudStore.reset();
     NetCloudOptions o;
     o.databaseUrl = server.Url();
     o.auth = kAuth;
     o.connectTimeoutMs = 300;
-    o.timeoutMs = 400;
+    o.timeoutMs = timeoutMs;
     o.retryFirstMs = 50;
     o.retryMaxMs = 200;
     o.outboxFile = dataDir + "/cloud-outbox.json";
@@ -154,7 +154,8 @@ class NetCloudStoreTest : public testsupport::GameTest {
   }
   std::string Stored() {
     std::lock_guard lock(server.mutex);
-    return server.records["user-7"];
+    auto it = server.records.find("user-7");
+    return it == server.records.end() ? "" : it->second;
   }
   void SetState(int current, int clear, int hint) {
     state().currentStage = current;
@@ -250,9 +251,11 @@ TEST_F(NetCloudStoreTest, FailedWritesAreKeptAndTheLatestLands) {
     if (c.refuse) server.Start(server.port());
     server.fault = FakeServer::Fault::None;
     ASSERT_TRUE(PumpUntil([&] { return net().pendingWrites() == 0; }, 8));
-    EXPECT_EQ(Stored(), R"({"userId":"user-7","currentStage":6,"clearStage":10,"hint":0})");
+    std::string stored = Stored();
+    EXPECT_EQ(stored, R"({"userId":"user-7","currentStage":6,"clearStage":10,"hint":0})");
     std::lock_guard lock(server.mutex);
-    EXPECT_EQ(server.puts.back(), Stored());
+    ASSERT_FALSE(server.puts.empty());
+    EXPECT_EQ(server.puts.back(), stored);
     server.puts.clear();
     server.records["user-7"] = R"({"userId":"user-7","currentStage":4,"clearStage":9,"hint":2})";
   }
@@ -287,6 +290,7 @@ TEST_F(NetCloudStoreTest, ReadsSeeTheirOwnUnacknowledgedWrite) {
 
 // The lobby's read takes two seconds; the player clears a stage in the meantime.
 TEST_F(NetCloudStoreTest, ASlowReadWhileThePlayerClearsAStage) {
+  Install(5000);  // the read is slow, not dead
   server.readDelayMs = 2000;
   db()->DataLoad();
   Frames(30);
