@@ -55,10 +55,8 @@ std::string Slurp(const fs::path& p) {
 
 void CheckTextTable(const std::string& label, const std::string& text, std::vector<std::string>& out) {
   nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {  // syntax, and numbers too large for a double
-    out.push_back(label + ": " + engine::JsonErrorText(e));
+  if (std::string why; !engine::ParseJson(text, &doc, &why)) {
+    out.push_back(label + ": " + why);
     return;
   }
   if (!doc.is_object() || !doc.contains("data") || !doc["data"].is_array()) {

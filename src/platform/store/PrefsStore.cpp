@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/store/AtomicFile.h"
+#include "platform/store/JsonCheck.h"
 #include "platform/store/JsonRecord.h"
 #include "platform/store/Log.h"
 #include "platform/store/Settings.h"
@@ -126,11 +127,7 @@ void PrefsStore::Load() {
 
 void PrefsStore::Parse(const std::string& text) {
   json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::exception& e) {
-    return MoveAside(std::string("does not parse: ") + e.what());
-  }
+  if (std::string why; !ParseJson(text, &root, &why)) return MoveAside("does not parse: " + why);
   std::string problem = ShapeProblem(root);
   if (!problem.empty()) return MoveAside("has the wrong shape: " + problem);
 

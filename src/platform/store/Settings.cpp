@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/store/AtomicFile.h"
+#include "platform/store/JsonCheck.h"
 #include "platform/store/Log.h"
 #include "platform/store/Resources.h"
 
@@ -18,10 +19,8 @@ nlohmann::json LoadObject(const std::string& path) {
   std::optional<std::string> text = ReadFile(path);
   if (!text) return nlohmann::json::object();
   nlohmann::json parsed;
-  try {
-    parsed = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::exception& e) {
-    Log::Error("settings file " + path + " does not parse (" + e.what() + "); ignored");
+  if (std::string why; !ParseJson(*text, &parsed, &why)) {
+    Log::Error("settings file " + path + " does not parse (" + why + "); ignored");
     return nlohmann::json::object();
   }
   if (!parsed.is_object()) {

@@ -145,6 +145,7 @@ TEST_F(PrefsStoreTest, CorruptFileIsMovedAsideOnceAndReplacedByTheNextChange) {
       {"top level is an array", "[1, 2]"},
       {"section is not an object", R"({"ints": 5, "strings": {"name": "Ana"}})"},
       {"not text", std::string("\x00\xff{", 3)},
+      {"text after a NUL", std::string("{\"ints\": {\"level\": 3}}\0{\"strings\": {}}", 38)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
