@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
+#include <string_view>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneData.h"
@@ -10,11 +12,21 @@ namespace engine {
 namespace {
 using nlohmann::json;
 
+// The pieces joined (built by appending: g++ 12 warns falsely on "text" + string).
+std::string Join(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view p : parts) out.append(p);
+  return out;
+}
+
 std::string Number(double n) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", n);
   return text;
 }
+
+// "[2]" after a list's member name, "" for no entry.
+std::string Entry(int index) { return index < 0 ? "" : Join({"[", std::to_string(index), "]"}); }
 
 bool IsCollection(FieldShape s) { return s == FieldShape::List || s == FieldShape::Text || s == FieldShape::Curve; }
 bool IsNumeric(FieldShape s) { return s == FieldShape::Number || s == FieldShape::Numbers; }
@@ -23,9 +35,9 @@ std::string BoundsProblem(const FieldNeeds& n, const FieldValue& v) {
   constexpr double kUnbounded = std::numeric_limits<double>::infinity();
   bool tooLow = n.lowExclusive ? v.low <= n.low : v.low < n.low;
   if (!tooLow && v.high <= n.high) return "";
-  if (n.low != -kUnbounded && n.high != kUnbounded) return "must be from " + Number(n.low) + " to " + Number(n.high);
-  if (n.high != kUnbounded) return "must be " + Number(n.high) + " or less";
-  return n.lowExclusive ? "must be greater than " + Number(n.low) : "must be " + Number(n.low) + " or more";
+  if (n.low != -kUnbounded && n.high != kUnbounded) return Join({"must be from ", Number(n.low), " to ", Number(n.high)});
+  if (n.high != kUnbounded) return Join({"must be ", Number(n.high), " or less"});
+  return n.lowExclusive ? Join({"must be greater than ", Number(n.low)}) : Join({"must be ", Number(n.low), " or more"});
 }
 
 // The value scene data gives a field; false when the lint leaves it to the loader
@@ -76,7 +88,7 @@ std::string FieldProblem(const FieldInfo& field, const FieldValue& value, int* e
   if (!value.given) return n.required ? "not set" : "";
   if (IsCollection(field.shape)) {
     if (n.required && value.count == 0) return "empty";
-    if (value.count < n.minCount) return "needs at least " + std::to_string(n.minCount) + " entries";
+    if (value.count < n.minCount) return Join({"needs at least ", std::to_string(n.minCount), " entries"});
     if (n.required && value.unsetEntry >= 0) {
       *entry = value.unsetEntry;
       return "not set";
@@ -103,27 +115,28 @@ void CheckData(const TypeInfo& type, const json& node, const std::string& at, co
   for (const FieldInfo& f : type.fields) {
     auto it = node.find(f.name);
     const json* v = it == node.end() ? nullptr : &*it;
-    std::string here = at + "/" + f.name;
+    std::string here = Join({at, "/", f.name});
     FieldValue value;
     if (f.needs.any() && DataValue(f, v, &value)) {
       int entry;
       std::string problem = FieldProblem(f, value, &entry);
       std::string where = here;
-      if (entry >= 0) where += "/" + std::to_string(entry);
+      if (entry >= 0) where += Join({"/", std::to_string(entry)});
       // A curve's entries are its keys: point at them.
       if (f.shape == FieldShape::Curve && value.given && v->contains("keys")) where += "/keys";
-      if (!problem.empty()) out.push_back(label + ": " + where + ": " + problem);
+      if (!problem.empty()) out.push_back(Join({label, ": ", where, ": ", problem}));
     }
     if (!f.record || !v) continue;
     if (v->is_object()) CheckData(f.record(), *v, here, label, out);
     for (size_t i = 0; v->is_array() && i < v->size(); ++i)
-      if ((*v)[i].is_object()) CheckData(f.record(), (*v)[i], here + "/" + std::to_string(i), label, out);
+      if ((*v)[i].is_object()) CheckData(f.record(), (*v)[i], Join({here, "/", std::to_string(i)}), label, out);
   }
 }
 
 // The run-time check of `self` of `type` (the component, or a record inside it);
 // `prefix` names where it sits ("" or "slots[2].").
 bool CheckLive(const Component& c, const TypeInfo& type, void* self, const std::string& prefix) {
+  if (!type.checksFields) return true;
   bool ok = true;
   for (const FieldInfo& f : type.fields) {
     void* field = f.address(self);
@@ -132,13 +145,13 @@ bool CheckLive(const Component& c, const TypeInfo& type, void* self, const std::
       std::string problem = FieldProblem(f, f.read(field), &entry);
       if (!problem.empty()) {
         ok = false;
-        std::string member = prefix + f.name + (entry < 0 ? "" : "[" + std::to_string(entry) + "]");
+        std::string member = Join({prefix, f.name, Entry(entry)});
         FieldReport::Once(c, member, problem);
       }
     }
     if (!f.record) continue;
     f.eachRecord(field, [&](const void* record, int index) {
-      std::string at = prefix + f.name + (index < 0 ? "" : "[" + std::to_string(index) + "]") + ".";
+      std::string at = Join({prefix, f.name, Entry(index), "."});
       ok = CheckLive(c, f.record(), const_cast<void*>(record), at) && ok;
     });
   }

@@ -285,6 +285,7 @@ struct TypeInfo {
   void* (*self)(Object* object) = nullptr;  // the object as this type, as void*
   bool hasUpdate = false;
   bool hasFixedUpdate = false;
+  bool checksFields = false;  // a field, or a field of a record field, declares a fact
 
   bool IsA(const TypeInfo& other) const;
   const FieldInfo* FindField(std::string_view name) const;
@@ -418,6 +419,8 @@ const TypeInfo& TypeOf() {
       Reflector<T> r(t);
       T::Reflect(r);
     }
+    for (const FieldInfo& f : t.fields)
+      t.checksFields = t.checksFields || f.needs.any() || (f.record && f.record().checksFields);
     return t;
   }();
   return info;
