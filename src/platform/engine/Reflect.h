@@ -26,9 +26,11 @@
 // The lint (CheckFieldNeeds, FieldCheck.h) reports an unmet fact at its place in
 // the file; at run time CheckFields reports it once per component and field,
 // before the component's Start, as "Stage3/Door:ScaleEventTrigger.targetTransform:
-// not set". Facts of a record's fields (a struct with Reflect) hold in each copy of
-// it a component holds. A fact that holds only when another field says so is not
-// a field fact: the component's own lint check and code test it.
+// not set". A component that finds a required reference empty later (its target
+// destroyed) reads it through engine::Checked(*this, ref), which reports it the
+// same way, once. Facts of a record's fields (a struct with Reflect) hold in each
+// copy of it a component holds. A fact that holds only when another field says so
+// is not a field fact: the component's own lint check and code test it.
 //
 // TypeOf<T>() builds a type's description once, on first use. Component types are
 // found by name through the TypeRegistry, which each folder fills in one call.
