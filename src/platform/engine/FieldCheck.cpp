@@ -35,9 +35,11 @@ std::string BoundsProblem(const FieldNeeds& n, const FieldValue& v) {
   constexpr double kUnbounded = std::numeric_limits<double>::infinity();
   bool tooLow = n.lowExclusive ? v.low <= n.low : v.low < n.low;
   if (!tooLow && v.high <= n.high) return "";
-  if (n.low != -kUnbounded && n.high != kUnbounded) return Join({"must be from ", Number(n.low), " to ", Number(n.high)});
+  if (n.low != -kUnbounded && n.high != kUnbounded)
+    return Join({"must be from ", Number(n.low), " to ", Number(n.high)});
   if (n.high != kUnbounded) return Join({"must be ", Number(n.high), " or less"});
-  return n.lowExclusive ? Join({"must be greater than ", Number(n.low)}) : Join({"must be ", Number(n.low), " or more"});
+  if (n.lowExclusive) return Join({"must be greater than ", Number(n.low)});
+  return Join({"must be ", Number(n.low), " or more"});
 }
 
 // The value scene data gives a field; false when the lint leaves it to the loader
