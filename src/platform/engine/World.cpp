@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/engine/FieldCheck.h"
 #include "platform/engine/SceneBuilder.h"
 #include "platform/engine/SceneEvent.h"
 #include "platform/services/Services.h"
@@ -212,6 +213,7 @@ void World::RunStarts() {
     if (c->started_ || !c->notified_ || c->dying_) continue;
     c->started_ = true;
     if (Trace::on()) Trace::Moment("start", c);
+    CheckFields(*c);
     c->Start();
   }
 }
