@@ -1,5 +1,7 @@
 #include "triggers/CheckTriggerScene.h"
 
+#include <nlohmann/json.hpp>
+
 #include "triggers/AnimationEventTrigger.h"
 #include "triggers/ButtonLight.h"
 #include "triggers/ButtonPerformance.h"

@@ -5,8 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/lib/RegisterAll.h"
-#include "platform/engine/SceneBuilder.h"
+#include "platform/engine/SceneFiles.h"
 #include "platform/physics/PhysicsCheck.h"
 #include "platform/view/AnimationClip.h"
 #include "triggers/CheckTriggerScene.h"
@@ -80,7 +82,7 @@ LintReport Lint(const std::string& assetsDir, const LintChecks& checks) {
   RegisterAll(engine::TypeRegistry::Get());
   LintReport report;
   std::string root = assetsDir;
-  engine::SceneCache cache(&root);
+  engine::SceneFiles files(&root);
   auto runChecks = [&](const engine::SceneData& data) {
     for (const auto& c : checks.problems) c(data, report.problems);
     for (const auto& c : checks.warnings) c(data, report.warnings);
@@ -88,17 +90,15 @@ LintReport Lint(const std::string& assetsDir, const LintChecks& checks) {
   for (const fs::path& p : JsonFiles(fs::path(root) / "templates")) {
     ++report.files;
     std::vector<std::string> problems;
-    auto data = engine::ParseScene(Slurp(p), p.stem().string(), (fs::path(root) / "templates" / p.filename()).string(),
-                                   true, cache.Source(), &problems);
-    if (problems.empty()) runChecks(*data);
+    auto data = files.ReadTemplate(p.stem().string(), &problems);
+    if (data && problems.empty()) runChecks(*data);
     report.problems.insert(report.problems.end(), problems.begin(), problems.end());
   }
   for (const fs::path& p : JsonFiles(fs::path(root) / "scenes")) {
     ++report.files;
     std::vector<std::string> problems;
-    auto data = engine::ParseScene(Slurp(p), p.stem().string(), (fs::path(root) / "scenes" / p.filename()).string(),
-                                   false, cache.Source(), &problems);
-    if (problems.empty()) runChecks(*data);
+    auto data = files.ReadScene(p.stem().string(), &problems);
+    if (data && problems.empty()) runChecks(*data);
     report.problems.insert(report.problems.end(), problems.begin(), problems.end());
   }
   for (const fs::path& p : JsonFiles(fs::path(root) / "text")) {

@@ -1,5 +1,7 @@
 #include "platform/engine/SceneData.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/SceneValue.h"
 
 namespace engine {
@@ -131,19 +133,21 @@ std::shared_ptr<SceneData> ParseScene(std::string_view text, std::string name, s
   data->isTemplate = isTemplate;
   std::vector<std::string> local;
   Reader reader{*data, problems ? *problems : local};
-  if (std::string why; !ParseJson(text, &data->doc, &why)) {
+  auto doc = std::make_shared<json>();
+  if (std::string why; !ParseJson(text, doc.get(), &why)) {
     reader.problems.push_back(data->label + ": " + why);
     return data;
   }
+  data->doc = doc;
   // Pass 1: the objects and their components' types.
   if (isTemplate) {
-    reader.ReadObject(data->doc, "", -1);
-  } else if (!data->doc.is_object() || !data->doc.contains("objects")) {
+    reader.ReadObject(*doc, "", -1);
+  } else if (!doc->is_object() || !doc->contains("objects")) {
     reader.Problem("", "expected an object with \"objects\"");
   } else {
-    for (auto it = data->doc.begin(); it != data->doc.end(); ++it)
+    for (auto it = doc->begin(); it != doc->end(); ++it)
       if (it.key() != "objects") reader.Problem(PointerStep(it.key()), "unknown key (a scene has objects)");
-    const json& objects = data->doc["objects"];
+    const json& objects = (*doc)["objects"];
     if (!objects.is_array()) {
       reader.Problem("/objects", "expected a list of objects");
     } else {

@@ -4,7 +4,7 @@
 // ParseScene runs the first two passes: it reads the JSON into plain data, then
 // checks every field, path and binding against that data. Each problem is one line
 //   FILE: /objects/3/components/1/destination: expected 3 numbers
-// and a file with problems must not be instantiated. Instantiate (SceneBuilder.h)
+// and a file with problems must not be instantiated. Instantiate (SceneBuilder.h, Template.h)
 // runs the third pass.
 #include <functional>
 #include <memory>
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Reflect.h"
@@ -41,7 +41,7 @@ struct SceneData {
   std::string name;   // the scene's (or template's) name
   std::string label;  // the file, as problem lines show it
   bool isTemplate = false;
-  nlohmann::json doc;
+  std::shared_ptr<const nlohmann::json> doc;  // the parsed file, which `node`s point into
   std::vector<ObjectData> objects;  // depth first, in file order
   std::vector<int> roots;
   mutable bool hasSceneCopies = false;  // a field copies one of this scene's objects

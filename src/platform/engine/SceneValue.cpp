@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/engine/SceneBuilder.h"
-#include "platform/engine/World.h"
+#include <nlohmann/json.hpp>
+
 #include "platform/store/Log.h"
 #include "platform/store/TimeCurveJson.h"
 
@@ -12,6 +12,18 @@ namespace engine {
 using nlohmann::json;
 
 namespace detail {
+
+void CheckList(const json& v, CheckContext& ctx, const Codec& item) {
+  if (!v.is_array()) return ctx.Problem("expected a list");
+  for (size_t i = 0; i < v.size(); ++i) {
+    CheckContext::Sub sub(ctx, i);
+    item.Check(v[i], ctx);
+  }
+}
+
+size_t ListSize(const json& v) { return v.is_array() ? v.size() : 0; }
+
+const json& ListItem(const json& v, size_t i) { return v[i]; }
 
 bool ReadNumbers(const json& v, size_t n, float* out) {
   if (!v.is_array() || v.size() != n) return false;
@@ -326,41 +338,6 @@ void CodecFor<TimeCurve>::Apply(void* f, const json& v, ApplyContext&) const {
   *static_cast<TimeCurve*>(f) = ReadTimeCurve(v);
 }
 
-// --- templates ------------------------------------------------------------------
-
-const Codec& CodecFor<Template>::Get() {
-  static const CodecFor c;
-  return c;
-}
-void CodecFor<Template>::Check(const json& v, CheckContext& ctx) const {
-  if (v.is_null()) return;
-  if (!v.is_string()) return ctx.Problem("expected a template name or an object path");
-  const std::string& name = v.get_ref<const std::string&>();
-  if (ctx.data.FindPath(name) >= 0) {
-    ctx.data.hasSceneCopies = true;
-    return;
-  }
-  std::string problem;
-  if (!ctx.templates || !ctx.templates(name, &problem))
-    ctx.Problem(problem.empty() ? "no object or template \"" + name + "\"" : problem);
-}
-void CodecFor<Template>::Apply(void* f, const json& v, ApplyContext& ctx) const {
-  Template& t = *static_cast<Template*>(f);
-  t = Template();
-  if (!v.is_string()) return;
-  t.name = v.get<std::string>();
-  int i = ctx.data.FindPath(t.name);
-  if (i >= 0) {
-    t.data = ctx.owner;
-    t.index = i;
-    t.sceneObject = ctx.objectAt(i);
-  } else if (ctx.templates) {
-    std::string problem;
-    t.data = ctx.templates(t.name, &problem);
-    t.index = 0;
-  }
-}
-
 // --- events ---------------------------------------------------------------------
 
 const Codec& CodecFor<SceneEvent>::Get() {
@@ -373,29 +350,6 @@ void CodecFor<SceneEvent>::Apply(void* f, const json& v, ApplyContext& ctx) cons
 }
 void CodecFor<SceneEvent>::Attach(void* f, Component* owner, const std::string* name) const {
   static_cast<SceneEvent*>(f)->SetOwner(owner, name);
-}
-
-// --- copies -----------------------------------------------------------------------
-
-GameObject* Instantiate(const Template& t, Transform* parent) {
-  World* world = World::Current();
-  if (!t || !world) {
-    Log::Error("cannot copy \"" + t.name + "\": no template");
-    return nullptr;
-  }
-  Scene* scene = nullptr;
-  if (parent) scene = parent->gameObject()->scene();
-  else if (GameObject* o = t.sceneObject.Get()) scene = o->scene();
-  else if (!world->scenes().empty()) scene = world->scenes().front().get();
-  else scene = world->persistentScene();
-  std::function<GameObject*(int)> outside;
-  if (GameObject* source = t.sceneObject.Get()) {
-    Scene* from = source->scene();
-    outside = [from](int i) {
-      return size_t(i) < from->objectsByData.size() ? from->objectsByData[i].Get() : nullptr;
-    };
-  }
-  return BuildCopy(t.data, t.index, scene, parent, outside, world->cache().Source());
 }
 
 }  // namespace engine

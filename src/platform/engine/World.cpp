@@ -1,10 +1,10 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/engine/SceneBuilder.h"
 #include "platform/engine/SceneEvent.h"
+#include "platform/engine/SceneFiles.h"
 #include "platform/services/Services.h"
 #include "platform/store/Log.h"
 
@@ -12,7 +12,7 @@ namespace engine {
 
 World::World()
     : persistent_(std::make_unique<Scene>(this, "DontDestroyOnLoad")),
-      cache_(std::make_unique<SceneCache>(&assetsRoot_)),
+      files_(std::make_unique<SceneFiles>(&assetsRoot_)),
       services_(std::make_unique<Services>()) {
   current_ = this;
 }
@@ -29,7 +29,7 @@ World::~World() {
 
 void World::SetAssetsRoot(std::string root) {
   assetsRoot_ = std::move(root);
-  cache_->Clear();
+  files_->Clear();
 }
 
 // --- scenes ---------------------------------------------------------------
@@ -41,8 +41,8 @@ std::shared_ptr<SceneOp> World::Queue(SceneOp op) {
 }
 
 std::shared_ptr<SceneOp> World::LoadScene(std::string_view name, LoadMode mode) {
-  std::string path = cache_->ScenePath(name);
-  if (path.empty() || !std::ifstream(path)) {
+  if (!files_->HasScene(name)) {
+    std::string path = files_->ScenePath(name);
     Log::Error("no scene named \"" + std::string(name) + "\"" + (path.empty() ? "" : " (" + path + " not found)"));
     auto op = std::make_shared<SceneOp>(SceneOp{SceneOp::Kind::Load, std::string(name), mode, true, true});
     return op;
@@ -66,9 +66,9 @@ bool World::LoadSceneText(std::string_view text, std::string name, std::string l
   std::vector<std::string> local;
   auto& out = problems ? *problems : local;
   size_t before = out.size();
-  auto data = ParseScene(text, name, std::move(label), false, cache_->Source(), &out);
+  auto data = ParseScene(text, name, std::move(label), false, files_->Source(), &out);
   if (out.size() != before) return false;
-  BuildScene(data, CreateScene(std::move(name)), cache_->Source());
+  BuildScene(data, CreateScene(std::move(name)), files_->Source());
   return true;
 }
 
@@ -91,7 +91,7 @@ void World::DontDestroyOnLoad(GameObject* object) {
 
 bool World::LoadNow(const SceneOp& op) {
   std::vector<std::string> problems;
-  auto data = cache_->ReadScene(op.name, &problems);
+  auto data = files_->ReadScene(op.name, &problems);
   if (!data || !problems.empty()) {
     for (const auto& p : problems) Log::Error(p);
     return false;
@@ -99,7 +99,7 @@ bool World::LoadNow(const SceneOp& op) {
   if (op.mode == LoadMode::Single) {
     while (!scenes_.empty()) UnloadScene(scenes_.front().get());
   }
-  BuildScene(data, CreateScene(op.name), cache_->Source());
+  BuildScene(data, CreateScene(op.name), files_->Source());
   return true;
 }
 

@@ -23,7 +23,7 @@
 
 namespace engine {
 
-class SceneCache;
+class SceneFiles;
 struct Services;
 
 // Something the frame calls besides components.
@@ -129,7 +129,8 @@ class World {
     return nullptr;
   }
 
-  SceneCache& cache() { return *cache_; }
+  // Scene and template files under the assets root.
+  SceneFiles& files() { return *files_; }
   // The outside services and ambient state this world runs with.
   Services& services() { return *services_; }
 
@@ -168,7 +169,7 @@ class World {
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<System>> systems_;
-  std::unique_ptr<SceneCache> cache_;
+  std::unique_ptr<SceneFiles> files_;
   std::unique_ptr<Services> services_;
   FrameTime time_;
   bool inFixedStep_ = false;

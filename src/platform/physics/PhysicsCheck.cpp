@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/SceneValue.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collider2D.h"

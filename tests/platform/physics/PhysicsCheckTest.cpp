@@ -1,7 +1,7 @@
 // Lint checks of physics scene data: triggers that can never report, and bad values.
 #include <gtest/gtest.h>
 
-#include "platform/engine/SceneBuilder.h"
+#include "platform/engine/SceneFiles.h"
 #include "platform/physics/PhysicsCheck.h"
 #include "platform/physics/PhysicsFixture.h"
 
@@ -25,7 +25,7 @@ class PhysicsCheckTest : public physicstest::PhysicsTest {
   PhysicsCheckTest() { TypeRegistry::Get().Register<Spawner>(); }
   std::shared_ptr<SceneData> Parse(const std::string& objects) {
     std::vector<std::string> problems;
-    auto data = ParseScene(R"({"objects": [)" + objects + "]}", "S", "S.json", false, world.cache().Source(), &problems);
+    auto data = ParseScene(R"({"objects": [)" + objects + "]}", "S", "S.json", false, world.files().Source(), &problems);
     EXPECT_EQ(problems, Lines{});
     return data;
   }
