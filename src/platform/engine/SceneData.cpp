@@ -44,7 +44,7 @@ struct Reader {
       }
       const TypeInfo* info = TypeRegistry::Get().Find(type->get_ref<const std::string&>());
       if (!info || !info->create) {
-        Problem(cp + "/type", "unknown type \"" + type->get<std::string>() + "\"");
+        Problem(cp + "/type", "unknown type \"" + type->get<std::string>() + "\"" + NearestType(type->get_ref<const std::string&>(), false));
         continue;
       }
       ComponentData cd;
@@ -112,6 +112,12 @@ int SceneData::FindPath(std::string_view path) const {
     level = &objects[found].children;
     path = path.substr(slash + 1);
   }
+}
+
+std::string SceneData::PathOf(int index) const {
+  std::string path = objects[index].name;
+  for (int p = objects[index].parent; p >= 0; p = objects[p].parent) path = objects[p].name + "/" + path;
+  return path;
 }
 
 int SceneData::SubtreeEnd(int index) const {

@@ -49,6 +49,8 @@ struct SceneData {
   // The object at a path of names from the roots ("Door/Light"; a template's paths
   // start with its root's name), or -1.
   int FindPath(std::string_view path) const;
+  // The path of names from the roots to object `index` (FindPath's inverse).
+  std::string PathOf(int index) const;
   // The last index of the subtree rooted at `index` (objects are depth first).
   int SubtreeEnd(int index) const;
 };

@@ -6,10 +6,18 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/store/Log.h"
+#include "platform/store/NameSuggestion.h"
 #include "platform/store/TimeCurveJson.h"
 
 namespace engine {
 using nlohmann::json;
+
+std::string NearestType(std::string_view name, bool orGameObject) {
+  NameSuggestion near(name);
+  for (const TypeInfo* t : TypeRegistry::Get().All()) near.Consider(t->name);
+  if (orGameObject) near.Consider("GameObject");
+  return near.Text();
+}
 
 namespace detail {
 
@@ -55,6 +63,21 @@ std::string Quote(std::string_view text) {
 
 const char* Where(const CheckContext& ctx) { return ctx.data.isTemplate ? "this template" : "this scene"; }
 
+// The nearest object path of the data to `path`, as "; did you mean ..." or "".
+std::string NearestPath(const SceneData& data, std::string_view path) {
+  NameSuggestion near(path);
+  for (size_t i = 0; i < data.objects.size(); ++i) near.Consider(data.PathOf(int(i)));
+  return near.Text();
+}
+
+// The component of `o` nearest to the type name written, or "".
+std::string NearestComponent(const ObjectData& o, std::string_view type) {
+  NameSuggestion near(type);
+  for (const ComponentData& c : o.components)
+    for (const TypeInfo* t = c.type; t; t = t->base) near.Consider(t->name);
+  return near.Text();
+}
+
 // The data index of the object a path names, or -1 after reporting it.
 int CheckPath(const json& v, CheckContext& ctx) {
   if (!v.is_string()) {
@@ -62,7 +85,10 @@ int CheckPath(const json& v, CheckContext& ctx) {
     return -1;
   }
   int i = ctx.data.FindPath(v.get_ref<const std::string&>());
-  if (i < 0) ctx.Problem("no object \"" + v.get<std::string>() + "\" in " + Where(ctx));
+  if (i < 0) {
+    const std::string& path = v.get_ref<const std::string&>();
+    ctx.Problem("no object \"" + path + "\" in " + Where(ctx) + NearestPath(ctx.data, path));
+  }
   return i;
 }
 
@@ -119,7 +145,7 @@ void CheckRef(const json& v, CheckContext& ctx, const TypeInfo* type) {
   if (v.is_null()) return;
   int i = CheckPath(v, ctx);
   if (i >= 0 && type && !HasComponent(ctx.data.objects[i], *type))
-    ctx.Problem(Quote(v.get<std::string>()) + " has no " + type->name);
+    ctx.Problem(Quote(v.get<std::string>()) + " has no " + type->name + NearestComponent(ctx.data.objects[i], type->name));
 }
 
 GameObject* ApplyRef(const json& v, ApplyContext& ctx) {
@@ -159,18 +185,21 @@ void CheckEvent(const json& v, CheckContext& ctx, ArgKind passes) {
     const TypeInfo* type = BindingType(comp);
     if (!type) {
       CheckContext::Sub k(ctx, "component");
-      ctx.Problem("unknown type \"" + comp + "\"");
+      ctx.Problem("unknown type \"" + comp + "\"" + NearestType(comp, true));
       continue;
     }
     if (target >= 0 && type != &TypeOf<GameObject>() && !HasComponent(ctx.data.objects[target], *type)) {
       CheckContext::Sub k(ctx, "component");
-      ctx.Problem(Quote(b["target"].get<std::string>()) + " has no " + comp);
+      ctx.Problem(Quote(b["target"].get<std::string>()) + " has no " + comp +
+                  NearestComponent(ctx.data.objects[target], comp));
     }
     const std::string& method = b["method"].get_ref<const std::string&>();
     auto overloads = type->FindMethods(method);
     if (overloads.empty()) {
       CheckContext::Sub k(ctx, "method");
-      ctx.Problem(comp + " has no method \"" + method + "\"");
+      NameSuggestion near(method);
+      for (const MethodInfo& m : type->methods) near.Consider(m.name);
+      ctx.Problem(comp + " has no method \"" + method + "\"" + near.Text());
       continue;
     }
     const json* arg = b.contains("arg") ? &b["arg"] : nullptr;
@@ -231,7 +260,9 @@ void CheckFields(const json& v, CheckContext& ctx, const TypeInfo& type, bool co
     CheckContext::Sub sub(ctx, key);
     const FieldInfo* f = type.FindField(key);
     if (!f) {
-      ctx.Problem(type.name + " has no field \"" + key + "\"");
+      NameSuggestion near(key);
+      for (const FieldInfo& known : type.fields) near.Consider(known.name);
+      ctx.Problem(type.name + " has no field \"" + key + "\"" + near.Text());
       continue;
     }
     f->codec->Check(*it, ctx);

@@ -20,6 +20,9 @@
 
 namespace engine {
 
+// "; did you mean \"Door\"?" for an unknown component type name (or GameObject), or "".
+std::string NearestType(std::string_view name, bool orGameObject);
+
 namespace detail {
 // Shared helpers of the codecs below (SceneValue.cpp); this header sees JSON values
 // only by reference, so components need not compile the JSON library.

@@ -69,7 +69,7 @@ TEST_F(SceneDataTest, EachMistakeHasItsLine) {
        {"Bad.json: /objects/0/components/0: missing \"type\""}},
       {"unknown field", R"({"objects": [{"name": "A", "components": [
           {"type": "Gadget", "cuont": 1}]}]})",
-       {"Bad.json: /objects/0/components/0/cuont: Gadget has no field \"cuont\""}},
+       {"Bad.json: /objects/0/components/0/cuont: Gadget has no field \"cuont\"; did you mean \"count\"?"}},
       {"wrong value type", R"({"objects": [{"name": "A", "components": [
           {"type": "Gadget", "count": "three"}]}]})",
        {"Bad.json: /objects/0/components/0/count: expected an integer"}},
@@ -84,10 +84,30 @@ TEST_F(SceneDataTest, EachMistakeHasItsLine) {
        {"Bad.json: /objects/0/components/0/partner: \"B\" has no Gadget"}},
       {"unknown method", R"({"objects": [{"name": "A", "components": [
           {"type": "Gadget", "onDone": [{"target": "A", "component": "Gadget", "method": "Pong"}]}]}]})",
-       {"Bad.json: /objects/0/components/0/onDone/0/method: Gadget has no method \"Pong\""}},
+       {"Bad.json: /objects/0/components/0/onDone/0/method: Gadget has no method \"Pong\"; did you mean \"Ping\"?"}},
       {"unknown key on an object", R"({"objects": [{"name": "A", "colour": [1, 0, 0]}]})",
        {"Bad.json: /objects/0/colour: unknown key (an object has name, active, position, rotation, "
         "scale, components, children)"}},
+  };
+  for (const BadCase& c : cases) EXPECT_EQ(Problems(c.json), c.lines) << c.what;
+}
+
+TEST_F(SceneDataTest, UnknownNamesSuggestTheNearestKnownOne) {
+  const BadCase cases[] = {
+      {"object", R"({"objects": [{"name": "Door", "components": [{"type": "Gadget", "target": "Dor"}]}]})",
+       {"Bad.json: /objects/0/components/0/target: no object \"Dor\" in this scene; did you mean \"Door\"?"}},
+      {"child path", R"({"objects": [{"name": "Door", "children": [{"name": "Light"}],
+          "components": [{"type": "Gadget", "target": "Door/Lihgt"}]}]})",
+       {"Bad.json: /objects/0/components/0/target: no object \"Door/Lihgt\" in this scene; did you mean "
+        "\"Door/Light\"?"}},
+      {"type", R"({"objects": [{"name": "A", "components": [{"type": "Gadgte"}]}]})",
+       {"Bad.json: /objects/0/components/0/type: unknown type \"Gadgte\"; did you mean \"Gadget\"?"}},
+      {"binding component", R"({"objects": [{"name": "A", "components": [
+          {"type": "Gadget", "onDone": [{"target": "A", "component": "gameobject", "method": "SetActive"}]}]}]})",
+       {"Bad.json: /objects/0/components/0/onDone/0/component: unknown type \"gameobject\"; did you mean "
+        "\"GameObject\"?"}},
+      {"nothing near", R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "target": "Zq"}]}]})",
+       {"Bad.json: /objects/0/components/0/target: no object \"Zq\" in this scene"}},
   };
   for (const BadCase& c : cases) EXPECT_EQ(Problems(c.json), c.lines) << c.what;
 }
