@@ -29,7 +29,6 @@ LintChecks& DefaultLintChecks() {
   static LintChecks checks = [] {
     LintChecks c;
     c.problems.push_back(Tarvessa_Mirelow::CheckTriggerScene);
-    c.problems.push_back(Adapt(engine::CheckPhysicsValues));
     c.warnings.push_back(Adapt(engine::CheckTriggerPairs));
     return c;
   }();

@@ -2,7 +2,7 @@
 // Scene data: a scene or template file parsed and checked, before any object exists.
 //
 // ParseScene runs the first two passes: it reads the JSON into plain data, then
-// checks every field, path and binding against that data. Each problem is one line
+// checks every field, path and binding against that data, then the scene checks. Each problem is one line
 //   FILE: /objects/3/components/1/destination: expected 3 numbers
 // and a file with problems must not be instantiated. Instantiate (SceneBuilder.h, Template.h)
 // runs the third pass.
@@ -78,6 +78,14 @@ struct ApplyContext {
   Component* component = nullptr;
   GameObject* Object(std::string_view path) const;
 };
+
+// A check over scene data whose fields all passed, run by every load and by the
+// lint: values no field check can judge alone (a shape's outline, a pool's size
+// against the limits). Appends problem lines "FILE: /json/pointer: message".
+using SceneCheck = void (*)(const SceneData& data, const TemplateSource& templates, std::vector<std::string>& problems);
+// Adds a check (once: adding it again does nothing). Folders add theirs when they
+// register their types.
+void AddSceneCheck(SceneCheck check);
 
 // Parses and checks a scene (or, with `isTemplate`, a template: one object).
 // Returns the data even when there are problems (lint wants them all).

@@ -36,7 +36,7 @@ const json& ListItem(const json& v, size_t i) { return v[i]; }
 bool ReadNumbers(const json& v, size_t n, float* out) {
   if (!v.is_array() || v.size() != n) return false;
   for (size_t i = 0; i < n; ++i) {
-    if (!v[i].is_number()) return false;
+    if (!IsFloat(v[i])) return false;
     out[i] = v[i].get<float>();
   }
   return true;
@@ -45,7 +45,14 @@ bool ReadNumbers(const json& v, size_t n, float* out) {
 void CheckNumbers(const json& v, CheckContext& ctx, size_t min, size_t max) {
   bool ok = v.is_array() && v.size() >= min && v.size() <= max;
   for (size_t i = 0; ok && i < v.size(); ++i) ok = v[i].is_number();
-  if (ok) return;
+  if (ok) {
+    for (size_t i = 0; i < v.size(); ++i)
+      if (!IsFloat(v[i])) {
+        CheckContext::Sub at(ctx, i);
+        ctx.Problem("number out of range");
+      }
+    return;
+  }
   if (min == max) ctx.Problem("expected " + std::to_string(min) + " numbers");
   else ctx.Problem("expected " + std::to_string(min) + " or " + std::to_string(max) + " numbers");
 }
@@ -212,6 +219,8 @@ void CheckEvent(const json& v, CheckContext& ctx, ArgKind passes) {
     } else if (arg && m->arg == ArgKind::Int) {
       double d = arg->get<double>();
       if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) ctx.Problem("out of range");
+    } else if (arg && m->arg == ArgKind::Float && !IsFloat(*arg)) {
+      ctx.Problem("out of range");
     }
   }
 }
@@ -299,6 +308,7 @@ const Codec& CodecFor<float>::Get() {
 }
 void CodecFor<float>::Check(const json& v, CheckContext& ctx) const {
   if (!v.is_number()) ctx.Problem("expected a number");
+  else if (!IsFloat(v)) ctx.Problem("number out of range");
 }
 void CodecFor<float>::Apply(void* f, const json& v, ApplyContext&) const { *static_cast<float*>(f) = v.get<float>(); }
 

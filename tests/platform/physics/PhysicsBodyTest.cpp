@@ -162,8 +162,9 @@ TEST_F(PhysicsBodyTest, SceneDataSetsEveryField) {
 }
 
 TEST_F(PhysicsBodyTest, BodyTypeFromEventsAndBadValuesAreReported) {
-  Load(R"({"objects": [{"name": "A", "components": [{"type": "BoxCollider2D", "size": [0, 1]},
-    {"type": "Rigidbody2D", "gravityScale": 0}]}]})");
+  // Scene data with a zero size does not load; code can still make one.
+  Load(R"({"objects": [{"name": "A", "components": [{"type": "Rigidbody2D", "gravityScale": 0}]}]})");
+  Object("A")->AddComponent<BoxCollider2D>()->SetSize({0, 1});
   Step();
   EXPECT_EQ(TakeLog(), (Lines{"error Test/A:BoxCollider2D: size must be greater than 0, got [0.000000, 1.000000]"}));
   Rigidbody2D* rb = Body("A");
