@@ -5,12 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "app/lib/RegisterAll.h"
 #include "platform/engine/SceneFiles.h"
 #include "platform/physics/PhysicsCheck.h"
 #include "platform/view/AnimationClip.h"
+#include "text/TextTableCheck.h"
 #include "triggers/CheckTriggerScene.h"
 
 namespace app {
@@ -52,29 +51,6 @@ std::string Slurp(const fs::path& p) {
   return s.str();
 }
 
-void CheckTextTable(const std::string& label, const std::string& text, std::vector<std::string>& out) {
-  nlohmann::json doc;
-  if (std::string why; !engine::ParseJson(text, &doc, &why)) {
-    out.push_back(label + ": " + why);
-    return;
-  }
-  if (!doc.is_object() || !doc.contains("data") || !doc["data"].is_array()) {
-    out.push_back(label + ": /: expected an object with a \"data\" list");
-    return;
-  }
-  const auto& data = doc["data"];
-  for (size_t i = 0; i < data.size(); ++i) {
-    std::string at = label + ": /data/" + std::to_string(i);
-    if (!data[i].is_object()) {
-      out.push_back(at + ": expected an object");
-      continue;
-    }
-    if (!data[i].contains("stage") || !data[i]["stage"].is_number_integer())
-      out.push_back(at + "/stage: expected an integer");
-    for (const char* key : {"hint", "quizInformaion", "explanation"})
-      if (data[i].contains(key) && !data[i][key].is_string()) out.push_back(at + "/" + key + ": expected a string");
-  }
-}
 }  // namespace
 
 LintReport Lint(const std::string& assetsDir, const LintChecks& checks) {
@@ -102,7 +78,7 @@ LintReport Lint(const std::string& assetsDir, const LintChecks& checks) {
   }
   for (const fs::path& p : JsonFiles(fs::path(root) / "text")) {
     ++report.files;
-    CheckTextTable((fs::path(root) / "text" / p.filename()).string(), Slurp(p), report.problems);
+    Tarvessa_Mirelow::CheckTextTable((fs::path(root) / "text" / p.filename()).string(), Slurp(p), report.problems);
   }
   for (const fs::path& p : JsonFiles(fs::path(root) / "animations")) {
     ++report.files;
