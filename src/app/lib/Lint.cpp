@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/lib/RegisterAll.h"
+#include "platform/engine/FieldCheck.h"
 #include "platform/engine/SceneFiles.h"
 #include "platform/physics/PhysicsCheck.h"
 #include "platform/view/AnimationClip.h"
@@ -27,6 +28,7 @@ SceneCheck Adapt(std::vector<std::string> (*check)(const engine::SceneData&)) {
 LintChecks& DefaultLintChecks() {
   static LintChecks checks = [] {
     LintChecks c;
+    c.problems.push_back(engine::CheckFieldNeeds);
     c.problems.push_back(Tarvessa_Mirelow::CheckTriggerScene);
     c.warnings.push_back(Adapt(engine::CheckTriggerPairs));
     return c;

@@ -40,6 +40,7 @@ class SceneFiles {
                                   std::vector<std::string>* problems);
 
   const std::string* root_;
+  std::string readFrom_;  // the root the templates were read from
   std::map<std::string, std::shared_ptr<const SceneData>, std::less<>> templates_;
   std::map<std::string, std::string, std::less<>> badTemplates_;
 };

@@ -17,7 +17,6 @@
 #include "platform/store/JsonCheck.h"
 #include "platform/store/JsonRecord.h"
 #include "platform/store/Log.h"
-#include "platform/store/Settings.h"
 
 namespace engine {
 namespace {
@@ -106,11 +105,6 @@ bool EraseKey(std::map<std::string, V, std::less<>>& section, std::string_view k
   if (found == section.end()) return false;
   section.erase(found);
   return true;
-}
-
-std::optional<PrefsStore>& SharedSlot() {
-  static std::optional<PrefsStore> shared;
-  return shared;
 }
 
 }  // namespace
@@ -232,21 +226,6 @@ bool PrefsStore::Save() {
   if (WriteFileAtomic(file_, root.dump(2, ' ', false, json::error_handler_t::replace) + "\n", &error)) return true;
   Log::Error("prefs not saved: " + error);
   return false;
-}
-
-PrefsStore& PrefsStore::Shared() {
-  std::optional<PrefsStore>& shared = SharedSlot();
-  if (!shared) shared.emplace(DefaultDataDir() + "/prefs.json");
-  return *shared;
-}
-
-void PrefsStore::OpenShared(std::string file) {
-  std::optional<PrefsStore>& shared = SharedSlot();
-  if (shared) {
-    *shared = PrefsStore(std::move(file));
-  } else {
-    shared.emplace(std::move(file));
-  }
 }
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include "platform/store/AtomicFile.h"
 #include "platform/store/JsonCheck.h"
 #include "platform/store/Log.h"
-#include "platform/store/Resources.h"
 
 namespace engine {
 namespace {
@@ -50,13 +49,6 @@ const nlohmann::json* Child(const nlohmann::json& node, std::string_view part) {
   return nullptr;
 }
 
-// The process-wide settings. The first call decides how they start: loaded from the
-// default folders (Shared) or empty because Open is about to replace them.
-Settings& SharedSlot(bool load) {
-  static Settings shared = load ? Settings(AssetsRoot(), DefaultDataDir()) : Settings();
-  return shared;
-}
-
 }  // namespace
 
 std::string DefaultDataDir() {
@@ -96,12 +88,6 @@ double Settings::GetNumber(std::string_view dottedKey, double fallback) const {
 bool Settings::GetBool(std::string_view dottedKey, bool fallback) const {
   const nlohmann::json* value = Find(dottedKey);
   return value && value->is_boolean() ? value->get<bool>() : fallback;
-}
-
-Settings& Settings::Shared() { return SharedSlot(true); }
-
-void Settings::Open(const std::string& assetsRoot, const std::string& dataDir) {
-  SharedSlot(false) = Settings(assetsRoot, dataDir);
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/World.h"
+#include "platform/services/Services.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/JsonCheck.h"
 #include "platform/store/JsonRecord.h"
@@ -242,9 +242,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::Parse(std::string_view name,
 }
 
 std::string AnimationClip::FileFor(std::string_view name) {
-  World* world = World::Current();
-  const std::string& root = world ? world->assetsRoot() : AssetsRoot();
-  return root + "/animations/" + std::string(name) + ".json";
+  return Services::Get().assetsRoot() + "/animations/" + std::string(name) + ".json";
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view name) {
