@@ -47,8 +47,8 @@ void ObjectPooling::CheckPools(const engine::SceneData& data, const engine::Temp
 void ObjectPooling::ObjectPoolAdd(int32_t count) {
   if (count <= 0) return;
   if (count > engine::Limits().maxCopies) {
-    engine::Log::Error(gameObject()->Path() + ":ObjectPooling.addValue: " + std::to_string(count) +
-                       " is more than the limit of " + std::to_string(engine::Limits().maxCopies) + "; no copies made");
+    engine::LogError(*this, "addValue", std::to_string(count) + " is more than the limit of " +
+                                            std::to_string(engine::Limits().maxCopies) + "; no copies made");
     return;
   }
   if (!targetObject) {

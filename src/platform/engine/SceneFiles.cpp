@@ -1,5 +1,7 @@
 #include "platform/engine/SceneFiles.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <optional>
 
@@ -31,8 +33,32 @@ std::shared_ptr<SceneData> SceneFiles::Read(const char* folder, std::string_view
   return ParseScene(*text, std::string(name), path, isTemplate, Source(), problems);
 }
 
-std::shared_ptr<SceneData> SceneFiles::ReadScene(std::string_view name, std::vector<std::string>* problems) {
-  return Read("scenes", name, false, problems);
+bool SceneFiles::StampOf(const std::string& path, Stamp* out) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  *out = {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
+          static_cast<unsigned long long>(info.st_size),
+          static_cast<long long>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+          static_cast<long long>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
+  return true;
+}
+
+std::shared_ptr<const SceneData> SceneFiles::ReadScene(std::string_view name, std::vector<std::string>* problems) {
+  if (readFrom_ != *root_) Clear();
+  Stamp stamp;
+  std::string path = ScenePath(name);
+  bool stamped = !path.empty() && StampOf(path, &stamp);
+  if (auto it = scenes_.find(name); it != scenes_.end()) {
+    const Kept& kept = it->second;
+    if (stamped && kept.stamp == stamp && kept.limits == Limits()) return kept.data;
+    scenes_.erase(it);
+  }
+  size_t before = problems->size();
+  auto data = Read("scenes", name, false, problems);
+  // Kept only when clean: a problem may come from another file (a template) that
+  // is mended without this one changing.
+  if (data && stamped && problems->size() == before) scenes_[std::string(name)] = {stamp, Limits(), data};
+  return data;
 }
 
 std::shared_ptr<SceneData> SceneFiles::ReadTemplate(std::string_view name, std::vector<std::string>* problems) {
@@ -40,10 +66,7 @@ std::shared_ptr<SceneData> SceneFiles::ReadTemplate(std::string_view name, std::
 }
 
 std::shared_ptr<const SceneData> SceneFiles::Template(std::string_view name, std::string* problem) {
-  if (readFrom_ != *root_) {  // the assets root moved since: what was read is another folder's
-    Clear();
-    readFrom_ = *root_;
-  }
+  if (readFrom_ != *root_) Clear();  // the assets root moved since: what was read is another folder's
   if (auto it = templates_.find(name); it != templates_.end()) {
     if (!it->second) *problem = "template \"" + std::string(name) + "\" includes itself";
     return it->second;
@@ -78,6 +101,8 @@ TemplateSource SceneFiles::Source() {
 void SceneFiles::Clear() {
   templates_.clear();
   badTemplates_.clear();
+  scenes_.clear();
+  readFrom_ = *root_;
 }
 
 }  // namespace engine

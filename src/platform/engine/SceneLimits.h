@@ -8,6 +8,7 @@ struct SceneLimits {
   int maxObjects = 100000;  // objects one scene may make, copies made at its start included
   int maxCopies = 10000;    // copies one component may make at once (a pool's size)
   int maxDepth = 200;       // levels of children below a root
+  bool operator==(const SceneLimits&) const = default;
 };
 
 // The limits scene data is checked against.
