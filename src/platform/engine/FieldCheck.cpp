@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneData.h"
 
