@@ -13,6 +13,16 @@
 #include "platform/physics/TriggerDelivery.h"
 #include "platform/physics/TriggerVolumes.h"
 
+// Box2D keeps the count of moved shapes to itself; a specialisation of one of its
+// own query templates is a member of the broad phase and may read it.
+struct MoveBufferProbe {
+  int32 count = 0;
+};
+template <>
+void b2BroadPhase::Query<MoveBufferProbe>(MoveBufferProbe* probe, const b2AABB&) const {
+  probe->count = m_moveCount;
+}
+
 namespace engine {
 namespace {
 
@@ -122,7 +132,11 @@ struct Moment {
 }  // namespace
 
 // Everything physics knows about one object: its Box2D body and what is on it.
-struct PhysicsSystem::Body {
+// It watches the object's transform and queues itself when that changes.
+struct PhysicsSystem::Body : TransformWatcher {
+  void TransformChanged(Transform*) override;
+
+  Impl* impl = nullptr;
   GameObject* object = nullptr;
   uint64_t key = 0;  // the object's handle bits
   b2Body* body = nullptr;
@@ -136,6 +150,7 @@ struct PhysicsSystem::Body {
   int mover = -1;          // index in Impl::movers (dynamic and kinematic bodies)
   bool pending = false;    // in Impl::pending
   bool moved = false;      // in Impl::moved
+  bool changed = false;    // in Impl::changed
 };
 
 struct PhysicsSystem::Impl {
@@ -146,6 +161,9 @@ struct PhysicsSystem::Impl {
   std::vector<Body*> movers;
   std::vector<Body*> pending;
   std::vector<Body*> moved;  // non-dynamic bodies moved since the last overlap pass
+  std::vector<Body*> changed, changing;  // transforms changed since the last push; its batch
+  bool movesBuffered = false;  // Box2D holds moved shapes that no step has taken in yet
+  int transformsRead = 0;
   std::vector<Contact> records;
   struct Pair {
     int count = 0;          // touching pieces
@@ -174,12 +192,20 @@ struct PhysicsSystem::Impl {
     if (Body* b = Find(o)) return b;
     auto owned = std::make_unique<Body>();
     Body* b = owned.get();
+    b->impl = this;
     b->object = o;
     b->key = o->GetHandle().Bits();
     b->slot = all.size();
     all.push_back(b);
     bodies.emplace(b->key, std::move(owned));
+    o->transform()->SetWatcher(b);
     return b;
+  }
+
+  void MarkChanged(Body* b) {
+    if (b->changed) return;
+    b->changed = true;
+    changed.push_back(b);
   }
 
   void MarkPending(Body* b) {
@@ -206,14 +232,36 @@ struct PhysicsSystem::Impl {
   }
 
   void Erase(Body* b) {
-    if (b->body) world.DestroyBody(b->body);
+    if (b->body) {
+      FlushMoves();
+      world.DestroyBody(b->body);
+    }
     SetMover(b, false);
     all.back()->slot = b->slot;
     all[b->slot] = all.back();
     all.pop_back();
     if (b->pending) std::erase(pending, b);
     if (b->moved) std::erase(moved, b);
+    if (b->changed) std::erase(changed, b);
+    b->object->transform()->SetWatcher(nullptr);
     bodies.erase(b->key);
+  }
+
+  // Box2D empties its record of moved shapes only when it steps, and every shape
+  // it destroys scans the whole record. Without moving bodies no step runs, so an
+  // empty step takes the record in (it makes no contacts between static bodies).
+  // With moving bodies the next real step does it, and an empty step here could
+  // start contacts outside the fixed step.
+  void FlushMoves() {
+    if (!movesBuffered || !movers.empty()) return;
+    world.Step(0, 0, 0);
+    movesBuffered = false;
+  }
+
+  int BufferedMoves() const {
+    MoveBufferProbe probe;
+    world.GetContactManager().m_broadPhase.Query(&probe, b2AABB{});
+    return probe.count;
   }
 
   void Note(bool begin, b2Fixture* a, b2Fixture* b) { records.push_back({begin, ColliderBits(a), ColliderBits(b)}); }
@@ -258,6 +306,7 @@ struct PhysicsSystem::Impl {
       // Teleporting in place makes the next step look for contacts before it
       // updates them, so pairs that still overlap begin again in that same step.
       body->SetTransform(body->GetPosition(), body->GetAngle());
+      movesBuffered = true;
     }
     SetMover(b, type != b2_staticBody);
     if (rb) {
@@ -309,6 +358,7 @@ struct PhysicsSystem::Impl {
         fd.shape = &polygon;
       }
       c->fixtures_.push_back(b->body->CreateFixture(&fd));
+      movesBuffered = true;
     }
   }
 
@@ -368,17 +418,24 @@ struct PhysicsSystem::Impl {
     b->position.Set(p.x, p.y);
     b->angle = AngleOf(t);
     b->body->SetTransform(b->position, b->angle);  // also refits the shapes
+    movesBuffered = true;
     MarkMoved(b);
   }
 
+  // Only the bodies whose transforms reported a change; a body's own pull set its
+  // version, so only what else moved it (code, a parent) teleports it.
   void PushMoved() {
-    for (Body* b : all) {
+    changing.swap(changed);
+    for (Body* b : changing) {
+      b->changed = false;
       if (!b->body) continue;
+      ++transformsRead;
       uint32_t v = b->object->transform()->version();
       if (v == b->version) continue;
       b->version = v;
       Teleport(b);
     }
+    changing.clear();
   }
 
   void BuildPending() {
@@ -556,6 +613,8 @@ struct PhysicsSystem::Impl {
   }
 };
 
+void PhysicsSystem::Body::TransformChanged(Transform*) { impl->MarkChanged(this); }
+
 // --- the system -------------------------------------------------------------
 
 PhysicsSystem::PhysicsSystem() : impl_(std::make_unique<Impl>()), volumes_(std::make_unique<TriggerVolumes>()) {}
@@ -563,6 +622,7 @@ PhysicsSystem::PhysicsSystem() : impl_(std::make_unique<Impl>()), volumes_(std::
 PhysicsSystem::~PhysicsSystem() {
   // Components that outlive the system forget it (their Box2D parts go with the world).
   for (Body* b : impl_->all) {
+    b->object->transform()->SetWatcher(nullptr);
     for (Collider2D* c : b->colliders) {
       c->system_ = nullptr;
       c->fixtures_.clear();
@@ -582,6 +642,8 @@ Vec2 PhysicsSystem::gravity() const {
 
 void PhysicsSystem::SetGravity(Vec2 gravity) { impl_->world.SetGravity(b2Vec2(gravity.x, gravity.y)); }
 
+PhysicsSystem::Work PhysicsSystem::work() const { return {impl_->BufferedMoves(), impl_->transformsRead}; }
+
 void PhysicsSystem::Sync() {
   impl_->PushMoved();
   impl_->BuildPending();
@@ -592,7 +654,10 @@ void PhysicsSystem::FixedStep(float dt) {
   Sync();
   if (m.AnyMoverAwake()) {
     m.world.Step(dt, kVelocityIterations, kPositionIterations);
+    m.movesBuffered = false;
     m.Pull();
+  } else {
+    m.FlushMoves();
   }
   m.OverlapPass();
   m.Deliver(m.TakeMoments());
@@ -620,6 +685,7 @@ void PhysicsSystem::RebuildCollider(Collider2D* c) {
              std::find(gone.begin(), gone.end(), p.second) != gone.end();
     };
     impl_->EndOverlaps(involved, true);
+    impl_->FlushMoves();
     for (b2Fixture* f : gone) b->body->DestroyFixture(f);  // Box2D's ends are recorded
     c->fixtures_.clear();
   }
@@ -636,6 +702,7 @@ void PhysicsSystem::RemoveCollider(Collider2D* c, bool moments) {
     return std::find(gone.begin(), gone.end(), p.first) != gone.end() ||
            std::find(gone.begin(), gone.end(), p.second) != gone.end();
   }, false);
+  m.FlushMoves();
   m.listener.ignore = true;
   for (b2Fixture* f : gone) b->body->DestroyFixture(f);
   m.listener.ignore = false;
