@@ -8,20 +8,11 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/physics/Box2DMoves.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/TriggerDelivery.h"
 #include "platform/physics/TriggerVolumes.h"
-
-// Box2D keeps the count of moved shapes to itself; a specialisation of one of its
-// own query templates is a member of the broad phase and may read it.
-struct MoveBufferProbe {
-  int32 count = 0;
-};
-template <>
-void b2BroadPhase::Query<MoveBufferProbe>(MoveBufferProbe* probe, const b2AABB&) const {
-  probe->count = m_moveCount;
-}
 
 namespace engine {
 namespace {
@@ -151,6 +142,7 @@ struct PhysicsSystem::Body : TransformWatcher {
   bool pending = false;    // in Impl::pending
   bool moved = false;      // in Impl::moved
   bool changed = false;    // in Impl::changed
+  bool gone = false;       // erased; kept only until the lists above let it go
 };
 
 struct PhysicsSystem::Impl {
@@ -162,7 +154,9 @@ struct PhysicsSystem::Impl {
   std::vector<Body*> pending;
   std::vector<Body*> moved;  // non-dynamic bodies moved since the last overlap pass
   std::vector<Body*> changed, changing;  // transforms changed since the last push; its batch
+  std::vector<std::unique_ptr<Body>> gone;  // erased bodies that a list above still names
   bool movesBuffered = false;  // Box2D holds moved shapes that no step has taken in yet
+  int withRigidbody = 0;       // bodies with a Rigidbody2D
   int transformsRead = 0;
   std::vector<Contact> records;
   struct Pair {
@@ -231,37 +225,36 @@ struct PhysicsSystem::Impl {
     }
   }
 
+  // Constant time, so a scene's unload is not quadratic: lists that still name
+  // the body skip it when they are next taken in, and then it is freed.
   void Erase(Body* b) {
     if (b->body) {
       FlushMoves();
       world.DestroyBody(b->body);
+      b->body = nullptr;
     }
     SetMover(b, false);
     all.back()->slot = b->slot;
     all[b->slot] = all.back();
     all.pop_back();
-    if (b->pending) std::erase(pending, b);
-    if (b->moved) std::erase(moved, b);
-    if (b->changed) std::erase(changed, b);
     b->object->transform()->SetWatcher(nullptr);
-    bodies.erase(b->key);
+    b->object = nullptr;
+    b->gone = true;
+    auto it = bodies.find(b->key);
+    if (b->pending || b->moved || b->changed) gone.push_back(std::move(it->second));
+    bodies.erase(it);
   }
 
-  // Box2D empties its record of moved shapes only when it steps, and every shape
-  // it destroys scans the whole record. Without moving bodies no step runs, so an
-  // empty step takes the record in (it makes no contacts between static bodies).
-  // With moving bodies the next real step does it, and an empty step here could
-  // start contacts outside the fixed step.
+  void FreeGone() {
+    std::erase_if(gone, [](const std::unique_ptr<Body>& b) { return !b->pending && !b->moved && !b->changed; });
+  }
+
+  // Without moving bodies no step runs to empty Box2D's record of moved shapes
+  // (Box2DMoves.h); with them, the next fixed step does.
   void FlushMoves() {
     if (!movesBuffered || !movers.empty()) return;
-    world.Step(0, 0, 0);
+    DropBufferedMoves(world);
     movesBuffered = false;
-  }
-
-  int BufferedMoves() const {
-    MoveBufferProbe probe;
-    world.GetContactManager().m_broadPhase.Query(&probe, b2AABB{});
-    return probe.count;
   }
 
   void Note(bool begin, b2Fixture* a, b2Fixture* b) { records.push_back({begin, ColliderBits(a), ColliderBits(b)}); }
@@ -442,7 +435,10 @@ struct PhysicsSystem::Impl {
     while (!pending.empty()) {
       std::vector<Body*> batch;
       batch.swap(pending);
-      for (Body* b : batch) Build(b);
+      for (Body* b : batch) {
+        if (b->gone) b->pending = false;
+        else Build(b);
+      }
     }
   }
 
@@ -502,7 +498,8 @@ struct PhysicsSystem::Impl {
   void OverlapPass() {
     if (moved.empty()) return;
     std::vector<const b2Body*> movedBodies;
-    for (Body* b : moved) movedBodies.push_back(b->body);
+    for (Body* b : moved)
+      if (!b->gone) movedBodies.push_back(b->body);
     std::sort(movedBodies.begin(), movedBodies.end());
     auto isMoved = [&](const b2Body* body) { return std::binary_search(movedBodies.begin(), movedBodies.end(), body); };
     for (auto it = overlaps.begin(); it != overlaps.end();) {
@@ -537,7 +534,8 @@ struct PhysicsSystem::Impl {
     batch.swap(moved);
     for (Body* b : batch) {
       b->moved = false;
-      if (b->body->GetType() == b2_dynamicBody) continue;
+      if (b->gone || b->body->GetType() == b2_dynamicBody) continue;
+      if (!b->rigidbody && withRigidbody == 0) continue;  // a pair needs a Rigidbody2D
       for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext()) {
         Query q;
         q.impl = this;
@@ -642,11 +640,12 @@ Vec2 PhysicsSystem::gravity() const {
 
 void PhysicsSystem::SetGravity(Vec2 gravity) { impl_->world.SetGravity(b2Vec2(gravity.x, gravity.y)); }
 
-PhysicsSystem::Work PhysicsSystem::work() const { return {impl_->BufferedMoves(), impl_->transformsRead}; }
+PhysicsSystem::Work PhysicsSystem::work() const { return {BufferedMoves(impl_->world), impl_->transformsRead}; }
 
 void PhysicsSystem::Sync() {
   impl_->PushMoved();
   impl_->BuildPending();
+  impl_->FreeGone();
 }
 
 void PhysicsSystem::FixedStep(float dt) {
@@ -660,6 +659,7 @@ void PhysicsSystem::FixedStep(float dt) {
     m.FlushMoves();
   }
   m.OverlapPass();
+  m.FreeGone();
   m.Deliver(m.TakeMoments());
   volumes_->Step();
 }
@@ -733,6 +733,7 @@ void PhysicsSystem::AddRigidbody(Rigidbody2D* rb) {
   rb->system_ = this;
   if (b->rigidbody) return;  // a second Rigidbody2D on one object does nothing
   b->rigidbody = rb;
+  ++impl_->withRigidbody;
   if (b->body) impl_->ApplyBody(b, true);
   else impl_->MarkPending(b);
 }
@@ -748,6 +749,7 @@ void PhysicsSystem::RemoveRigidbody(Rigidbody2D* rb) {
     rb->body_ = nullptr;
   }
   b->rigidbody = nullptr;
+  --impl_->withRigidbody;
   if (b->colliders.empty()) {
     impl_->Erase(b);
     return;

@@ -49,6 +49,19 @@ TEST_F(PhysicsWorkTest, AThousandLoadsLeaveTheUnloadNoMoreToScan) {
   }
 }
 
+// The record is dropped without a contact search while nothing moves; a body
+// that comes later still finds the triggers it is placed on.
+TEST_F(PhysicsWorkTest, ABodyAddedAfterTheRecordWasDroppedMeetsTheTriggers) {
+  Load(Stage(20));
+  Step(3);
+  ASSERT_EQ(physics().work().bufferedMoves, 0);
+  Load(R"({"objects": [{"name": "Ball", "position": [4, 0, 0], "components": [
+    {"type": "BoxCollider2D", "size": [0.5, 0.5]}, {"type": "TriggerProbe"},
+    {"type": "Rigidbody2D", "bodyType": "dynamic", "gravityScale": 0}]}]})", "Late");
+  Step(2);
+  EXPECT_EQ(Take(), (physicstest::Lines{"Ball:enter2d:T4"}));
+}
+
 TEST_F(PhysicsWorkTest, TriggersThatNeverMoveAreNotReadAtAStep) {
   Load(Stage(20));
   Step();
