@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/engine/FieldCheck.h"
+
 #include "triggers/CurveFraction.h"
 
 namespace Tarvessa_Mirelow {
@@ -18,13 +20,11 @@ engine::Vec3 WorldAnglesNearLocal(const engine::Transform& t) {
 }  // namespace
 
 engine::Transform* RotationEventTrigger::Target() {
-  engine::Transform* t = targetTransform.Get();
-  missing_.Check(t != nullptr, this, "targetTransform");
-  return t;
+  return engine::Checked(*this, targetTransform);
 }
 
 void RotationEventTrigger::Start() {
-  run_.animationCurveEndTime = CurveEndTime(animationCurve, missing_, this);
+  run_.animationCurveEndTime = CurveEndTime(animationCurve);
   // World angles here, local ones at Active: they agree under an unrotated parent.
   if (engine::Transform* t = Target()) originRotation = WorldAnglesNearLocal(*t);
   if (startActive) Active();

@@ -239,7 +239,7 @@ TEST_F(InputSystemTest, FacadeEdgesAndTouchCount) {
 }
 
 TEST_F(InputSystemTest, TraceLinesForPointerMoments) {
-  Trace::on = true;
+  world.services().trace = true;
   TakeLog();
   int frame = world.time().frameCount;
   Finger(1, true, Px(-1, 0));
@@ -257,7 +257,7 @@ TEST_F(InputSystemTest, TraceLinesForPointerMoments) {
 }
 
 TEST_F(InputSystemTest, DeactivatedPressedObjectGetsNoMomentsNorTraceLines) {
-  Trace::on = true;
+  world.services().trace = true;
   Finger(1, true, Px(-1, 0));
   world.Find("A")->SetActive(false);
   Finger(1, true, Px(1, 0));
