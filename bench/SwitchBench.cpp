@@ -42,7 +42,7 @@ struct Stage {
   Stage() {
     app::RegisterAll(TypeRegistry::Get());
     Log::SetInfoMuted(true);
-    world.SetAssetsRoot(TM_SOURCE_DIR "/bench/data");
+    world.services().SetAssetsRoot(TM_SOURCE_DIR "/bench/data");
     app::AddSystems(world);
   }
   // Reads the file as a load does; false when it is missing or has problems.
