@@ -4,7 +4,9 @@
 #include "platform/sdl/Images.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  SDL_RWops* source = SDL_RWFromConstMem(data, int(size));
+  // SDL refuses to wrap no bytes; an empty file is a header problem all the same.
+  static const uint8_t none = 0;
+  SDL_RWops* source = SDL_RWFromConstMem(size ? data : &none, size ? int(size) : 1);
   if (!source) fuzz::Fail("cannot wrap the input");
   std::string error;
   SDL_Surface* picture = sdl::DecodePng(source, &error);
