@@ -7,6 +7,7 @@
 
 #include "FuzzSupport.h"
 #include "platform/store/AtomicFile.h"
+#include "platform/store/JsonRecord.h"
 #include "platform/store/PrefsStore.h"
 
 namespace {
@@ -21,12 +22,17 @@ std::vector<fs::path> Aside(const std::string& folder) {
   return out;
 }
 
-// The three sections of a prefs file's text; null when it does not parse.
+// The three sections of a prefs file's text, floats as the store holds them
+// (narrowed to float); null when it does not parse.
 json Sections(std::string_view text) {
   json doc = json::parse(text.begin(), text.end(), nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) return nullptr;
   json out = json::object();
   for (const char* name : {"ints", "floats", "strings"}) out[name] = doc.value(name, json::object());
+  for (auto& [key, value] : out["floats"].items()) {
+    double number = value.is_number() ? value.get<double>() : 0;
+    if (value.is_number() && engine::FitsFloat(number)) value = double(static_cast<float>(number));
+  }
   return out;
 }
 }  // namespace
