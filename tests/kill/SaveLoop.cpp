@@ -4,8 +4,11 @@
 //   save-loop save  DIR JOURNAL   generation after generation: the preference
 //                                 "state" and DIR/record.json, each save noted in
 //                                 JOURNAL before it starts and after it ends
-//   save-loop check DIR JOURNAL   each file parses and holds a whole generation,
-//                                 the last one finished or the one under way
+//   save-loop check DIR JOURNAL STATE
+//                                 after a kill: each file parses and holds a whole
+//                                 generation, the last one finished (by this run,
+//                                 or as STATE kept it from the last check) or the
+//                                 one under way; STATE then gets what they hold
 //   save-loop start DIR           what the game does with the folder at start-up,
 //                                 then prints the temporary files still in it
 #include <fcntl.h>
@@ -84,19 +87,29 @@ int Save(const std::string& dir, const std::string& journalPath) {
   }
 }
 
-// The generations the journal shows finished and begun, per file ("prefs", "store").
+// The generations a run finished and began, per file ("prefs", "store").
 struct Progress {
   int done = 0, begun = 0;
 };
-std::map<std::string, Progress> ReadJournal(const std::string& path) {
+
+// "FILE N" lines: the generation each file held at the last check.
+std::map<std::string, int> ReadState(const std::string& path) {
+  std::map<std::string, int> out;
+  std::ifstream in(path);
+  std::string file;
+  int n = 0;
+  while (in >> file >> n) out[file] = n;
+  return out;
+}
+
+// The run's journal; a file the run finished nothing of keeps its checked generation.
+std::map<std::string, Progress> ReadJournal(const std::string& path, const std::map<std::string, int>& state) {
   std::map<std::string, Progress> out;
+  for (const auto& [file, n] : state) out[file].done = n;
   std::ifstream in(path);
   std::string file, what;
   int n = 0;
-  while (in >> file >> what >> n) {
-    Progress& p = out[file];
-    (what == "done" ? p.done : p.begun) = std::max(what == "done" ? p.done : p.begun, n);
-  }
+  while (in >> file >> what >> n) (what == "done" ? out[file].done : out[file].begun) = n;
   return out;
 }
 
@@ -109,7 +122,7 @@ std::string Judge(const std::string& file, int found, Progress p) {
          std::to_string(p.done) + " and the last begun was " + std::to_string(p.begun);
 }
 
-std::vector<std::string> CheckPrefs(const std::string& dir, Progress p) {
+std::vector<std::string> CheckPrefs(const std::string& dir, Progress p, int* held) {
   std::string path = dir + "/prefs.json";
   std::optional<std::string> text = engine::ReadFile(path);
   if (!text) return p.done == 0 ? std::vector<std::string>{} : std::vector<std::string>{"prefs.json is missing"};
@@ -120,29 +133,33 @@ std::vector<std::string> CheckPrefs(const std::string& dir, Progress p) {
   engine::PrefsStore prefs(path);
   engine::Log::SetSink({});
   if (!lines.empty()) return lines;
-  int n = PrefsGeneration(prefs);
+  int n = *held = PrefsGeneration(prefs);
   if (prefs.GetString("state") != PrefsState(n)) return {"prefs.json holds a part of a generation"};
   std::string why = Judge("prefs.json", n, p);
   return why.empty() ? std::vector<std::string>{} : std::vector<std::string>{why};
 }
 
-std::vector<std::string> CheckRecord(const std::string& dir, Progress p) {
+std::vector<std::string> CheckRecord(const std::string& dir, Progress p, int* held) {
   std::optional<std::string> text = engine::ReadFile(dir + "/record.json");
   if (!text) return p.done == 0 ? std::vector<std::string>{} : std::vector<std::string>{"record.json is missing"};
   SaveRecord record;
   std::string error;
   if (!engine::FromJsonText(*text, record, &error)) return {"record.json: " + error};
+  *held = record.generation;
   if (record.payload != Payload(record.generation)) return {"record.json holds a part of a generation"};
   std::string why = Judge("record.json", record.generation, p);
   return why.empty() ? std::vector<std::string>{} : std::vector<std::string>{why};
 }
 
-int Check(const std::string& dir, const std::string& journal) {
-  auto progress = ReadJournal(journal);
-  std::vector<std::string> problems = CheckPrefs(dir, progress["prefs"]);
-  for (std::string& p : CheckRecord(dir, progress["store"])) problems.push_back(std::move(p));
+int Check(const std::string& dir, const std::string& journal, const std::string& statePath) {
+  auto progress = ReadJournal(journal, ReadState(statePath));
+  int prefsHeld = 0, storeHeld = 0;
+  std::vector<std::string> problems = CheckPrefs(dir, progress["prefs"], &prefsHeld);
+  for (std::string& p : CheckRecord(dir, progress["store"], &storeHeld)) problems.push_back(std::move(p));
   for (const std::string& p : problems) std::printf("%s\n", p.c_str());
-  return problems.empty() ? 0 : 1;
+  if (!problems.empty()) return 1;
+  std::ofstream(statePath) << "prefs " << prefsHeld << "\nstore " << storeHeld << "\n";
+  return 0;
 }
 
 int Start(const std::string& dir) {
@@ -158,8 +175,8 @@ int Start(const std::string& dir) {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 3 && args[0] == "save") return Save(args[1], args[2]);
-  if (args.size() == 3 && args[0] == "check") return Check(args[1], args[2]);
+  if (args.size() == 4 && args[0] == "check") return Check(args[1], args[2], args[3]);
   if (args.size() == 2 && args[0] == "start") return Start(args[1]);
-  std::fprintf(stderr, "usage: save-loop save DIR JOURNAL | check DIR JOURNAL | start DIR\n");
+  std::fprintf(stderr, "usage: save-loop save DIR JOURNAL | check DIR JOURNAL STATE | start DIR\n");
   return 2;
 }

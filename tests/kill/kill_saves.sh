@@ -16,8 +16,9 @@ rm -rf "$work"
 mkdir -p "$work/data"
 dir=$work/data
 journal=$work/journal
-: > "$journal"
+state=$work/checked
 left=0
+finished=0
 
 # The next start, and the temporary files it leaves.
 start() {
@@ -35,12 +36,12 @@ start() {
 }
 
 for ((i = 1; i <= kills; i++)); do
-  before=$(wc -l < "$journal")
+  : > "$journal"
   "$helper" save "$dir" "$journal" &
   pid=$!
   # Wait for the loop to be saving, then kill it a random moment later.
   for ((w = 0; w < 5000; w++)); do
-    [ "$(wc -l < "$journal")" -gt "$before" ] && break
+    [ -s "$journal" ] && break
     kill -0 $pid 2>/dev/null || break
     sleep 0.001
   done
@@ -52,7 +53,8 @@ for ((i = 1; i <= kills; i++)); do
     echo "kill $i: the save loop ended by itself with status $status"
     exit 1
   fi
-  if ! out=$("$helper" check "$dir" "$journal"); then
+  finished=$(( finished + $(grep -c done "$journal") ))
+  if ! out=$("$helper" check "$dir" "$journal" "$state"); then
     echo "kill $i:"
     echo "$out"
     exit 1
@@ -60,4 +62,4 @@ for ((i = 1; i <= kills; i++)); do
   start
 done
 echo "$kills kills: every file held a whole old or new generation;" \
-     "$(grep -c 'done' "$journal") saves finished; $left temporary files were left after starts"
+     "$finished saves finished; $left temporary files were left after starts"
