@@ -8,13 +8,10 @@
 #include <mutex>
 
 #include "app/lib/RegisterAll.h"
+#include "app/lib/Runner.h"
 #include "core/MainSystem.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/Log.h"
-#include "platform/store/PrefsStore.h"
-#include "platform/store/Resources.h"
-#include "platform/store/Settings.h"
-#include "platform/view/Screen.h"
 
 namespace fuzz {
 namespace fs = std::filesystem;
@@ -56,9 +53,6 @@ std::string SetUp() {
     std::lock_guard<std::mutex> hold(logMutex);
     if (logLines.size() < 1000) logLines.emplace_back(line);
   });
-  engine::Screen::SetSize(540, 960);
-  engine::SetAssetsRoot(dir);
-  engine::Settings::Open(dir, dir + "/data");
   return dir;
 }
 
@@ -83,10 +77,12 @@ std::unique_ptr<engine::World> NewWorld(const std::string& assets) {
   GenericSingleton<Tarvessa_Mirelow::MainSystem>::ResetForNewRun();
   // Preferences a scene saved must not reach the next input.
   Remove("data");
-  engine::PrefsStore::OpenShared(Scratch() + "/data/prefs.json");
   auto world = std::make_unique<engine::World>();
   world->MakeCurrent();
-  world->SetAssetsRoot(assets);
+  app::RunOptions options;
+  options.assets = assets;
+  options.data = Scratch() + "/data";
+  app::InstallServices(world->services(), options);
   app::AddSystems(*world);
   return world;
 }

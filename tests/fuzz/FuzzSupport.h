@@ -19,8 +19,8 @@ inline std::string_view Text(const uint8_t* data, size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
-// Sets the process up once (types, screen, settings, preferences, a silent log) and
-// returns this process's scratch assets folder: the fixtures' templates, clips and
+// Sets the process up once (types, a log kept for the target) and returns this
+// process's scratch assets folder: the fixtures' templates, clips and
 // sprites, copied under a private folder that goes away at exit.
 const std::string& Scratch();
 
@@ -29,8 +29,9 @@ void Put(const std::string& relative, std::string_view bytes);
 // Removes Scratch()/`relative` (a file or a folder), if there.
 void Remove(const std::string& relative);
 
-// A world like the headless tool's: every system, `assets` as its assets root,
-// made current, the game's run-wide registry reset.
+// A world like the headless tool's: its services installed (`assets` as the assets
+// root, a fresh data folder in the scratch folder), every system, made current, the
+// game's run-wide registry reset.
 std::unique_ptr<engine::World> NewWorld(const std::string& assets);
 
 // Steps `world` for `frames` frames of 1/60 s, then one long frame.
