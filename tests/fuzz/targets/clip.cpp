@@ -4,13 +4,15 @@
 #include "platform/view/AnimationClip.h"
 
 namespace {
-// An object with the components a clip's tracks and events reach, and named children.
+// An object with the components a clip's tracks and events reach, named children, and
+// physics bodies, so every pose a clip makes reaches Box2D.
 constexpr const char* kHost = R"({ "objects": [
   { "name": "Main Camera", "position": [0, 0, -10], "components": [ { "type": "Camera" } ] },
   { "name": "Host",
     "components": [ { "type": "Animation", "clip": "Fuzz", "wrapMode": "loop" },
-                    { "type": "SpriteRenderer" }, { "type": "AudioSource" } ],
-    "children": [ { "name": "Wing", "components": [ { "type": "SpriteRenderer" } ] },
+                    { "type": "SpriteRenderer" }, { "type": "AudioSource" },
+                    { "type": "Rigidbody2D", "bodyType": "kinematic" }, { "type": "CircleCollider2D" } ],
+    "children": [ { "name": "Wing", "components": [ { "type": "SpriteRenderer" }, { "type": "BoxCollider2D" } ] },
                   { "name": "A", "children": [ { "name": "B" } ] } ] } ] })";
 }  // namespace
 
