@@ -9,6 +9,7 @@
 #include "app/lib/RegisterAll.h"
 #include "app/lib/Runner.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FieldCheck.h"
 
 namespace {
 using namespace engine;
@@ -61,7 +62,7 @@ const std::string& Root() {
 void BM_LoadUnload500(benchmark::State& state) {
   World world;
   world.MakeCurrent();
-  world.SetAssetsRoot(Root());
+  world.services().SetAssetsRoot(Root());
   for (auto _ : state) {
     world.LoadScene("Five");
     world.Step(1.0f / 60);
@@ -77,7 +78,7 @@ BENCHMARK(BM_LoadUnload500)->Unit(benchmark::kMicrosecond);
 void BM_Frame1000(benchmark::State& state) {
   World world;
   world.MakeCurrent();
-  world.SetAssetsRoot(Root());
+  world.services().SetAssetsRoot(Root());
   world.LoadScene("Thousand");
   world.Step(1.0f / 60);
   world.Step(1.0f / 60);
@@ -98,6 +99,24 @@ void BM_Invoke10(benchmark::State& state) {
   for (auto _ : state) event.Invoke();
 }
 BENCHMARK(BM_Invoke10)->Unit(benchmark::kNanosecond);
+
+// The field facts checked before a Start: a trigger with three facts, all met,
+// and a component that declares none.
+void BM_CheckFields(benchmark::State& state) {
+  Root();  // registers the types
+  World world;
+  world.MakeCurrent();
+  std::vector<std::string> problems;
+  world.LoadSceneText(R"({"objects": [{"name": "Fx", "components": [
+      {"type": "ScaleEventTrigger", "targetTransform": "Fx", "animationCurve": {"keys": [[0, 0], [1, 1]]}},
+      {"type": "Sink"}]}]})", "Fx", "Fx.json", &problems);
+  GameObject* fx = world.FindScene("Fx")->Find("Fx");
+  const Component* c = state.range(0) ? fx->GetComponent(*TypeRegistry::Get().Find("ScaleEventTrigger"))
+                                      : fx->GetComponent<Sink>();
+  for (auto _ : state) benchmark::DoNotOptimize(CheckFields(*c));
+  state.SetLabel(state.range(0) ? "three facts" : "no facts");
+}
+BENCHMARK(BM_CheckFields)->Arg(1)->Arg(0)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

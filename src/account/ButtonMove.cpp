@@ -1,6 +1,7 @@
 #include "account/ButtonMove.h"
 
 #include "core/Reach.h"
+#include "platform/services/Services.h"
 #include "platform/store/PrefsStore.h"
 
 namespace Tarvessa_Mirelow {
@@ -23,7 +24,7 @@ void ButtonMove::VibrationSetting(bool value) {
 }
 
 void ButtonMove::Save() {
-  if (GameDataManager* data = GameData()) engine::PrefsStore::Shared().SetInt("Vibration", data->vibration ? 1 : 0);
+  if (GameDataManager* data = GameData()) engine::Services::Get().prefs().SetInt("Vibration", data->vibration ? 1 : 0);
 }
 
 void ButtonMove::Reflect(engine::Reflector<ButtonMove>& r) {

@@ -1,6 +1,7 @@
 #include "account/ScrollbarMove.h"
 
 #include "core/Reach.h"
+#include "platform/services/Services.h"
 #include "platform/store/PrefsStore.h"
 
 namespace Tarvessa_Mirelow {
@@ -35,8 +36,8 @@ void ScrollbarMove::VolumeSetting(float value) {
 void ScrollbarMove::Save() {
   GameDataManager* data = GameData();
   if (!data) return;
-  if (sound == Sound::BGM) engine::PrefsStore::Shared().SetFloat("BGM", data->bgmVolume);
-  else if (sound == Sound::Sound) engine::PrefsStore::Shared().SetFloat("Sound", data->soundVolume);
+  if (sound == Sound::BGM) engine::Services::Get().prefs().SetFloat("BGM", data->bgmVolume);
+  else if (sound == Sound::Sound) engine::Services::Get().prefs().SetFloat("Sound", data->soundVolume);
 }
 
 void ScrollbarMove::Reflect(engine::Reflector<ScrollbarMove>& r) {

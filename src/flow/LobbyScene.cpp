@@ -2,6 +2,7 @@
 
 #include "account/Database.h"
 #include "core/Reach.h"
+#include "platform/services/Services.h"
 #include "platform/store/PrefsStore.h"
 
 namespace Tarvessa_Mirelow {
@@ -9,7 +10,7 @@ namespace Tarvessa_Mirelow {
 void LobbyScene::Initialize() {
   if (Database* db = RegisteredDatabase()) db->DataLoad();
   else engine::Log::Error(gameObject()->Path() + ":LobbyScene: no cloud record component is registered");
-  engine::PrefsStore& prefs = engine::PrefsStore::Shared();
+  engine::PrefsStore& prefs = engine::Services::Get().prefs();
   GameDataManager* data = GameData();
   if (prefs.GetInt("Start") == 1) {
     if (data) {

@@ -23,5 +23,6 @@ void RegisterFlow(engine::TypeRegistry& r) {
   r.Register<ClearButton>();
   r.Register<LobbyScene>();
   r.Register<CorvaneNS::SceneLoad>();
+  engine::AddSceneCheck(ObjectPooling::CheckPools);
 }
 }  // namespace Tarvessa_Mirelow

@@ -1,6 +1,7 @@
 #include "text/LanguageSelect.h"
 
 #include "core/Reach.h"
+#include "platform/services/Services.h"
 #include "platform/store/PrefsStore.h"
 #include "text/JsonManager.h"
 
@@ -29,7 +30,7 @@ void LanguageSelect::LanguageSetting() {
 
 void LanguageSelect::Save() {
   if (GameDataManager* data = GameData())
-    engine::PrefsStore::Shared().SetInt("Language", data->language == Language::English ? 1 : 0);
+    engine::Services::Get().prefs().SetInt("Language", data->language == Language::English ? 1 : 0);
 }
 
 void LanguageSelect::Reflect(engine::Reflector<LanguageSelect>& r) {

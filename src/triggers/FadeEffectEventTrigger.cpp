@@ -1,5 +1,7 @@
 #include "triggers/FadeEffectEventTrigger.h"
 
+#include "platform/engine/FieldCheck.h"
+
 namespace Tarvessa_Mirelow {
 
 void FadeEffectEventTrigger::ActiveFadeIn() { Begin(Fade::FadeIn); }
@@ -15,16 +17,18 @@ void FadeEffectEventTrigger::Begin(Fade direction) {
 
 void FadeEffectEventTrigger::SetFadeSpeed(float value) { speed = value; }
 
+// One direction's event only: a callback that starts the other direction must
+// not have that one's event fired too.
 void FadeEffectEventTrigger::Active() {
   activeEvent.Invoke();
   if (fade == Fade::FadeIn) fadeInActiveEvent.Invoke();
-  if (fade == Fade::FadeOut) fadeOutActiceEvent.Invoke();
+  else if (fade == Fade::FadeOut) fadeOutActiceEvent.Invoke();
 }
 
 void FadeEffectEventTrigger::Finish() {
   finishEvent.Invoke();
   if (fade == Fade::FadeIn) fadeInFinishEvent.Invoke();
-  if (fade == Fade::FadeOut) fadeOutFinishEvent.Invoke();
+  else if (fade == Fade::FadeOut) fadeOutFinishEvent.Invoke();
 }
 
 void FadeEffectEventTrigger::Update() {
@@ -40,8 +44,7 @@ void FadeEffectEventTrigger::Update() {
 }
 
 void FadeEffectEventTrigger::SetAlpha(float alpha) {
-  engine::Image* image = fadeImage.Get();
-  if (missing_.Check(image != nullptr, this, "fadeImage")) image->color.a = alpha;
+  if (engine::Image* image = engine::Checked(*this, fadeImage)) image->color.a = alpha;
 }
 
 // The end-of-fade state is set before Finish fires.

@@ -66,7 +66,7 @@ TEST_F(LobbySceneTest, LaterRunsReadTheStoredSettings) {
       earlier.SetInt("Language", 1);
       earlier.SetInt("FailCount", 2);
     }
-    PrefsStore::OpenShared(dataDir + "/prefs.json");
+    world.services().OpenPrefs(dataDir + "/prefs.json");
     Tarvessa_Mirelow::MainSystem::Instance()->SystemStart();
     Frames(1);
     Initialize();

@@ -63,7 +63,7 @@ TEST_F(StageFlowTest, MainSceneStartLoadsTheCurrentStageOnTop) {
   StartMain(7, 9);
   EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage7"}));
   EXPECT_NE(world.FindScene("MainScene"), nullptr);
-  EXPECT_EQ(PrefsStore::Shared().GetInt("CurrentStage"), 7);  // the stage's StageSave
+  EXPECT_EQ(world.services().prefs().GetInt("CurrentStage"), 7);  // the stage's StageSave
 }
 
 TEST_F(StageFlowTest, ClearingTheHighestStageOpensTheNextAndSavesThenMovesOn) {

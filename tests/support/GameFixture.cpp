@@ -26,9 +26,8 @@ GameTest::GameTest() {
     WriteScene(name, R"({"objects": [{"name": ")" + name + R"( Marker", "components": [
         {"type": "StageSave", "stageNumber": )" + std::to_string(n) + "}]}]}");
   }
-  world.SetAssetsRoot(assetsDir);
-  engine::SetAssetsRoot(assetsDir);
-  engine::PrefsStore::OpenShared(dataDir + "/prefs.json");
+  world.services().SetAssetsRoot(assetsDir);
+  world.services().OpenPrefs(dataDir + "/prefs.json");
   Tarvessa_Mirelow::Login::user.reset();
   Tarvessa_Mirelow::MainSystem::ResetForNewRun();
   Tarvessa_Mirelow::MainSystem::Instance()->SystemStart();
@@ -44,7 +43,6 @@ GameTest::GameTest() {
 GameTest::~GameTest() {
   Tarvessa_Mirelow::Login::user.reset();
   Tarvessa_Mirelow::MainSystem::ResetForNewRun();
-  engine::SetAssetsRoot("assets");
   std::error_code ec;
   fs::remove_all(dir, ec);
 }

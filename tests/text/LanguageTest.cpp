@@ -114,7 +114,7 @@ TEST_F(LanguageTest, MissingTableMissingEntryOrNoMainSceneKeepTheOldHint) {
   EXPECT_EQ(TakeLog().size(), 1u);
   // A folder without the tables.
   std::filesystem::create_directories(dir / "empty" / "text");
-  SetAssetsRoot((dir / "empty").string());
+  world.services().SetAssetsRoot((dir / "empty").string());
   state().currentStage = 2;
   json->KoreanLanguageSelect();
   EXPECT_FALSE(json->hasText());

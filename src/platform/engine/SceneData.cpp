@@ -1,35 +1,39 @@
 #include "platform/engine/SceneData.h"
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/SceneLimits.h"
 #include "platform/engine/SceneValue.h"
 
 namespace engine {
 namespace {
 using nlohmann::json;
 
-std::string Escape(std::string_view key) {
-  std::string out;
-  for (char c : key) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
-  }
-  return out;
-}
-
 struct Reader {
   SceneData& data;
   std::vector<std::string>& problems;
+  bool full = false;
 
   void Problem(const std::string& pointer, std::string_view message) {
-    problems.push_back(data.label + ": " + (pointer.empty() ? "/" : pointer) + ": " + std::string(message));
+    problems.push_back(ProblemLine(data.label, pointer, message));
   }
 
   void ReadVec(const json& node, const char* key, const std::string& ptr, Vec3* out) {
     auto it = node.find(key);
     if (it == node.end()) return;
     float v[3];
-    if (!detail::ReadNumbers(*it, 3, v)) return Problem(ptr + "/" + key, "expected 3 numbers");
-    *out = {v[0], v[1], v[2]};
+    bool shaped = it->is_array() && it->size() == 3;
+    for (size_t i = 0; shaped && i < 3; ++i) shaped = (*it)[i].is_number();
+    if (!shaped) return Problem(ptr + "/" + key, "expected 3 numbers");
+    bool fits = true;
+    for (size_t i = 0; i < 3; ++i)
+      if (!IsFloat((*it)[i])) {
+        Problem(ptr + "/" + key + PointerStep(i), "number out of range");
+        fits = false;
+      }
+    if (fits && detail::ReadNumbers(*it, 3, v)) *out = {v[0], v[1], v[2]};
   }
 
   void ReadComponents(const json& list, const std::string& ptr, ObjectData& o) {
@@ -52,7 +56,7 @@ struct Reader {
       }
       const TypeInfo* info = TypeRegistry::Get().Find(type->get_ref<const std::string&>());
       if (!info || !info->create) {
-        Problem(cp + "/type", "unknown type \"" + type->get<std::string>() + "\"");
+        Problem(cp + "/type", "unknown type \"" + type->get<std::string>() + "\"" + NearestType(type->get_ref<const std::string&>(), false));
         continue;
       }
       ComponentData cd;
@@ -67,8 +71,19 @@ struct Reader {
     }
   }
 
-  void ReadObject(const json& node, const std::string& ptr, int parent) {
+  // False once the file holds more objects than a scene may make (reported once).
+  bool Room(const std::string& ptr) {
+    if (data.objects.size() < size_t(Limits().maxObjects)) return true;
+    if (!full) Problem(ptr, "more than " + std::to_string(Limits().maxObjects) + " objects (the limit of one scene)");
+    full = true;
+    return false;
+  }
+
+  void ReadObject(const json& node, const std::string& ptr, int parent, int depth) {
     if (!node.is_object()) return Problem(ptr, "expected an object");
+    if (depth > Limits().maxDepth)
+      return Problem(ptr, "children nested deeper than " + std::to_string(Limits().maxDepth) + " levels");
+    if (!Room(ptr)) return;
     int index = int(data.objects.size());
     data.objects.emplace_back();
     data.objects[index].pointer = ptr;
@@ -87,7 +102,7 @@ struct Reader {
         else Problem(ptr + "/active", "expected true or false");
       } else if (key != "position" && key != "rotation" && key != "scale" && key != "components" &&
                  key != "children") {
-        Problem(ptr + "/" + Escape(key), "unknown key (an object has name, active, position, rotation, "
+        Problem(ptr + PointerStep(key), "unknown key (an object has name, active, position, rotation, "
                                          "scale, components, children)");
       }
     }
@@ -98,11 +113,23 @@ struct Reader {
     if (auto c = node.find("components"); c != node.end()) ReadComponents(*c, ptr + "/components", o);
     if (auto ch = node.find("children"); ch != node.end()) {
       if (!ch->is_array()) return Problem(ptr + "/children", "expected a list of objects");
-      for (size_t i = 0; i < ch->size(); ++i) ReadObject((*ch)[i], ptr + "/children/" + std::to_string(i), index);
+      for (size_t i = 0; i < ch->size(); ++i)
+        ReadObject((*ch)[i], ptr + "/children/" + std::to_string(i), index, depth + 1);
     }
   }
 };
+
+std::vector<SceneCheck>& SceneChecks() {
+  static std::vector<SceneCheck> checks;
+  return checks;
+}
+
 }  // namespace
+
+void AddSceneCheck(SceneCheck check) {
+  auto& checks = SceneChecks();
+  if (std::find(checks.begin(), checks.end(), check) == checks.end()) checks.push_back(check);
+}
 
 int SceneData::FindPath(std::string_view path) const {
   const std::vector<int>* level = &roots;
@@ -122,37 +149,21 @@ int SceneData::FindPath(std::string_view path) const {
   }
 }
 
+std::string SceneData::PathOf(int index) const {
+  std::string path = objects[index].name;
+  for (int p = objects[index].parent; p >= 0; p = objects[p].parent) path = objects[p].name + "/" + path;
+  return path;
+}
+
 int SceneData::SubtreeEnd(int index) const {
   int end = index;
   while (!objects[end].children.empty()) end = objects[end].children.back();
   return end;
 }
 
-void CheckContext::Problem(std::string_view message) {
-  problems.push_back(data.label + ": " + (pointer.empty() ? "/" : pointer) + ": " + std::string(message));
-}
-
-CheckContext::Sub::Sub(CheckContext& c, std::string_view key) : ctx(c), size(c.pointer.size()) {
-  c.pointer += '/';
-  c.pointer += Escape(key);
-}
-
-CheckContext::Sub::Sub(CheckContext& c, size_t index) : ctx(c), size(c.pointer.size()) {
-  c.pointer += '/';
-  c.pointer += std::to_string(index);
-}
-
 GameObject* ApplyContext::Object(std::string_view path) const {
   int i = data.FindPath(path);
   return i < 0 ? nullptr : objectAt(i);
-}
-
-std::string JsonErrorText(const nlohmann::json::exception& e) {
-  std::string what = e.what();
-  size_t at = what.find("parse error");
-  if (at != std::string::npos) return what.substr(at);
-  size_t close = what.find("] ");
-  return close == std::string::npos ? what : what.substr(close + 2);
 }
 
 std::shared_ptr<SceneData> ParseScene(std::string_view text, std::string name, std::string label, bool isTemplate,
@@ -163,36 +174,40 @@ std::shared_ptr<SceneData> ParseScene(std::string_view text, std::string name, s
   data->isTemplate = isTemplate;
   std::vector<std::string> local;
   Reader reader{*data, problems ? *problems : local};
-  try {
-    data->doc = json::parse(text.begin(), text.end());
-  } catch (const json::exception& e) {  // syntax, and numbers too large for a double
-    reader.problems.push_back(data->label + ": " + JsonErrorText(e));
+  const size_t start = reader.problems.size();
+  auto doc = std::make_shared<json>();
+  if (std::string why; !ParseJson(text, doc.get(), &why)) {
+    reader.problems.push_back(data->label + ": " + why);
     return data;
   }
+  data->doc = doc;
   // Pass 1: the objects and their components' types.
   if (isTemplate) {
-    reader.ReadObject(data->doc, "", -1);
-  } else if (!data->doc.is_object() || !data->doc.contains("objects")) {
+    reader.ReadObject(*doc, "", -1, 0);
+  } else if (!doc->is_object() || !doc->contains("objects")) {
     reader.Problem("", "expected an object with \"objects\"");
   } else {
-    for (auto it = data->doc.begin(); it != data->doc.end(); ++it)
-      if (it.key() != "objects") reader.Problem("/" + Escape(it.key()), "unknown key (a scene has objects)");
-    const json& objects = data->doc["objects"];
+    for (auto it = doc->begin(); it != doc->end(); ++it)
+      if (it.key() != "objects") reader.Problem(PointerStep(it.key()), "unknown key (a scene has objects)");
+    const json& objects = (*doc)["objects"];
     if (!objects.is_array()) {
       reader.Problem("/objects", "expected a list of objects");
     } else {
-      data->objects.reserve(objects.size());
-      for (size_t i = 0; i < objects.size(); ++i) reader.ReadObject(objects[i], "/objects/" + std::to_string(i), -1);
+      data->objects.reserve(std::min(objects.size(), size_t(Limits().maxObjects)));
+      for (size_t i = 0; i < objects.size(); ++i) reader.ReadObject(objects[i], "/objects/" + std::to_string(i), -1, 0);
     }
   }
   // Pass 2: every field, path and binding against that data.
-  CheckContext ctx{*data, reader.problems, templates, {}, nullptr};
+  CheckContext ctx(*data, reader.problems, templates);
   for (const ObjectData& o : data->objects)
     for (const ComponentData& c : o.components) {
       ctx.pointer = c.pointer;
       ctx.component = &c;
       detail::CheckFields(*c.node, ctx, *c.type, true);
     }
+  // The scene checks judge values the fields accepted.
+  if (reader.problems.size() == start)
+    for (SceneCheck check : SceneChecks()) check(*data, templates, reader.problems);
   return data;
 }
 

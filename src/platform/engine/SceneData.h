@@ -2,9 +2,9 @@
 // Scene data: a scene or template file parsed and checked, before any object exists.
 //
 // ParseScene runs the first two passes: it reads the JSON into plain data, then
-// checks every field, path and binding against that data. Each problem is one line
+// checks every field, path and binding against that data, then the scene checks. Each problem is one line
 //   FILE: /objects/3/components/1/destination: expected 3 numbers
-// and a file with problems must not be instantiated. Instantiate (SceneBuilder.h)
+// and a file with problems must not be instantiated. Instantiate (SceneBuilder.h, Template.h)
 // runs the third pass.
 #include <functional>
 #include <memory>
@@ -12,10 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Reflect.h"
+#include "platform/store/JsonCheck.h"
 
 namespace engine {
 
@@ -40,7 +41,7 @@ struct SceneData {
   std::string name;   // the scene's (or template's) name
   std::string label;  // the file, as problem lines show it
   bool isTemplate = false;
-  nlohmann::json doc;
+  std::shared_ptr<const nlohmann::json> doc;  // the parsed file, which `node`s point into
   std::vector<ObjectData> objects;  // depth first, in file order
   std::vector<int> roots;
   mutable bool hasSceneCopies = false;  // a field copies one of this scene's objects
@@ -48,6 +49,8 @@ struct SceneData {
   // The object at a path of names from the roots ("Door/Light"; a template's paths
   // start with its root's name), or -1.
   int FindPath(std::string_view path) const;
+  // The path of names from the roots to object `index` (FindPath's inverse).
+  std::string PathOf(int index) const;
   // The last index of the subtree rooted at `index` (objects are depth first).
   int SubtreeEnd(int index) const;
 };
@@ -55,22 +58,13 @@ struct SceneData {
 // Finds template files (ASSETS/templates/NAME.json), parsed and checked once.
 using TemplateSource = std::function<std::shared_ptr<const SceneData>(std::string_view name, std::string* problem)>;
 
-struct CheckContext {
+// Where a codec's Check reports: problem lines at the value's JSON pointer.
+struct CheckContext : JsonProblems {
+  CheckContext(const SceneData& d, std::vector<std::string>& lines, TemplateSource t = {})
+      : JsonProblems{d.label, lines, {}}, data(d), templates(std::move(t)) {}
   const SceneData& data;
-  std::vector<std::string>& problems;
   TemplateSource templates;
-  std::string pointer;
   const ComponentData* component = nullptr;
-
-  void Problem(std::string_view message);
-  // Appends "/key" to the pointer for the life of the guard.
-  struct Sub {
-    Sub(CheckContext& c, std::string_view key);
-    Sub(CheckContext& c, size_t index);
-    ~Sub() { ctx.pointer.resize(size); }
-    CheckContext& ctx;
-    size_t size;
-  };
 };
 
 class GameObject;
@@ -85,9 +79,13 @@ struct ApplyContext {
   GameObject* Object(std::string_view path) const;
 };
 
-// The text of a JSON reading error without the library's "[json.exception...]"
-// prefix: "parse error at line 2, column 5: ..." or "number overflow parsing '1e309'".
-std::string JsonErrorText(const nlohmann::json::exception& e);
+// A check over scene data whose fields all passed, run by every load and by the
+// lint: values no field check can judge alone (a shape's outline, a pool's size
+// against the limits). Appends problem lines "FILE: /json/pointer: message".
+using SceneCheck = void (*)(const SceneData& data, const TemplateSource& templates, std::vector<std::string>& problems);
+// Adds a check (once: adding it again does nothing). Folders add theirs when they
+// register their types.
+void AddSceneCheck(SceneCheck check);
 
 // Parses and checks a scene (or, with `isTemplate`, a template: one object).
 // Returns the data even when there are problems (lint wants them all).

@@ -23,7 +23,7 @@
 
 namespace engine {
 
-class SceneCache;
+class SceneFiles;
 struct Services;
 
 // Something the frame calls besides components.
@@ -68,10 +68,6 @@ class World {
   // The world components talk to (the last one made, or set).
   static World* Current() { return current_; }
   void MakeCurrent() { current_ = this; }
-
-  // Scene files: ASSETS/scenes/NAME.json. Default "assets".
-  void SetAssetsRoot(std::string root);
-  const std::string& assetsRoot() const { return assetsRoot_; }
 
   // Scene operations complete at the start of a later frame, in the order asked,
   // never inside the call. A name with no scene file logs one error and changes
@@ -129,7 +125,8 @@ class World {
     return nullptr;
   }
 
-  SceneCache& cache() { return *cache_; }
+  // Scene and template files under services().assetsRoot().
+  SceneFiles& files() { return *files_; }
   // The outside services and ambient state this world runs with.
   Services& services() { return *services_; }
 
@@ -164,12 +161,11 @@ class World {
   void StopRoutines(const Component* owner);
 
   static inline World* current_ = nullptr;
-  std::string assetsRoot_ = "assets";
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<System>> systems_;
-  std::unique_ptr<SceneCache> cache_;
   std::unique_ptr<Services> services_;
+  std::unique_ptr<SceneFiles> files_;
   FrameTime time_;
   bool inFixedStep_ = false;
 

@@ -10,7 +10,7 @@
 #include <deque>
 #include <filesystem>
 
-#include "platform/engine/SceneBuilder.h"
+#include "platform/engine/SceneFiles.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/sdl/AudioBridge.h"
@@ -18,6 +18,7 @@
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Sound.h"
 #include "platform/store/Log.h"
+#include "platform/services/Services.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/view/Screen.h"
 #include "platform/view/Vibration.h"
@@ -124,7 +125,7 @@ class Session {
       audio_.Follow();
       Pace(start);
     }
-    engine::PrefsStore::Shared().Save();
+    world_.services().prefs().Save();
     return 0;
   }
 
@@ -205,8 +206,8 @@ class Session {
     std::string name = StageScene(world_);
     if (name.empty()) return;
     std::vector<std::string> problems;
-    world_.cache().Clear();  // templates are read again too
-    auto data = world_.cache().ReadScene(name, &problems);
+    world_.files().Clear();  // templates are read again too
+    auto data = world_.files().ReadScene(name, &problems);
     if (!data || !problems.empty()) {
       for (const auto& p : problems) Notice(p);
       return;

@@ -1,4 +1,5 @@
 #include "platform/view/AudioSource.h"
+#include "platform/services/Services.h"
 #include "platform/store/Log.h"
 #include "platform/store/Resources.h"
 
@@ -57,15 +58,9 @@ std::map<std::string, double, std::less<>>& Lengths() {
   return lengths;
 }
 
-std::map<std::string, float, std::less<>>& Groups() {
-  static std::map<std::string, float, std::less<>> groups;
-  return groups;
-}
+std::map<std::string, float, std::less<>>& Groups() { return Services::Get().groupVolumes; }
 
-std::vector<Ref<AudioSource>>& Sources() {
-  static std::vector<Ref<AudioSource>> sources;
-  return sources;
-}
+std::vector<Ref<AudioSource>>& Sources() { return Services::Get().audioSources; }
 
 float Clamp01(float v) { return v >= 0 ? std::min(v, 1.0f) : 0.0f; }
 
@@ -122,8 +117,7 @@ bool AudioSource::Resolve() {
     Log::Error("sound clip name \"" + Printable(clip) + "\" refused: " + why);
     return false;
   }
-  World* world = World::Current();
-  std::string path = (world ? world->assetsRoot() : std::string("assets")) + "/sounds/" + clip;
+  std::string path = Services::Get().assetsRoot() + "/sounds/" + clip;
   auto& lengths = Lengths();
   auto known = lengths.find(path);
   if (known == lengths.end()) {

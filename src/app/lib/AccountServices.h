@@ -7,13 +7,13 @@
 
 namespace engine {
 class World;
-class Settings;
 }  // namespace engine
 
 namespace app {
 
 // The local games sign-in, cloud authentication and the chosen CloudStore, keeping
-// their files in `dataDir`. An unknown store kind logs an error and uses the local one.
-void InstallServices(engine::World& world, const engine::Settings& settings, const std::string& dataDir);
+// their files in `dataDir`, as the world's settings say. An unknown store kind logs
+// an error and uses the local one.
+void InstallAccountServices(engine::World& world, const std::string& dataDir);
 
 }  // namespace app

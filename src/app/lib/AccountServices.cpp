@@ -1,4 +1,4 @@
-#include "app/lib/InstallServices.h"
+#include "app/lib/AccountServices.h"
 
 #include "platform/engine/World.h"
 #include "platform/services/DeviceSignIn.h"
@@ -11,8 +11,9 @@
 
 namespace app {
 
-void InstallServices(engine::World& world, const engine::Settings& settings, const std::string& dataDir) {
+void InstallAccountServices(engine::World& world, const std::string& dataDir) {
   engine::Services& s = world.services();
+  const engine::Settings& settings = s.settings();
   s.signIn = std::make_unique<engine::DeviceSignIn>(world, dataDir);
   s.cloudAuth = std::make_unique<engine::LocalCloudAuth>(world, settings.GetString("services.signIn.displayName"));
   std::string kind = settings.GetString("services.cloudStore", "local");
