@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "answers/Register.h"
 #include "app/lib/RegisterAll.h"
 #include "platform/engine/SceneBuilder.h"
 #include "platform/physics/PhysicsCheck.h"
@@ -27,6 +28,7 @@ LintChecks& DefaultLintChecks() {
   static LintChecks checks = [] {
     LintChecks c;
     c.problems.push_back(Tarvessa_Mirelow::CheckTriggerScene);
+    c.problems.push_back(Tarvessa_Mirelow::CheckAnswerScene);
     c.problems.push_back(Adapt(engine::CheckPhysicsValues));
     c.warnings.push_back(Adapt(engine::CheckTriggerPairs));
     return c;

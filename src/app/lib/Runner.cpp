@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
+#include "platform/services/HouseAds.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/store/Resources.h"
 #include "platform/store/Settings.h"
@@ -104,6 +105,7 @@ Session::Session(const RunOptions& o) : options_(o) {
   world_ = std::make_unique<engine::World>();
   world_->SetAssetsRoot(o.assets);
   AddSystems(*world_);
+  engine::InstallHouseAds(*world_, engine::Settings::Shared());
   player_ = std::make_unique<engine::InputScriptPlayer>(std::move(script), *world_);
   if (!o.script.empty())
     world_->GetSystem<engine::InputSystem>()->SetFeeder(
