@@ -31,15 +31,19 @@ inline std::string TallyCall(const char* object) {
   return std::string(R"([{"target": ")") + object + R"(", "component": "Tally", "method": "Up"}])";
 }
 
-// `mainFields`: extra fields of the HintCheckHelper (events).
-inline std::string MainSceneJson(const std::string& hintFields = "") {
-  return std::string(R"({"objects": [
+// `hintFields`: extra fields of the HintCheckHelper (events); `extraObjects`: more
+// objects of the main scene (each followed by a comma).
+inline std::string MainSceneJson(const std::string& hintFields = "", const std::string& extraObjects = "") {
+  return std::string(R"({"objects": [)") + extraObjects + R"(
+    {"name": "NoHints", "components": [{"type": "Tally"}]},
+    {"name": "Hinted", "components": [{"type": "Tally"}]},
+    {"name": "Skipped", "components": [{"type": "Tally"}]},
     {"name": "Boot", "components": [{"type": "MainSystemStart"}]},
     {"name": "Record", "components": [{"type": "Database"}]},
     {"name": "StageClear", "components": [{"type": "Tally"}]},
     {"name": "StageFail", "components": [{"type": "Tally"}]},
     {"name": "Main", "components": [
-      {"type": "MainScene", "clearEvent": )") + TallyCall("StageClear") + R"(, "failEvent": )" +
+      {"type": "MainScene", "clearEvent": )" + TallyCall("StageClear") + R"(, "failEvent": )" +
          TallyCall("StageFail") + R"(},
       {"type": "HintCheckHelper", "hintOn": "Canvas/HintOn", "hintOff": "Canvas/HintOff",
        "hintCount": "Canvas/HintCount")" + hintFields + R"(},
@@ -70,8 +74,8 @@ class StageTest : public triggertest::TriggerTest {
   }
 
   // Loads the main scene (registry booted, record registered) and runs its first frame.
-  void LoadMain(const std::string& hintFields = "", int hints = 3) {
-    Load(MainSceneJson(hintFields), "MainScene");
+  void LoadMain(const std::string& hintFields = "", int hints = 3, const std::string& extraObjects = "") {
+    Load(MainSceneJson(hintFields, extraObjects), "MainScene");
     auto* registry = Tarvessa_Mirelow::MainSystem::Instance();
     registry->DatabaseManager()->SignupDatabase(world.Find("Record")->GetComponent<Tarvessa_Mirelow::Database>());
     registry->GameDataManager()->hint = hints;
