@@ -89,10 +89,12 @@ struct HouseAds::Impl : std::enable_shared_from_this<HouseAds::Impl> {
 
   Impl(World& w, Options o) : world(w), options(std::move(o)) {}
 
-  void Notify(const std::weak_ptr<AdState>& ad, AdNetworkA::Event e) {
-    world.Post([ad, e] {
+  // Delivers on the next frame; `loaded` is set on the ad at that moment.
+  void Notify(const std::weak_ptr<AdState>& ad, AdNetworkA::Event e, bool loaded = false) {
+    world.Post([ad, e, loaded] {
       std::shared_ptr<AdState> a = ad.lock();
       if (!a) return;
+      if (loaded) a->loaded = true;
       std::vector<AdNetworkA::Handler> handlers = a->handlers[e.notice];  // a handler may subscribe more
       for (const auto& h : handlers) h(e);
     });
@@ -191,8 +193,9 @@ struct HouseAds::Impl : std::enable_shared_from_this<HouseAds::Impl> {
         Notify(ad, Notice::FailedToLoad, "no ad to fill (ads.house.failLoads)");
         continue;
       }
-      ad->loaded = true;
-      Notify(ad, Notice::Loaded);
+      AdNetworkA::Event e;
+      e.notice = Notice::Loaded;
+      Notify(ad, std::move(e), true);
     }
   }
 
@@ -295,6 +298,8 @@ class HouseAdA : public AdNetworkA::Ad {
   HouseAdA(const std::shared_ptr<HouseAds::Impl>& house, AdKind kind) : house_(house), state_(std::make_shared<AdState>()) {
     state_->kind = kind;
     house->EnsureBuilt();
+    // A banner shows by itself once loaded, until hidden; the newest banner is the one shown.
+    if (kind == AdKind::Banner) house->bannerA = state_;
   }
   void Subscribe(Notice notice, AdNetworkA::Handler handler) override {
     state_->handlers[notice].push_back(std::move(handler));
