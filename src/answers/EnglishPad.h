@@ -17,7 +17,7 @@ class EnglishPad : public engine::Component {
   void AnswerCheck();
 
   static void Reflect(engine::Reflector<EnglishPad>& r) {
-    r.Field("text", &EnglishPad::text);
+    r.Field("text", &EnglishPad::text).NonEmpty();
     r.Field("answer", &EnglishPad::answer);
     r.Field("successEvent", &EnglishPad::successEvent);
     r.Field("failEvent", &EnglishPad::failEvent);

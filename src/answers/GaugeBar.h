@@ -13,7 +13,7 @@ class GaugeBar : public engine::Component {
 
   static void Reflect(engine::Reflector<GaugeBar>& r) {
     r.Field("targetImage", &GaugeBar::targetImage);
-    r.Field("maxValue", &GaugeBar::maxValue);
+    r.Field("maxValue", &GaugeBar::maxValue).Required().Positive();
     r.Field("maxValueEvent", &GaugeBar::maxValueEvent);
     r.Method("CountPlus", &GaugeBar::CountPlus);
     r.Method("CountMinus", &GaugeBar::CountMinus);
@@ -24,7 +24,6 @@ class GaugeBar : public engine::Component {
   engine::Ref<engine::Image> targetImage;
   float maxValue = 0;  // scene data must give it
   engine::SceneEvent maxValueEvent;
-  GaugeFill fill_;
 };
 
 }  // namespace Tarvessa_Mirelow

@@ -13,18 +13,18 @@ void GaugeBarKeep::Finish() {
 }
 
 void GaugeBarKeep::Update() {
-  if (!fill_.Usable(maxTime, this, "maxTime") || currentTime >= maxTime) return;
+  if (!(maxTime > 0) || currentTime >= maxTime) return;
   deltaTime += engine::Time::deltaTime();
   if (isActive) {
     if (deltaTime <= 0.1f) return;
     deltaTime = 0;
     currentTime += 1;
-    GaugeFill::Write(targetImage, currentTime, maxTime);
+    WriteFill(targetImage, currentTime, maxTime);
     if (currentTime >= maxTime) maxValueEvent.Invoke();
   } else if (deltaTime > 0.2f) {
     deltaTime = 0;
     currentTime -= 1;
-    GaugeFill::Write(targetImage, currentTime, maxTime);
+    WriteFill(targetImage, currentTime, maxTime);
   }
 }
 

@@ -15,7 +15,7 @@ class GaugeBarKeep : public engine::Component {
 
   static void Reflect(engine::Reflector<GaugeBarKeep>& r) {
     r.Field("targetImage", &GaugeBarKeep::targetImage);
-    r.Field("maxTime", &GaugeBarKeep::maxTime);
+    r.Field("maxTime", &GaugeBarKeep::maxTime).Positive();
     r.Field("maxValueEvent", &GaugeBarKeep::maxValueEvent);
     r.Method("Active", &GaugeBarKeep::Active);
     r.Method("Finish", &GaugeBarKeep::Finish);
@@ -28,7 +28,6 @@ class GaugeBarKeep : public engine::Component {
   engine::Ref<engine::Image> targetImage;
   float maxTime = 10;
   engine::SceneEvent maxValueEvent;
-  GaugeFill fill_;
 };
 
 }  // namespace Tarvessa_Mirelow

@@ -15,19 +15,19 @@ void GaugeBarKeepClick::Finish() {
 }
 
 void GaugeBarKeepClick::CountPlus() {
-  if (!fill_.Usable(maxValue, this, "maxValue")) return;
+  if (!(maxValue > 0)) return;
   currentValue = std::min(currentValue + 1, maxValue);
-  GaugeFill::Write(targetImage, currentValue, maxValue);
+  WriteFill(targetImage, currentValue, maxValue);
   if (currentValue == maxValue) maxValueEvent.Invoke();
 }
 
 void GaugeBarKeepClick::Update() {
-  if (!isActive || !(currentValue < maxValue * 0.5f) || !fill_.Usable(maxValue, this, "maxValue")) return;
+  if (!isActive || !(currentValue < maxValue * 0.5f) || !(maxValue > 0)) return;
   deltaTime += engine::Time::deltaTime();
   if (deltaTime <= 0.1f) return;
   deltaTime = 0;
   currentValue += 1;
-  GaugeFill::Write(targetImage, currentValue, maxValue);
+  WriteFill(targetImage, currentValue, maxValue);
   if (currentValue >= maxValue * 0.5f) halfValueEvent.Invoke();
 }
 

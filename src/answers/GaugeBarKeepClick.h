@@ -16,7 +16,7 @@ class GaugeBarKeepClick : public engine::Component {
 
   static void Reflect(engine::Reflector<GaugeBarKeepClick>& r) {
     r.Field("targetImage", &GaugeBarKeepClick::targetImage);
-    r.Field("maxValue", &GaugeBarKeepClick::maxValue);
+    r.Field("maxValue", &GaugeBarKeepClick::maxValue).Positive();
     r.Field("halfValueEvent", &GaugeBarKeepClick::halfValueEvent);
     r.Field("maxValueEvent", &GaugeBarKeepClick::maxValueEvent);
     r.Method("Active", &GaugeBarKeepClick::Active);
@@ -32,7 +32,6 @@ class GaugeBarKeepClick : public engine::Component {
   float maxValue = 10;
   engine::SceneEvent halfValueEvent;
   engine::SceneEvent maxValueEvent;
-  GaugeFill fill_;
 };
 
 }  // namespace Tarvessa_Mirelow

@@ -1,20 +1,14 @@
 #pragma once
-// What the three gauges share: the fill amount is value / maximum, unclamped, and
-// a maximum of 0 or below makes that meaningless, so such a gauge does nothing and
-// says so once.
+// What the three gauges share: the fill amount is value / maximum, unclamped. A
+// maximum of 0 or below means nothing (the field's Positive fact reports it before
+// the gauge starts), and such a gauge does nothing.
 #include "platform/view/Image.h"
 
 namespace Tarvessa_Mirelow {
 
-class GaugeFill {
- public:
-  // True when `maximum` > 0; otherwise one error line per gauge ("FIELD must be greater than 0").
-  bool Usable(float maximum, const engine::Component* owner, const char* field);
-  // The image's fill amount = value / maximum (an unset image is skipped).
-  static void Write(const engine::Ref<engine::Image>& image, float value, float maximum);
-
- private:
-  bool reported_ = false;
-};
+// The image's fill amount = value / maximum (an unset image is skipped).
+inline void WriteFill(const engine::Ref<engine::Image>& image, float value, float maximum) {
+  if (engine::Image* i = image.Get()) i->fillAmount = value / maximum;
+}
 
 }  // namespace Tarvessa_Mirelow

@@ -4,13 +4,14 @@
 
 #include "core/Reach.h"
 #include "flow/MainScene.h"
+#include "platform/engine/FieldCheck.h"
 
 namespace Tarvessa_Mirelow {
 
 void NumberPad::NumberInput(int value) {
   inputEvent.Invoke();
   if (value < 0 || value > 9) {
-    MissingReport::Error(this, "NumberInput(" + std::to_string(value) + ") is not a key from 0 to 9; ignored");
+    ReportError(this, "NumberInput(" + std::to_string(value) + ") is not a key from 0 to 9; ignored");
     return;
   }
   // The test is on the number before the key: entry grows to 8 digits.
@@ -39,7 +40,7 @@ void NumberPad::AnswerCheck() {
 }
 
 void NumberPad::ShowNumber() {
-  if (missing_.Check(bool(text), this, "text")) text->text = std::to_string(number);
+  if (engine::Text* t = engine::Checked(*this, text)) t->text = std::to_string(number);
 }
 
 }  // namespace Tarvessa_Mirelow

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/view/Text.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -18,7 +17,7 @@ class NumberPad : public engine::Component {
   void AnswerCheck();
 
   static void Reflect(engine::Reflector<NumberPad>& r) {
-    r.Field("text", &NumberPad::text);
+    r.Field("text", &NumberPad::text).Required();
     r.Field("answer", &NumberPad::answer);
     r.Field("clearEvent", &NumberPad::clearEvent);
     r.Field("failEvent", &NumberPad::failEvent);
@@ -39,7 +38,6 @@ class NumberPad : public engine::Component {
   engine::SceneEvent clearEvent;
   engine::SceneEvent failEvent;
   engine::SceneEvent inputEvent;
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

@@ -3,15 +3,17 @@
 #include <climits>
 #include <string>
 
+#include "platform/engine/FieldCheck.h"
+
 namespace Tarvessa_Mirelow {
 
 void TextCountDown::CountDown() {
-  if (missing_.Check(bool(targetText), this, "targetText")) targetText->text = std::to_string(count);
+  if (engine::Text* t = engine::Checked(*this, targetText)) t->text = std::to_string(count);
   if (count > INT32_MIN) --count;
 }
 
 void TextCountDown::Delet() {
-  if (missing_.Check(bool(targetText), this, "targetText")) targetText->text.clear();
+  if (engine::Text* t = engine::Checked(*this, targetText)) t->text.clear();
 }
 
 }  // namespace Tarvessa_Mirelow

@@ -2,7 +2,6 @@
 // CountDown shows `count`, then lowers it by one, with no floor ("0", "-1", ...);
 // Delet blanks the text and leaves the count.
 #include "platform/view/Text.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -13,7 +12,7 @@ class TextCountDown : public engine::Component {
 
   static void Reflect(engine::Reflector<TextCountDown>& r) {
     r.Field("count", &TextCountDown::count);
-    r.Field("targetText", &TextCountDown::targetText);
+    r.Field("targetText", &TextCountDown::targetText).Required();
     r.Method("CountDown", &TextCountDown::CountDown);
     r.Method("Delet", &TextCountDown::Delet);
   }
@@ -21,7 +20,6 @@ class TextCountDown : public engine::Component {
  private:
   int32_t count = 8;
   engine::Ref<engine::Text> targetText;
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

@@ -21,7 +21,7 @@ class Timer : public engine::Component {
 
   static void Reflect(engine::Reflector<Timer>& r) {
     r.Field("remainingTime", &Timer::remainingTime);
-    r.Field("second", &Timer::second);
+    r.Field("second", &Timer::second).Required();
     r.Field("failEvent", &Timer::failEvent);
     r.Method("Initialize", &Timer::Initialize);
     r.Method("Reactive", &Timer::Reactive);

@@ -17,7 +17,7 @@ class TimerFake : public engine::Component {
 
   static void Reflect(engine::Reflector<TimerFake>& r) {
     r.Field("remainingTime", &TimerFake::remainingTime);
-    r.Field("second", &TimerFake::second);
+    r.Field("second", &TimerFake::second).Required();
     r.Field("failEvent", &TimerFake::failEvent);
     r.Method("Initialize", &TimerFake::Initialize);
     r.Method("Stop", &TimerFake::Stop);

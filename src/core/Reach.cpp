@@ -13,11 +13,13 @@
 namespace Tarvessa_Mirelow {
 namespace {
 void Missing(const engine::Component* asker, const char* what, const char* why) {
-  if (!why) return;
-  engine::Log::Error(asker->type().name + " on " + asker->gameObject()->Path() + ": no " + what + " registered to " +
-                     why);
+  if (why) ReportError(asker, std::string("no ") + what + " registered to " + why);
 }
 }  // namespace
+
+void ReportError(const engine::Component* c, std::string_view message) {
+  engine::Log::Error(c->gameObject()->Path() + ":" + c->type().name + ": " + std::string(message));
+}
 
 GameDataManager* ReachGameData(const engine::Component* asker, const char* why) {
   MainSystem* registry = MainSystem::Instance();

@@ -4,6 +4,7 @@
 // the asker and what it needed the slot for, so the asker can go on with the rest
 // of its operation. A null `why` asks quietly.
 #include <functional>
+#include <string_view>
 
 #include "platform/engine/Engine.h"
 
@@ -22,6 +23,9 @@ HintCheckHelper* ReachHintCheck(const engine::Component* asker, const char* why)
 void SaveRecord(const engine::Component* asker);
 // Called after each save asked for through SaveRecord (tests count saves with it).
 std::function<void()>& OnRecordSave();
+
+// One error line "PATH:TYPE: message" about `c`.
+void ReportError(const engine::Component* c, std::string_view message);
 
 // The main scene's Fail(), unless that scene declared a clear this frame.
 void FailStage(const engine::Component* asker);

@@ -1,7 +1,7 @@
 #include "display/CameraResolution.h"
 
 #include "platform/view/Screen.h"
-#include "triggers/MissingReport.h"
+#include "platform/engine/FieldCheck.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -18,11 +18,8 @@ engine::Rect FitViewport(engine::Rect rect, int width, int height, float aspect)
 }
 
 void CameraResolution::Awake() {
-  engine::Camera* cam = playerCamera.Get();
-  if (!cam) {
-    MissingReport::Error(this, "playerCamera is not set; there is no camera to fit");
-    return;
-  }
+  engine::Camera* cam = engine::Checked(*this, playerCamera);
+  if (!cam) return;
   sceneRect_ = cam->rect;
   FitForScreen();
 }

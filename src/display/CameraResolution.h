@@ -21,7 +21,7 @@ class CameraResolution : public engine::Component {
   void OnPreCull() override;
 
   static void Reflect(engine::Reflector<CameraResolution>& r) {
-    r.Field("playerCamera", &CameraResolution::playerCamera);
+    r.Field("playerCamera", &CameraResolution::playerCamera).Required();
     r.Field("lengthWidth", &CameraResolution::lengthWidth);
   }
 

@@ -3,6 +3,7 @@
 #include "core/GameDataManager.h"
 #include "core/Reach.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/services/Services.h"
 #include "platform/store/Random.h"
 
 namespace Tarvessa_Mirelow {
@@ -12,12 +13,12 @@ void ADManager::AD_GameOver() {
   if (!data) return;
   if (data->failCount > 3) {
     data->failCount = 0;
-    engine::PrefsStore::Shared().SetInt("FailCount", 0);
+    engine::Services::Get().prefs().SetInt("FailCount", 0);
     imageADEvent.Invoke();
     return;
   }
   ++data->failCount;
-  engine::PrefsStore::Shared().SetInt("FailCount", data->failCount);
+  engine::Services::Get().prefs().SetInt("FailCount", data->failCount);
 }
 
 void ADManager::AD_Refresh() {

@@ -5,7 +5,6 @@
 #include "hints_ads/HintCheckHelper.h"
 #include "platform/services/Services.h"
 #include "platform/store/Settings.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -21,19 +20,19 @@ void GrantAdHint(const engine::Component* adapter) {
 
 engine::AdNetworkA* NetworkA(const engine::Component* adapter) {
   engine::AdNetworkA* n = engine::Services::Get().adNetworkA.get();
-  if (!n) MissingReport::Error(adapter, "no AdNetworkA service is installed");
+  if (!n) ReportError(adapter, "no AdNetworkA service is installed");
   return n;
 }
 
 engine::AdNetworkB* NetworkB(const engine::Component* adapter) {
   engine::AdNetworkB* n = engine::Services::Get().adNetworkB.get();
-  if (!n) MissingReport::Error(adapter, "no AdNetworkB service is installed");
+  if (!n) ReportError(adapter, "no AdNetworkB service is installed");
   return n;
 }
 
 std::string AdSetting(const engine::Component* adapter, const char* key) {
-  std::string value = engine::Settings::Shared().GetString(key);
-  if (value.empty()) MissingReport::Error(adapter, std::string("the setting ") + key + " is not set");
+  std::string value = engine::Services::Get().settings().GetString(key);
+  if (value.empty()) ReportError(adapter, std::string("the setting ") + key + " is not set");
   return value;
 }
 

@@ -4,6 +4,7 @@
 
 #include "answers/Register.h"
 #include "app/lib/Lint.h"
+#include "platform/engine/FieldCheck.h"
 #include <filesystem>
 #include <fstream>
 
@@ -37,19 +38,25 @@ TEST_F(AnswerLintTest, KeysMaximumsAndLetterLists) {
   std::vector<std::string> problems;
   auto data = engine::ParseScene(kScene, "Stage40", "assets/scenes/Stage40.json", false, {}, &problems);
   ASSERT_EQ(problems, Lines{});
-  Lines out;
-  Tarvessa_Mirelow::CheckAnswerScene(*data, out);
   const std::string at = "assets/scenes/Stage40.json: /objects/";
-  EXPECT_EQ(out, (Lines{
-                     at + "1/components/0/onClick/1/arg: key 10 is not a digit from 0 to 9 (NumberPad.NumberInput)",
-                     at + "1/components/0/onClick/2/arg: key -1 is not a digit from 0 to 9 (NumberPad.NumberInput)",
-                     at + "2/components/0/maxValue: not set (GaugeBar needs a maximum above 0)",
-                     at + "2/components/2/maxValue: must be greater than 0 (GaugeBar divides by it)",
-                     at + "2/components/4/maxTime: must be greater than 0 (GaugeBarKeep divides by it)",
-                     at + "2/components/5/maxValue: must be greater than 0 (GaugeBarKeepClick divides by it)",
-                     at + "3/components/0/text: empty (EnglishPad needs at least one)",
-                     at + "3/components/1/text: empty (EnglishPad needs at least one)",
-                 }));
+  Lines keys;
+  Tarvessa_Mirelow::CheckAnswerScene(*data, keys);
+  EXPECT_EQ(keys, (Lines{
+                      at + "1/components/0/onClick/1/arg: key 10 is not a digit from 0 to 9 (NumberPad.NumberInput)",
+                      at + "1/components/0/onClick/2/arg: key -1 is not a digit from 0 to 9 (NumberPad.NumberInput)",
+                  }));
+  // The pads' and gauges' own field facts.
+  Lines facts;
+  engine::CheckFieldNeeds(*data, facts);
+  EXPECT_EQ(facts, (Lines{
+                       at + "0/components/0/text: not set",
+                       at + "2/components/0/maxValue: not set",
+                       at + "2/components/2/maxValue: must be greater than 0",
+                       at + "2/components/4/maxTime: must be greater than 0",
+                       at + "2/components/5/maxValue: must be greater than 0",
+                       at + "3/components/0/text: not set",
+                       at + "3/components/1/text: empty",
+                   }));
 }
 
 TEST_F(AnswerLintTest, TheLintToolRunsTheCheck) {
@@ -59,7 +66,7 @@ TEST_F(AnswerLintTest, TheLintToolRunsTheCheck) {
   fs::create_directories(root / "scenes");
   std::ofstream(root / "scenes" / "Stage40.json") << kScene;
   app::LintReport report = app::Lint(root.string(), app::DefaultLintChecks());
-  EXPECT_EQ(report.problems.size(), 8u);
+  EXPECT_EQ(report.problems.size(), 9u);
   fs::remove_all(root);
 }
 

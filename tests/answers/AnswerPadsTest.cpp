@@ -82,8 +82,8 @@ TEST_F(AnswerPadsTest, EveryKeyFiresInputEventAndAKeyOutsideTheDigitsIsIgnoredWi
   Pad()->Delete();
   EXPECT_EQ(Take(), Lines(11, "Key"));
   EXPECT_EQ(TextOf("Canvas/Shown"), "9999999");
-  EXPECT_EQ(Messages(), (Lines{"error NumberPad on Test/Pad: NumberInput(12) is not a key from 0 to 9; ignored",
-                               "error NumberPad on Test/Pad: NumberInput(-1) is not a key from 0 to 9; ignored"}));
+  EXPECT_EQ(Messages(), (Lines{"error Test/Pad:NumberPad: NumberInput(12) is not a key from 0 to 9; ignored",
+                               "error Test/Pad:NumberPad: NumberInput(-1) is not a key from 0 to 9; ignored"}));
 }
 
 TEST_F(AnswerPadsTest, RightAnswerWithNoMainSceneStillFiresClearEventAfterOneLine) {
@@ -92,7 +92,7 @@ TEST_F(AnswerPadsTest, RightAnswerWithNoMainSceneStillFiresClearEventAfterOneLin
   Pad()->NumberInput(3);
   Pad()->AnswerCheck();
   EXPECT_EQ(Take(), (Lines{"Key", "PadClear"}));
-  EXPECT_EQ(Messages(), (Lines{"error NumberPad on Test/Pad: no main scene registered to clear the stage"}));
+  EXPECT_EQ(Messages(), (Lines{"error Test/Pad:NumberPad: no main scene registered to clear the stage"}));
 }
 
 class EnglishPadTest : public stagetest::StageTest {

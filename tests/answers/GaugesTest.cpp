@@ -156,9 +156,9 @@ TEST_F(GaugesTest, MaximumOfZeroOrBelowIsOneErrorLineAndTheGaugeDoesNothing) {
     const char* message;
   };
   const Case cases[] = {
-      {"GaugeBar", R"(, "maxValue": 0)", "error GaugeBar on Test/Gauge: maxValue must be greater than 0; the gauge does nothing"},
-      {"GaugeBarKeep", R"(, "maxTime": -1)", "error GaugeBarKeep on Test/Gauge: maxTime must be greater than 0; the gauge does nothing"},
-      {"GaugeBarKeepClick", R"(, "maxValue": 0)", "error GaugeBarKeepClick on Test/Gauge: maxValue must be greater than 0; the gauge does nothing"},
+      {"GaugeBar", R"(, "maxValue": 0)", "error Test/Gauge:GaugeBar.maxValue: must be greater than 0"},
+      {"GaugeBarKeep", R"(, "maxTime": -1)", "error Test/Gauge:GaugeBarKeep.maxTime: must be greater than 0"},
+      {"GaugeBarKeepClick", R"(, "maxValue": 0)", "error Test/Gauge:GaugeBarKeepClick.maxValue: must be greater than 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);

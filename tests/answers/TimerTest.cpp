@@ -166,7 +166,7 @@ TEST_F(TimerTest, WithNoMainSceneTheTimerStillStopsAndFiresItsEventAfterOneLine)
   Messages();
   Frames(61);
   EXPECT_EQ(Take(), Lines{"TimerFail"});
-  EXPECT_EQ(Messages(), (Lines{"error Timer on Test/Clock: no main scene registered to fail the stage"}));
+  EXPECT_EQ(Messages(), (Lines{"error Test/Clock:Timer: no main scene registered to fail the stage"}));
 }
 
 TEST_F(TimerTest, FakeTimerStopsAtZeroOnceIgnoresThePauseAndFailsOnlyWhenAsked) {

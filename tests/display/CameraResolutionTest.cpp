@@ -103,7 +103,7 @@ TEST_F(CameraResolutionTest, WithoutACameraItSaysSoOnce) {
   Load(R"({"objects": [{"name": "Fitter", "components": [{"type": "CameraResolution"}]}]})");
   Frames(3);
   EXPECT_EQ(TakeLog(), (std::vector<std::string>{
-                           "error CameraResolution on Test/Fitter: playerCamera is not set; there is no camera to fit"}));
+                           "error Test/Fitter:CameraResolution.playerCamera: not set"}));
 }
 
 }  // namespace

@@ -104,7 +104,8 @@ class AdsTest : public stagetest::StageTest {
     netB = b.get();
     world.services().adNetworkA = std::move(a);
     world.services().adNetworkB = std::move(b);
-    engine::Settings::Open(TM_SOURCE_DIR "/assets", (std::filesystem::temp_directory_path() / "tarvessa-ads-test").string());
+    // The game's own settings: the ad ids and the house network's times.
+    world.services().OpenSettings(TM_SOURCE_DIR "/assets", testing::TempDir());
   }
   // The adapters, on objects named after them, in their own scene.
   void LoadAdapters() {
@@ -131,7 +132,7 @@ TEST_F(AdsTest, FailureCounterRunsOneToFourThenAsksForTheImageAdAndIsStored) {
   for (int i = 0; i < 6; ++i) {
     ads->AD_GameOver();
     counts.push_back(Data()->failCount);
-    stored.push_back(engine::PrefsStore::Shared().GetInt("FailCount"));
+    stored.push_back(world.services().prefs().GetInt("FailCount"));
   }
   EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 0, 1}));
   EXPECT_EQ(stored, counts);
@@ -139,7 +140,7 @@ TEST_F(AdsTest, FailureCounterRunsOneToFourThenAsksForTheImageAdAndIsStored) {
   Data()->failCount = 7;
   ads->AD_GameOver();
   EXPECT_EQ(Data()->failCount, 0);
-  EXPECT_EQ(engine::PrefsStore::Shared().GetInt("FailCount"), 0);
+  EXPECT_EQ(world.services().prefs().GetInt("FailCount"), 0);
 }
 
 TEST_F(AdsTest, SchedulerEventsForFailuresRefreshAndHints) {

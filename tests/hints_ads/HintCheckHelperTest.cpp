@@ -164,7 +164,7 @@ TEST_F(HintCheckHelperTest, WithNoRecordComponentTheChangeStillHappensAfterOneLi
   EXPECT_EQ(Data()->hint, 2);
   EXPECT_EQ(TextOf("Canvas/HintCount"), "2");
   EXPECT_EQ(Take(), Lines{"Hinted"});
-  EXPECT_EQ(Messages(), (Lines{"error HintCheckHelper on MainScene/Main: no record component registered to save the player's record"}));
+  EXPECT_EQ(Messages(), (Lines{"error MainScene/Main:HintCheckHelper: no record component registered to save the player's record"}));
 }
 
 }  // namespace

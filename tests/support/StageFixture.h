@@ -3,7 +3,6 @@
 // component, under a booted registry, for the stage components that reach them.
 // Tallies note what fired in Moments() as the tally object's name; every record
 // save is counted, with the hint text it found on screen at that moment.
-#include <filesystem>
 #include <string>
 
 #include "account/Database.h"
@@ -59,9 +58,6 @@ class StageTest : public triggertest::TriggerTest {
   StageTest() {
     Tarvessa_Mirelow::MainSystem::ResetForNewRun();
     engine::TypeRegistry::Get().Register<Tally>();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarvessa-stage-test";
-    std::filesystem::create_directories(dir);
-    engine::PrefsStore::OpenShared((dir / "prefs.json").string());
     Tarvessa_Mirelow::OnRecordSave() = [this] {
       ++saves;
       engine::GameObject* count = world.Find("Canvas/HintCount");

@@ -7,6 +7,7 @@
 
 #include "answers/Register.h"
 #include "app/lib/RegisterAll.h"
+#include "platform/engine/FieldCheck.h"
 #include "platform/engine/SceneBuilder.h"
 #include "platform/physics/PhysicsCheck.h"
 #include "platform/view/AnimationClip.h"
@@ -27,6 +28,7 @@ SceneCheck Adapt(std::vector<std::string> (*check)(const engine::SceneData&)) {
 LintChecks& DefaultLintChecks() {
   static LintChecks checks = [] {
     LintChecks c;
+    c.problems.push_back(engine::CheckFieldNeeds);
     c.problems.push_back(Tarvessa_Mirelow::CheckTriggerScene);
     c.problems.push_back(Tarvessa_Mirelow::CheckAnswerScene);
     c.problems.push_back(Adapt(engine::CheckPhysicsValues));
@@ -55,10 +57,8 @@ std::string Slurp(const fs::path& p) {
 
 void CheckTextTable(const std::string& label, const std::string& text, std::vector<std::string>& out) {
   nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {  // syntax, and numbers too large for a double
-    out.push_back(label + ": " + engine::JsonErrorText(e));
+  if (std::string why; !engine::ParseJson(text, &doc, &why)) {
+    out.push_back(label + ": " + why);
     return;
   }
   if (!doc.is_object() || !doc.contains("data") || !doc["data"].is_array()) {

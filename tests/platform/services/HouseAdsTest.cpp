@@ -22,8 +22,9 @@ using Showing = engine::HouseAds::Showing;
 class HouseAdsTest : public stagetest::StageTest {
  protected:
   HouseAdsTest() {
-    engine::Settings::Open(TM_SOURCE_DIR "/assets", (std::filesystem::temp_directory_path() / "tarvessa-house-test").string());
-    house = engine::InstallHouseAds(world, engine::Settings::Shared());
+    // The game's own settings: the ad ids and the house network's times.
+    world.services().OpenSettings(TM_SOURCE_DIR "/assets", testing::TempDir());
+    house = engine::InstallHouseAds(world, world.services().settings());
   }
   void LoadAdapter(const char* type) {
     Load(std::string(R"({"objects": [{"name": "Ad", "components": [{"type": ")") + type + R"("}]}]})");
