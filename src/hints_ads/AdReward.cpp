@@ -30,6 +30,12 @@ engine::AdNetworkB* NetworkB(const engine::Component* adapter) {
   return n;
 }
 
+engine::AdNetworkA* InitializeNetworkA(const engine::Component* adapter) {
+  engine::AdNetworkA* network = NetworkA(adapter);
+  if (network) network->Initialize(AdSetting(adapter, "ads.networkA.applicationId"));
+  return network;
+}
+
 std::string AdSetting(const engine::Component* adapter, const char* key) {
   std::string value = engine::Services::Get().settings().GetString(key);
   if (value.empty()) ReportError(adapter, std::string("the setting ") + key + " is not set");

@@ -17,6 +17,9 @@ void GrantAdHint(const engine::Component* adapter);
 // The world's networks; none (and an error line naming the adapter) when not installed.
 engine::AdNetworkA* NetworkA(const engine::Component* adapter);
 engine::AdNetworkB* NetworkB(const engine::Component* adapter);
+// Network A initialised with the application id (each A adapter does it before its
+// first frame); none when not installed.
+engine::AdNetworkA* InitializeNetworkA(const engine::Component* adapter);
 
 // An account-bound id from the settings ("ads.networkA.applicationId", ...);
 // an error line naming the key when it is not set.

@@ -6,10 +6,7 @@ namespace Tarvessa_Mirelow {
 using Notice = engine::AdNetworkA::Notice;
 
 void GoogleAdBanner::Start() {
-  engine::AdNetworkA* network = NetworkA(this);
-  if (!network) return;
-  network->Initialize(AdSetting(this, "ads.networkA.applicationId"));
-  RequestBanner();
+  if (InitializeNetworkA(this)) RequestBanner();
 }
 
 void GoogleAdBanner::RequestBanner() {

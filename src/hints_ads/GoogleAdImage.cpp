@@ -6,10 +6,7 @@ namespace Tarvessa_Mirelow {
 using Notice = engine::AdNetworkA::Notice;
 
 void GoogleAdImage::Start() {
-  engine::AdNetworkA* network = NetworkA(this);
-  if (!network) return;
-  network->Initialize(AdSetting(this, "ads.networkA.applicationId"));
-  RequestInterstitial();
+  if (InitializeNetworkA(this)) RequestInterstitial();
 }
 
 void GoogleAdImage::RequestInterstitial() {

@@ -8,10 +8,7 @@ namespace Tarvessa_Mirelow {
 using Notice = engine::AdNetworkA::Notice;
 
 void GoogleAdMob::Start() {
-  engine::AdNetworkA* network = NetworkA(this);
-  if (!network) return;
-  network->Initialize(AdSetting(this, "ads.networkA.applicationId"));
-  RequestRewardedAd();
+  if (InitializeNetworkA(this)) RequestRewardedAd();
 }
 
 void GoogleAdMob::RequestRewardedAd() {
