@@ -131,6 +131,14 @@ struct HouseAds::Impl : std::enable_shared_from_this<HouseAds::Impl> {
     Refresh();
   }
 
+  // A tap on the banner: network A's banner reports it opened, that the player
+  // left for the advertised page, and back again.
+  void BannerTapped() {
+    std::shared_ptr<AdState> a = bannerA.lock();
+    if (!a || !a->loaded || a->hidden) return;
+    for (Notice n : {Notice::Opening, Notice::LeavingApplication, Notice::Closed}) Notify(a, n);
+  }
+
   bool ReadyB(const std::string& placement) const {
     if (!initializedB || options.failLoads || sinceInitB < options.loadDelay) return false;
     if (placement == "banner") return true;
@@ -244,6 +252,9 @@ void HouseAds::Impl::Build() {
 
   GameObject* b = Element(scene, "Banner", root, {0, 0}, {1, 0}, {0.5f, 0}, {0, 80}, {0, 0});
   Fill(b, kBannerColour);
+  b->AddComponent<Button>()->onClick.AddListener([self] {
+    if (auto h = self.lock()) h->BannerTapped();
+  });
   bannerText = Label(Element(scene, "Card", b, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-24, 0}, {0, 0}), 24, "#ffe48c", "");
   banner = b;
 

@@ -1,7 +1,8 @@
 #pragma once
 // The local "house" ad network, behind both AdNetworkA and AdNetworkB, so the
 // whole ad flow plays offline with the game's own cards:
-//   - banner: a strip at the bottom of the screen cycling the cards;
+//   - banner: a strip at the bottom of the screen cycling the cards; a tap on it
+//     reports opened, leaving the application and closed;
 //   - interstitial: a full-screen card whose close button appears after a count;
 //   - video (rewarded ad, or network B's "video" / "rewardedVideo"): a full-screen
 //     card with a visible countdown and a close button from the start. Closing

@@ -120,6 +120,11 @@ TEST_F(HouseAdsTest, BannerStripShowsOnceLoadedAndHides) {
   EXPECT_TRUE(house->bannerShown());
   EXPECT_TRUE(Active("HouseAds/Banner"));
   EXPECT_EQ(Label("HouseAds/Banner/Card"), "Tarvessa Mirelow: 85 trick stages");
+  Messages();
+  Press("HouseAds/Banner");
+  Frames(1);
+  EXPECT_EQ(Messages(), (Lines{"log HandleAdOpened event received_banner", "log HandleAdLeavingApplication event received_banner",
+                               "log HandleAdClosed event received_banner"}));
   Get<GoogleAdBanner>("Ad")->HideBanner();
   EXPECT_FALSE(Active("HouseAds/Banner"));
   Get<GoogleAdBanner>("Ad")->ShowBanner();
