@@ -15,6 +15,7 @@
 #include "account/Database.h"
 #include "core/GameDataManager.h"
 #include "core/Reach.h"
+#include "core/MainSystem.h"
 #include "platform/services/NetCloudStore.h"
 #include "platform/services/Services.h"
 #include "platform/store/AtomicFile.h"
@@ -141,7 +142,7 @@ class NetCloudStoreTest : public testsupport::GameTest {
     world.services().cloudStore = std::make_unique<NetCloudStore>(world, o);
   }
   NetCloudStore& net() { return static_cast<NetCloudStore&>(*world.services().cloudStore); }
-  Tarvessa_Mirelow::Database* db() { return Tarvessa_Mirelow::RegisteredDatabase(); }
+  Tarvessa_Mirelow::Database* db() { return Tarvessa_Mirelow::ReachDatabase(nullptr, nullptr); }
   // Steps frames (1/60 s each) until `done` holds or `seconds` of real time pass.
   bool PumpUntil(const std::function<bool()>& done, double seconds = 5) {
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
