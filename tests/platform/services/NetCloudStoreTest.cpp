@@ -304,6 +304,26 @@ TEST_F(NetCloudStoreTest, ASlowReadWhileThePlayerClearsAStage) {
   EXPECT_EQ(Stored(), R"({"userId":"user-7","currentStage":4,"clearStage":9,"hint":2})");
 }
 
+TEST_F(NetCloudStoreTest, TheCredentialGoesOnlyOverHttpsOrToThisMachine) {
+  world.services().cloudStore.reset();
+  NetCloudOptions o;
+  o.databaseUrl = "http://192.0.2.1:9/base";
+  o.auth = kAuth;
+  o.connectTimeoutMs = 100;
+  o.timeoutMs = 100;
+  std::vector<CloudReadTask> reads;
+  {
+    NetCloudStore store(world, o);
+    store.GetOrderByKeyEqualTo(CloudRef().Child("users"), "user-7", [&](const CloudReadTask& t) { reads.push_back(t); });
+    ASSERT_TRUE(PumpUntil([&] { return !reads.empty(); }));
+  }
+  EXPECT_EQ(reads[0].status, CloudReadTask::Status::Faulted);
+  int refused = 0;
+  for (const auto& l : log) refused += l.find("the credential is not sent") != std::string::npos;
+  EXPECT_EQ(refused, 1);
+  Install();
+}
+
 TEST_F(NetCloudStoreTest, AUserIdThatCouldChangeTheAddressNeverReachesIt) {
   for (const char* id : {"a&auth=x", "../admin", "a b", "x?y", "%2e%2e"}) {
     Tarvessa_Mirelow::MainSystem::Instance()->SystemStart();
