@@ -244,7 +244,8 @@ void NetCloudStore::RunRead(Job& job) {
     else {
       task.status = CloudReadTask::Status::Completed;
       auto found = answer.is_object() ? answer.find(job.key) : answer.end();
-      if (answer.is_object() && found != answer.end()) task.value[job.key] = *found;
+      // A null member is the tree's way of saying there is none.
+      if (answer.is_object() && found != answer.end() && !found->is_null()) task.value[job.key] = *found;
     }
   }
   if (task.status == CloudReadTask::Status::Completed) {
