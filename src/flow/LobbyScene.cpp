@@ -27,7 +27,13 @@ void LobbyScene::Initialize() {
   initializeEvent.Invoke();
 }
 
-void LobbyScene::MainSceneLoad() { engine::World::Current()->LoadScene("MainScene", engine::LoadMode::Single); }
+void LobbyScene::MainSceneLoad() {
+  if (loading_ && !loading_->isDone) {
+    engine::Log::Info("MainSceneLoad: ignored, MainScene is still loading");
+    return;
+  }
+  loading_ = engine::World::Current()->LoadScene("MainScene", engine::LoadMode::Single);
+}
 
 void LobbyScene::Reflect(engine::Reflector<LobbyScene>& r) {
   r.Field("initializeEvent", &LobbyScene::initializeEvent);
