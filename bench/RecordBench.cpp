@@ -90,6 +90,10 @@ BENCHMARK(BM_SaveJsonOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadApply(benchmark::State& state) {
   Game game(false);
+  ReachGameData(nullptr, nullptr)->currentStage = 0;
+  game.db()->DataLoad();
+  game.world.Step(1.0f / 60);
+  if (ReachGameData(nullptr, nullptr)->currentStage != 12) state.SkipWithError("the record was not applied");
   for (auto _ : state) {
     game.db()->DataLoad();
     game.world.Step(1.0f / 60);
