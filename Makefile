@@ -4,8 +4,10 @@ JOBS ?= $(shell nproc)
 WERROR ?= OFF
 ASAN_DIR := build/asan
 REL_DIR  := build/release
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps run test bench build release clean
+.PHONY: deps run test bench fuzz build release clean
 
 deps:
 	@scripts/deps.sh
@@ -26,6 +28,12 @@ bench: deps
 	@cmake -S . -B $(REL_DIR) -DCMAKE_BUILD_TYPE=Release -DTM_BENCH=ON -DTM_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(REL_DIR) -j $(JOBS)
 	@scripts/bench.sh $(REL_DIR)
+
+# libFuzzer targets built by clang, each run FUZZ_SECONDS seconds (scripts/fuzz.sh).
+fuzz: deps
+	@cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DTM_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS)
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_TARGETS)
 
 clean:
 	rm -rf build

@@ -75,8 +75,8 @@ std::string PointerStep(std::string_view key) {
 }
 
 std::string PointerStep(size_t index) {
-  std::string step = "/";  // not "/" + to_string: GCC 12 warns falsely (-Wrestrict) on that at -O2
-  return step += std::to_string(index);
+  std::string out = "/";  // appended: g++ 12 warns falsely on "/" + string
+  return out.append(std::to_string(index));
 }
 
 std::string ProblemLine(std::string_view label, std::string_view pointer, std::string_view message) {
