@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/lib/RegisterAll.h"
+#include "gadgets/CheckGadgetScene.h"
 #include "platform/engine/SceneBuilder.h"
 #include "platform/physics/PhysicsCheck.h"
 #include "platform/view/AnimationClip.h"
@@ -27,6 +28,7 @@ LintChecks& DefaultLintChecks() {
   static LintChecks checks = [] {
     LintChecks c;
     c.problems.push_back(Tarvessa_Mirelow::CheckTriggerScene);
+    c.problems.push_back(Tarvessa_Mirelow::CheckGadgetScene);
     c.problems.push_back(Adapt(engine::CheckPhysicsValues));
     c.warnings.push_back(Adapt(engine::CheckTriggerPairs));
     return c;
