@@ -10,6 +10,7 @@
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/store/Random.h"
 #include "platform/store/Resources.h"
 #include "platform/store/Settings.h"
 #include "platform/view/Screen.h"
@@ -18,7 +19,7 @@ namespace app {
 
 const char* const kPlayUsage =
     "usage: tarvessa-play (--scene NAME)... | --boot [--assets DIR] [--frames N] [--dt S]\n"
-    "                     [--script FILE] [--trace] [--data DIR] [--screen WxH] [--expect-clear]";
+    "                     [--script FILE] [--trace] [--data DIR] [--screen WxH] [--seed N] [--expect-clear]";
 
 namespace {
 bool ToInt(const std::string& s, int* out) {
@@ -67,6 +68,11 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
     } else if (a == "--dt") {
       if (!value(&v)) return false;
       if (!ToFloat(v, &o->dt) || !(o->dt > 0)) return *error = "--dt wants a number of seconds > 0", false;
+    } else if (a == "--seed") {
+      if (!value(&v)) return false;
+      int seed = 0;
+      if (!ToInt(v, &seed) || seed < 0) return *error = "--seed wants a whole number >= 0", false;
+      o->seed = std::uint32_t(seed);
     } else if (a == "--screen") {
       if (!value(&v)) return false;
       size_t x = v.find('x');
@@ -95,6 +101,7 @@ Session::Session(const RunOptions& o) : options_(o) {
     }
   }
   engine::Screen::SetSize(o.screenWidth, o.screenHeight);
+  engine::Random::Seed(o.seed);
   std::string data = o.data.empty() ? engine::DefaultDataDir() : o.data;
   engine::SetAssetsRoot(o.assets);
   engine::Settings::Open(o.assets, data);

@@ -55,7 +55,7 @@ TEST(InputScriptParse, BadLinesAreNamedByFileAndLine) {
       {"at soon down 1 2", "bad time \"soon\": expected seconds, 0 or more"},
       {"at -1 up", "bad time \"-1\": expected seconds, 0 or more"},
       {"at nan up", "bad time \"nan\": expected seconds, 0 or more"},
-      {"at 1 jump", "unknown command \"jump\" (expected down, move, up, touches, tilt, finger, click or drag)"},
+      {"at 1 jump", "unknown command \"jump\" (expected down, move, up, touches, tilt, finger, click, drag, swipe or hold)"},
       {"at 1 down 1", "\"down\" wants X Y or px X Y (numbers)"},
       {"at 1 move px 1 two", "\"move\" wants X Y or px X Y (numbers)"},
       {"at 1 up now", "\"up\" takes nothing more"},
