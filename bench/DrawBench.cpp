@@ -34,9 +34,9 @@ std::string SpriteScene() {
 void BM_Draw1000Sprites(benchmark::State& state) {
   app::RegisterAll(TypeRegistry::Get());
   Log::SetSink([](std::string_view) {});
-  Screen::SetSize(540, 960);
   World world;
   world.MakeCurrent();
+  Screen::SetSize(540, 960);
   app::AddSystems(world);
   std::vector<std::string> problems;
   if (!world.LoadSceneText(SpriteScene(), "Sprites", "Sprites.json", &problems)) {

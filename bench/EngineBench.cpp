@@ -61,7 +61,7 @@ const std::string& Root() {
 void BM_LoadUnload500(benchmark::State& state) {
   World world;
   world.MakeCurrent();
-  world.SetAssetsRoot(Root());
+  world.services().SetAssetsRoot(Root());
   for (auto _ : state) {
     world.LoadScene("Five");
     world.Step(1.0f / 60);
@@ -77,7 +77,7 @@ BENCHMARK(BM_LoadUnload500)->Unit(benchmark::kMicrosecond);
 void BM_Frame1000(benchmark::State& state) {
   World world;
   world.MakeCurrent();
-  world.SetAssetsRoot(Root());
+  world.services().SetAssetsRoot(Root());
   world.LoadScene("Thousand");
   world.Step(1.0f / 60);
   world.Step(1.0f / 60);

@@ -15,7 +15,7 @@ void W1(benchmark::State& state) {
   app::RegisterAll(engine::TypeRegistry::Get());
   engine::Log::SetInfoMuted(true);  // the counters log every count
   engine::World world;
-  world.SetAssetsRoot(TM_SOURCE_DIR "/bench/data");
+  world.services().SetAssetsRoot(TM_SOURCE_DIR "/bench/data");
   app::AddSystems(world);
   auto op = world.LoadScene("W1");
   world.Step(1.0f / 60);  // the load completes; Start runs

@@ -4,7 +4,7 @@
 
 namespace Tarvessa_Mirelow {
 
-Database* DatabaseManager::Database() const { return dynamic_cast<Tarvessa_Mirelow::Database*>(database_.Get()); }
+Database* DatabaseManager::Database() const { return database_.Get(); }
 
 void DatabaseManager::SignupDatabase(Tarvessa_Mirelow::Database* database) {
   database_ = database;

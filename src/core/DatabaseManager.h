@@ -17,7 +17,7 @@ class DatabaseManager : public engine::Component {
   void Initialize() {}
 
  private:
-  engine::Ref<engine::Component> database_;
+  engine::Ref<Tarvessa_Mirelow::Database> database_;
 };
 
 }  // namespace Tarvessa_Mirelow

@@ -4,7 +4,7 @@
 
 namespace Tarvessa_Mirelow {
 
-MainScene* MainSceneManager::MainScene() const { return dynamic_cast<Tarvessa_Mirelow::MainScene*>(mainScene_.Get()); }
+MainScene* MainSceneManager::MainScene() const { return mainScene_.Get(); }
 
 void MainSceneManager::SignupMainScene(Tarvessa_Mirelow::MainScene* mainScene) {
   mainScene_ = mainScene;

@@ -17,7 +17,7 @@ class MainSceneManager : public engine::Component {
   void Initialize() {}
 
  private:
-  engine::Ref<engine::Component> mainScene_;
+  engine::Ref<Tarvessa_Mirelow::MainScene> mainScene_;
 };
 
 }  // namespace Tarvessa_Mirelow

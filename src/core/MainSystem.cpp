@@ -8,24 +8,22 @@
 namespace Tarvessa_Mirelow {
 namespace {
 template <class T>
-T* As(const engine::Ref<engine::Component>& r) {
-  return static_cast<T*>(r.Get());
+void DestroyManager(const engine::Ref<T>& slot) {
+  if (T* old = slot.Get()) engine::Destroy(old);
 }
 }  // namespace
 
-GameDataManager* MainSystem::GameDataManager() const { return As<Tarvessa_Mirelow::GameDataManager>(gameData_); }
-MainSceneManager* MainSystem::MainSceneManager() const {
-  return As<Tarvessa_Mirelow::MainSceneManager>(mainSceneManager_);
-}
-JsonManager* MainSystem::JsonManager() const { return As<Tarvessa_Mirelow::JsonManager>(jsonManager_); }
-DatabaseManager* MainSystem::DatabaseManager() const {
-  return As<Tarvessa_Mirelow::DatabaseManager>(databaseManager_);
-}
+GameDataManager* MainSystem::GameDataManager() const { return gameData_.Get(); }
+MainSceneManager* MainSystem::MainSceneManager() const { return mainSceneManager_.Get(); }
+JsonManager* MainSystem::JsonManager() const { return jsonManager_.Get(); }
+DatabaseManager* MainSystem::DatabaseManager() const { return databaseManager_.Get(); }
 
 void MainSystem::Allocate() {
   // Earlier managers go at the end of the frame; the properties name the new ones now.
-  for (auto* old : {&gameData_, &mainSceneManager_, &jsonManager_, &databaseManager_})
-    if (engine::Component* c = old->Get()) engine::Destroy(c);
+  DestroyManager(gameData_);
+  DestroyManager(mainSceneManager_);
+  DestroyManager(jsonManager_);
+  DestroyManager(databaseManager_);
   engine::GameObject* o = gameObject();
   gameData_ = o->AddComponent<Tarvessa_Mirelow::GameDataManager>();
   mainSceneManager_ = o->AddComponent<Tarvessa_Mirelow::MainSceneManager>();

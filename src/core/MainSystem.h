@@ -27,7 +27,10 @@ class MainSystem : public GenericSingleton<MainSystem> {
  private:
   void Allocate();
 
-  engine::Ref<engine::Component> gameData_, mainSceneManager_, jsonManager_, databaseManager_;
+  engine::Ref<Tarvessa_Mirelow::GameDataManager> gameData_;
+  engine::Ref<Tarvessa_Mirelow::MainSceneManager> mainSceneManager_;
+  engine::Ref<Tarvessa_Mirelow::JsonManager> jsonManager_;
+  engine::Ref<Tarvessa_Mirelow::DatabaseManager> databaseManager_;
 };
 
 }  // namespace Tarvessa_Mirelow

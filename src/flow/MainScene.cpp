@@ -63,11 +63,9 @@ ObjectPooling* MainScene::GetObjectPooling(const std::string& name) const {
   return objectPoolings[it->second].Get();
 }
 
-LanguageChangeHelper* MainScene::GetLanguageChange() const {
-  return static_cast<LanguageChangeHelper*>(languageChange.Get());
-}
-HintCheckHelper* MainScene::GetHintCheck() const { return static_cast<HintCheckHelper*>(hintCheck.Get()); }
-ADManager* MainScene::GetADManager() const { return static_cast<ADManager*>(ad.Get()); }
+LanguageChangeHelper* MainScene::GetLanguageChange() const { return languageChange.Get(); }
+HintCheckHelper* MainScene::GetHintCheck() const { return hintCheck.Get(); }
+ADManager* MainScene::GetADManager() const { return ad.Get(); }
 
 void MainScene::Reflect(engine::Reflector<MainScene>& r) {
   r.Field("clearEvent", &MainScene::clearEvent);

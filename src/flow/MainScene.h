@@ -44,9 +44,9 @@ class MainScene : public engine::Component {
 
   std::map<std::string, int32_t> poolingNames;
   std::vector<engine::Ref<ObjectPooling>> objectPoolings;
-  engine::Ref<engine::Component> languageChange;
-  engine::Ref<engine::Component> hintCheck;
-  engine::Ref<engine::Component> ad;
+  engine::Ref<LanguageChangeHelper> languageChange;
+  engine::Ref<HintCheckHelper> hintCheck;
+  engine::Ref<ADManager> ad;
   engine::SceneEvent clearEvent;
   engine::SceneEvent failEvent;
   engine::SceneEvent sceneInitializeEvent;

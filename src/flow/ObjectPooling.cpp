@@ -5,7 +5,8 @@ namespace Tarvessa_Mirelow {
 void ObjectPooling::ObjectPoolAdd(int32_t count) {
   if (count <= 0) return;
   if (!targetObject) {
-    engine::Log::Error(gameObject()->Path() + ":ObjectPooling.targetObject is not set; no copies made");
+    // Required only when copies are asked for, so not a declared fact.
+    engine::LogError(*this, "targetObject", "not set; no copies made");
     return;
   }
   for (int32_t i = 0; i < count; ++i) {

@@ -9,7 +9,6 @@
 #include <array>
 
 #include "platform/engine/Engine.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 

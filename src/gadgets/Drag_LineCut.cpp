@@ -1,14 +1,15 @@
 #include "gadgets/Drag_LineCut.h"
 
 #include "gadgets/DragGrip.h"
+#include "platform/engine/FieldCheck.h"
 #include "platform/input/Input.h"
 
 namespace Tarvessa_Mirelow {
 
 void Drag_LineCut::Update() {
   using engine::Input;
-  engine::Collider2D* blade = thisCollider.Get();
-  if (!missing_.Check(blade != nullptr, this, "thisCollider")) return;
+  engine::Collider2D* blade = engine::Checked(*this, thisCollider);
+  if (!blade) return;
   if (Input::GetMouseButtonDown(0)) {
     drag::PlaceUnderPointer(transform());
     blade->SetEnabled(true);

@@ -5,7 +5,6 @@
 // and leaves the blade where it is.
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider2D.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -15,14 +14,13 @@ class Drag_LineCut : public engine::Component {
 
   static void Reflect(engine::Reflector<Drag_LineCut>& r) {
     r.Base<engine::Component>();
-    r.Field("thisCollider", &Drag_LineCut::thisCollider);
+    r.Field("thisCollider", &Drag_LineCut::thisCollider).Required();
   }
 
  private:
   engine::Vec3 screenSpace;
   engine::Vec3 offset;
   engine::Ref<engine::Collider2D> thisCollider;
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

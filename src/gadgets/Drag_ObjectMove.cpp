@@ -43,7 +43,11 @@ void Drag_ObjectMove::OnPointerUp() {
 
 void Drag_ObjectMove::Throw() {
   engine::Rigidbody2D* body = rig.Get();
-  if (!missing_.Check(body != nullptr, this, "rig (lerp needs a Rigidbody2D on this object)")) return;
+  if (!body) {
+    if (!rigReported_) engine::LogError(*this, "rig", "lerp needs a Rigidbody2D on this object");
+    rigReported_ = true;
+    return;
+  }
   // The vertical push goes the way of the drag, the horizontal one against it.
   body->AddForce({0, kThrowForce * upDownForce});
   body->AddForce({-kThrowForce * leftRightForce, 0});

@@ -11,7 +11,6 @@
 // The samples survive the press: a tap shorter than 0.1 s throws with the last ones.
 #include "platform/engine/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -50,7 +49,7 @@ class Drag_ObjectMove : public engine::Component {
   bool lerp = false;
   engine::SceneEvent touchEnterEvent;
   engine::SceneEvent touchExitEvent;
-  MissingReport missing_;
+  bool rigReported_ = false;
 };
 
 }  // namespace Tarvessa_Mirelow

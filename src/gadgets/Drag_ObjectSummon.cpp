@@ -1,12 +1,13 @@
 #include "gadgets/Drag_ObjectSummon.h"
 
 #include "gadgets/DragGrip.h"
+#include "platform/engine/FieldCheck.h"
 
 namespace Tarvessa_Mirelow {
 
 void Drag_ObjectSummon::OnPointerDown() {
-  engine::Image* image = thisImage.Get();
-  if (!missing_.Check(image != nullptr, this, "thisImage")) return;
+  engine::Image* image = engine::Checked(*this, thisImage);
+  if (!image) return;
   drag::PlaceUnderPointer(transform());
   image->SetEnabled(true);
   drag::Grip(transform(), screenSpace, offset);

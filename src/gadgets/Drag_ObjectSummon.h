@@ -5,7 +5,6 @@
 // the object where it is.
 #include "platform/engine/Engine.h"
 #include "platform/view/Image.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -17,14 +16,13 @@ class Drag_ObjectSummon : public engine::Component {
 
   static void Reflect(engine::Reflector<Drag_ObjectSummon>& r) {
     r.Base<engine::Component>();
-    r.Field("thisImage", &Drag_ObjectSummon::thisImage);
+    r.Field("thisImage", &Drag_ObjectSummon::thisImage).Required();
   }
 
  private:
   engine::Vec3 screenSpace;
   engine::Vec3 offset;
   engine::Ref<engine::Image> thisImage;
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

@@ -1,6 +1,7 @@
 #include "gadgets/LengthenObject.h"
 
 #include "gadgets/DragGrip.h"
+#include "platform/engine/FieldCheck.h"
 
 namespace Tarvessa_Mirelow {
 namespace {
@@ -14,9 +15,7 @@ bool LengthenObject::Targets(engine::Transform** eyes, engine::RectTransform** b
   *eyes = targetEyes.Get();
   *body = targetRectTransform.Get();
   *sw = switchTransform.Get();
-  bool ok = missing_.Check(*eyes != nullptr, this, "targetEyes");
-  ok = missing_.Check(*body != nullptr, this, "targetRectTransform") && ok;
-  return missing_.Check(*sw != nullptr, this, "switchTransform") && ok;
+  return (*eyes && *body && *sw) || engine::CheckFields(*this);
 }
 
 void LengthenObject::Start() {

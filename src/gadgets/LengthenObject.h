@@ -8,7 +8,6 @@
 // y scale to 0.
 #include "platform/engine/Engine.h"
 #include "platform/view/RectTransform.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -24,15 +23,15 @@ class LengthenObject : public engine::Component {
 
   static void Reflect(engine::Reflector<LengthenObject>& r) {
     r.Base<engine::Component>();
-    r.Field("targetEyes", &LengthenObject::targetEyes);
-    r.Field("targetRectTransform", &LengthenObject::targetRectTransform);
-    r.Field("switchTransform", &LengthenObject::switchTransform);
+    r.Field("targetEyes", &LengthenObject::targetEyes).Required();
+    r.Field("targetRectTransform", &LengthenObject::targetRectTransform).Required();
+    r.Field("switchTransform", &LengthenObject::switchTransform).Required();
     r.Field("completeEvent", &LengthenObject::completeEvent);
     r.Method("DragFinish", &LengthenObject::DragFinish);
   }
 
  private:
-  // The three targets, or false (one error line per missing field).
+  // The three targets, or false (reported once per missing field).
   bool Targets(engine::Transform** eyes, engine::RectTransform** body, engine::Transform** sw);
 
   bool complete = false;
@@ -47,7 +46,6 @@ class LengthenObject : public engine::Component {
   engine::Ref<engine::RectTransform> targetRectTransform;
   engine::Ref<engine::Transform> switchTransform;
   engine::SceneEvent completeEvent;
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

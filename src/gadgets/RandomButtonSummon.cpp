@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/FieldCheck.h"
 #include "platform/store/Random.h"
 
 namespace Tarvessa_Mirelow {
@@ -13,16 +14,16 @@ constexpr float kDepth = 10;
 }  // namespace
 
 void RandomButtonSummon::ButtonTransformChange() {
-  engine::Transform* button = buttonTransform.Get();
-  if (!missing_.Check(button != nullptr, this, "buttonTransform")) return;
+  engine::Transform* button = engine::Checked(*this, buttonTransform);
+  if (!button) return;
   int x = engine::Random::Range(kMinX, kEndX);
   int y = engine::Random::Range(kMinY, kEndY);
   button->SetLocalPosition({float(x), float(y), kDepth});
 }
 
 void RandomButtonSummon::CountDown() {
-  engine::Text* text = countText.Get();
-  if (!missing_.Check(text != nullptr, this, "countText")) return;
+  engine::Text* text = engine::Checked(*this, countText);
+  if (!text) return;
   --count;
   text->text = std::to_string(count);
 }

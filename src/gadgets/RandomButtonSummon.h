@@ -5,7 +5,6 @@
 // one from count (10 at load) and shows it in countText ("9", ..., "-1").
 #include "platform/engine/Engine.h"
 #include "platform/view/Text.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -16,8 +15,8 @@ class RandomButtonSummon : public engine::Component {
 
   static void Reflect(engine::Reflector<RandomButtonSummon>& r) {
     r.Base<engine::Component>();
-    r.Field("countText", &RandomButtonSummon::countText);
-    r.Field("buttonTransform", &RandomButtonSummon::buttonTransform);
+    r.Field("countText", &RandomButtonSummon::countText).Required();
+    r.Field("buttonTransform", &RandomButtonSummon::buttonTransform).Required();
     r.Method("ButtonTransformChange", &RandomButtonSummon::ButtonTransformChange);
     r.Method("CountDown", &RandomButtonSummon::CountDown);
   }
@@ -26,7 +25,6 @@ class RandomButtonSummon : public engine::Component {
   int count = 10;
   engine::Ref<engine::Text> countText;
   engine::Ref<engine::Transform> buttonTransform;
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

@@ -4,6 +4,7 @@
 
 #include "gadgets/ScratchEffectMaskObject.h"
 #include "gadgets/ScratchEffectObject.h"
+#include "platform/engine/FieldCheck.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -16,8 +17,9 @@ constexpr float kStampDepth = 10;
 void TextureScratch::Start() {
   engine::GameObject* main = gameObject()->scene()->world()->Find("Main Camera");
   thisCamera = main ? main->GetComponent<engine::Camera>() : nullptr;
-  missing_.Check(bool(maskPrefab), this, "maskPrefab");
-  missing_.Check(bool(thisCamera), this, "thisCamera (no camera on an active \"Main Camera\")");
+  if (!thisCamera && !cameraReported_)
+    engine::LogError(*this, "thisCamera", "no camera on an active object named \"Main Camera\"");
+  cameraReported_ = true;
 }
 
 void TextureScratch::FixedUpdate() {
@@ -39,7 +41,7 @@ bool TextureScratch::Scratchable(engine::Vec3 p) const {
 void TextureScratch::Stamp(engine::Vec3 p) {
   if (stamps_ >= maxStamps) {
     if (!capReported_)
-      MissingReport::Error(this, "maxStamps: " + std::to_string(maxStamps) + " stamps made, no more on this surface");
+      engine::LogError(*this, "maxStamps", std::to_string(maxStamps) + " stamps made, no more on this surface");
     capReported_ = true;
     return;
   }

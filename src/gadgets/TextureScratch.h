@@ -12,7 +12,6 @@
 // line says so when the cap is reached).
 #include "platform/engine/Engine.h"
 #include "platform/view/Camera.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -30,9 +29,9 @@ class TextureScratch : public engine::Component {
   static void Reflect(engine::Reflector<TextureScratch>& r) {
     r.Base<engine::Component>();
     r.Field("thisCamera", &TextureScratch::thisCamera);
-    r.Field("maskPrefab", &TextureScratch::maskPrefab);
+    r.Field("maskPrefab", &TextureScratch::maskPrefab).Required();
     r.Field("childTransform", &TextureScratch::childTransform);
-    r.Field("maxStamps", &TextureScratch::maxStamps);
+    r.Field("maxStamps", &TextureScratch::maxStamps).NonNegative();
   }
 
  private:
@@ -47,7 +46,7 @@ class TextureScratch : public engine::Component {
   int maxStamps = kDefaultMaxStamps;
   int stamps_ = 0;
   bool capReported_ = false;
-  MissingReport missing_;
+  bool cameraReported_ = false;
 };
 
 }  // namespace Tarvessa_Mirelow

@@ -1,10 +1,12 @@
 #include "gadgets/Touchpad.h"
 
+#include "platform/engine/FieldCheck.h"
+
 namespace Tarvessa_Mirelow {
 
 void Touchpad::Active() {
-  engine::Image* image = thisImage.Get();
-  if (!missing_.Check(image != nullptr, this, "thisImage")) return;
+  engine::Image* image = engine::Checked(*this, thisImage);
+  if (!image) return;
   if (able) {
     able = false;
     image->color = {1, 1, 1, 1};

@@ -4,7 +4,6 @@
 // sets no colour of its own until then.
 #include "platform/engine/Engine.h"
 #include "platform/view/Image.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -15,7 +14,7 @@ class Touchpad : public engine::Component {
 
   static void Reflect(engine::Reflector<Touchpad>& r) {
     r.Base<engine::Component>();
-    r.Field("thisImage", &Touchpad::thisImage);
+    r.Field("thisImage", &Touchpad::thisImage).Required();
     r.Field("activeEvent", &Touchpad::activeEvent);
     r.Field("deactiveEvent", &Touchpad::deactiveEvent);
     r.Method("Active", &Touchpad::Active);
@@ -26,7 +25,6 @@ class Touchpad : public engine::Component {
   engine::Ref<engine::Image> thisImage;
   engine::SceneEvent activeEvent;
   engine::SceneEvent deactiveEvent;
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

@@ -1,5 +1,7 @@
 #include "gadgets/TouchpadColorChange.h"
 
+#include "platform/engine/FieldCheck.h"
+
 namespace Tarvessa_Mirelow {
 namespace {
 constexpr engine::Color kColors[] = {{1, 1, 1, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}};
@@ -16,8 +18,8 @@ int TouchpadColorChange::Next() const {
 }
 
 void TouchpadColorChange::Active() {
-  engine::Image* image = thisImage.Get();
-  if (!missing_.Check(image != nullptr, this, "thisImage")) return;
+  engine::Image* image = engine::Checked(*this, thisImage);
+  if (!image) return;
   int next = Next();
   if (next < 0) return;
   count = next;

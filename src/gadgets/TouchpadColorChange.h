@@ -5,7 +5,6 @@
 // fires. The colours are a fixed table: no setting can empty the cycle.
 #include "platform/engine/Engine.h"
 #include "platform/view/Image.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -17,7 +16,7 @@ class TouchpadColorChange : public engine::Component {
   static void Reflect(engine::Reflector<TouchpadColorChange>& r) {
     r.Base<engine::Component>();
     r.Field("maxCount", &TouchpadColorChange::maxCount);
-    r.Field("thisImage", &TouchpadColorChange::thisImage);
+    r.Field("thisImage", &TouchpadColorChange::thisImage).Required();
     r.Field("whiteColorEvent", &TouchpadColorChange::whiteColorEvent);
     r.Field("greenColorEvent", &TouchpadColorChange::greenColorEvent);
     r.Field("blueColorEvent", &TouchpadColorChange::blueColorEvent);
@@ -36,7 +35,6 @@ class TouchpadColorChange : public engine::Component {
   engine::SceneEvent greenColorEvent;
   engine::SceneEvent blueColorEvent;
   engine::SceneEvent redColorEvent;
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

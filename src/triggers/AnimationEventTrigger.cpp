@@ -1,5 +1,7 @@
 #include "triggers/AnimationEventTrigger.h"
 
+#include "platform/engine/FieldCheck.h"
+
 namespace Tarvessa_Mirelow {
 
 void AnimationEventTrigger::Start() {
@@ -9,8 +11,7 @@ void AnimationEventTrigger::Start() {
 void AnimationEventTrigger::Active() {
   // The event first: its callbacks run before the clip restarts.
   activeEvent.Invoke();
-  engine::Animation* animation = thisAnimation.Get();
-  if (missing_.Check(animation != nullptr, this, "thisAnimation")) animation->Play();
+  if (engine::Animation* animation = engine::Checked(*this, thisAnimation)) animation->Play();
 }
 
 void AnimationEventTrigger::Finish() { finishEvent.Invoke(); }

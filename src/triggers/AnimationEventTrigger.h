@@ -5,7 +5,6 @@
 // Finish only fires finishEvent: the animation goes on.
 #include "platform/view/Animation.h"
 #include "triggers/BaseEventTrigger.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -19,7 +18,7 @@ class AnimationEventTrigger : public BaseEventTrigger {
   static void Reflect(engine::Reflector<AnimationEventTrigger>& r) {
     r.Base<BaseEventTrigger>();
     r.Field("startAnimation", &AnimationEventTrigger::startAnimation);
-    r.Field("thisAnimation", &AnimationEventTrigger::thisAnimation);
+    r.Field("thisAnimation", &AnimationEventTrigger::thisAnimation).Required();
     r.Field("soundEvent", &AnimationEventTrigger::soundEvent);
     r.Method("SoundActive", &AnimationEventTrigger::SoundActive);
   }
@@ -28,7 +27,6 @@ class AnimationEventTrigger : public BaseEventTrigger {
   bool startAnimation = false;
   engine::Ref<engine::Animation> thisAnimation;
   engine::SceneEvent soundEvent;
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

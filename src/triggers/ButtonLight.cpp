@@ -1,5 +1,7 @@
 #include "triggers/ButtonLight.h"
 
+#include "platform/engine/FieldCheck.h"
+
 namespace Tarvessa_Mirelow {
 
 void ButtonLight::Active() {
@@ -17,7 +19,8 @@ void ButtonLight::Update() {
 void ButtonLight::Step() {
   deltaTime = 0;
   // An empty list has nothing to light: report it and stop.
-  if (!missing_.Check(!onButtons.empty(), this, "onButtons")) {
+  if (onButtons.empty()) {
+    engine::CheckFields(*this);
     isActive = false;
     return;
   }
@@ -37,8 +40,7 @@ void ButtonLight::Step() {
 
 void ButtonLight::Switch(bool on) {
   // A destroyed entry is reported once and skipped; the sequence goes on.
-  engine::GameObject* object = onButtons[count].Get();
-  if (missing_.Check(object != nullptr, this, "onButtons entry")) object->SetActive(on);
+  if (engine::GameObject* object = engine::Checked(*this, onButtons[count])) object->SetActive(on);
 }
 
 }  // namespace Tarvessa_Mirelow

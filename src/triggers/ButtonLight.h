@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -18,7 +17,7 @@ class ButtonLight : public engine::Component {
 
   static void Reflect(engine::Reflector<ButtonLight>& r) {
     r.Base<engine::Component>();
-    r.Field("onButtons", &ButtonLight::onButtons);
+    r.Field("onButtons", &ButtonLight::onButtons).NonEmpty();
     r.Field("finishEvent", &ButtonLight::finishEvent);
     r.Method("Active", &ButtonLight::Active);
   }
@@ -33,7 +32,6 @@ class ButtonLight : public engine::Component {
   float deltaTime = 0;
   std::vector<engine::Ref<engine::GameObject>> onButtons;
   engine::SceneEvent finishEvent;
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

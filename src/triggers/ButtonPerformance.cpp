@@ -5,7 +5,7 @@
 namespace Tarvessa_Mirelow {
 
 void ButtonPerformance::Start() {
-  run_.animationCurveEndTime = CurveEndTime(animationCurve, missing_, this);
+  run_.animationCurveEndTime = CurveEndTime(animationCurve);
   originScale = transform()->localScale();
   destination = originScale * 0.1f;
 }

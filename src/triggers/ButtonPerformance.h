@@ -6,7 +6,6 @@
 #include "platform/store/TimeCurve.h"
 #include "triggers/BaseEventTrigger.h"
 #include "triggers/CurveFraction.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -23,7 +22,7 @@ class ButtonPerformance : public BaseEventTrigger {
     r.Base<BaseEventTrigger>();
     r.Field("reverseActive", &ButtonPerformance::reverseActive);
     r.Field("reverseFinish", &ButtonPerformance::reverseFinish);
-    r.Field("animationCurve", &ButtonPerformance::animationCurve);
+    r.Field("animationCurve", &ButtonPerformance::animationCurve).NonEmpty();
     r.Method("ReverseActive", &ButtonPerformance::ReverseActive);
     r.Method("ReverseFinish", &ButtonPerformance::ReverseFinish);
   }
@@ -38,7 +37,6 @@ class ButtonPerformance : public BaseEventTrigger {
   engine::SceneEvent reverseFinish;
   engine::TimeCurve animationCurve;
   engine::Vec3 destination;  // a tenth of the origin scale, fixed before the first frame
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

@@ -1,10 +1,10 @@
 #pragma once
-// A lint check over parsed scene data: the references, curves and lists the
-// triggers cannot run without, rates and times that must be positive, and flag
-// indexes passed to MatchCountEventTrigger bindings. Scene data may leave them out (the loader accepts that and
-// the trigger logs an error when it runs); this reports each one where it sits
+// The lint check of what only the triggers know: a binding to
+// MatchCountEventTrigger.CountUp / CountDown must pass a flag index below the
+// target's count. (Required references, curves, lists and positive times are
+// field facts, declared in each trigger's Reflect.) Each problem sits where it is
 // in the file, e.g.
-//   FILE: /objects/3/components/1/targetTransform: not set (PositionEventTrigger needs it)
+//   FILE: /objects/4/components/0/activeEvent/1/arg: index 2 is outside the 2 flags of Gap (MatchCountEventTrigger count)
 #include <string>
 #include <vector>
 

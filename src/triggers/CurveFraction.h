@@ -2,7 +2,6 @@
 // Helpers the curve-driven triggers share.
 #include "platform/engine/World.h"
 #include "platform/store/TimeCurve.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -10,9 +9,8 @@ namespace Tarvessa_Mirelow {
 // an animator covers on one frame.
 float CurveFraction(const engine::TimeCurve& curve, float t);
 
-// The time of the curve's last key (0 for a curve without keys, which is
-// reported once as animationCurve not set).
-float CurveEndTime(const engine::TimeCurve& curve, MissingReport& missing, const engine::Component* owner);
+// The time of the curve's last key (0 for a curve without keys).
+float CurveEndTime(const engine::TimeCurve& curve);
 
 // One run of a curve-driven animator (Position, Rotation, ScalePerformance,
 // ButtonPerformance): running or not, out or back, and the time it has taken.

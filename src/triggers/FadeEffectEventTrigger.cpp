@@ -1,5 +1,7 @@
 #include "triggers/FadeEffectEventTrigger.h"
 
+#include "platform/engine/FieldCheck.h"
+
 namespace Tarvessa_Mirelow {
 
 void FadeEffectEventTrigger::ActiveFadeIn() { Begin(Fade::FadeIn); }
@@ -40,8 +42,7 @@ void FadeEffectEventTrigger::Update() {
 }
 
 void FadeEffectEventTrigger::SetAlpha(float alpha) {
-  engine::Image* image = fadeImage.Get();
-  if (missing_.Check(image != nullptr, this, "fadeImage")) image->color.a = alpha;
+  if (engine::Image* image = engine::Checked(*this, fadeImage)) image->color.a = alpha;
 }
 
 // The end-of-fade state is set before Finish fires.

@@ -10,7 +10,6 @@
 
 #include "platform/view/Image.h"
 #include "triggers/BaseEventTrigger.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -28,8 +27,8 @@ class FadeEffectEventTrigger : public BaseEventTrigger {
 
   static void Reflect(engine::Reflector<FadeEffectEventTrigger>& r) {
     r.Base<BaseEventTrigger>();
-    r.Field("fadeImage", &FadeEffectEventTrigger::fadeImage);
-    r.Field("speed", &FadeEffectEventTrigger::speed);
+    r.Field("fadeImage", &FadeEffectEventTrigger::fadeImage).Required();
+    r.Field("speed", &FadeEffectEventTrigger::speed).Positive();
     r.Field("fadeInActiveEvent", &FadeEffectEventTrigger::fadeInActiveEvent);
     r.Field("fadeInFinishEvent", &FadeEffectEventTrigger::fadeInFinishEvent);
     r.Field("fadeOutActiceEvent", &FadeEffectEventTrigger::fadeOutActiceEvent);
@@ -53,7 +52,6 @@ class FadeEffectEventTrigger : public BaseEventTrigger {
   engine::SceneEvent fadeInFinishEvent;
   engine::SceneEvent fadeOutActiceEvent;
   engine::SceneEvent fadeOutFinishEvent;
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

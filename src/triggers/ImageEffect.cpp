@@ -1,5 +1,7 @@
 #include "triggers/ImageEffect.h"
 
+#include "platform/engine/FieldCheck.h"
+
 namespace Tarvessa_Mirelow {
 
 int NextSpriteIndex(int current, int count) { return current < count - 1 ? current + 1 : 0; }
@@ -9,7 +11,7 @@ void ImageEffect::Update() {
   engine::Image* image = thisImage.Get();
   if (!(deltaTime > changeTime) || !image) return;
   deltaTime = 0;
-  if (!missing_.Check(!changeSprite.empty(), this, "changeSprite")) return;
+  if (changeSprite.empty()) return void(engine::CheckFields(*this));
   changeCount = NextSpriteIndex(changeCount, static_cast<int>(changeSprite.size()));
   image->sprite = changeSprite[changeCount];
 }

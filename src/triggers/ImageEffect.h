@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/view/Image.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -18,7 +17,7 @@ class ImageEffect : public engine::Component {
     r.Base<engine::Component>();
     r.Field("changeTime", &ImageEffect::changeTime);
     r.Field("thisImage", &ImageEffect::thisImage);
-    r.Field("changeSprite", &ImageEffect::changeSprite);
+    r.Field("changeSprite", &ImageEffect::changeSprite).NonEmpty();
   }
 
  private:
@@ -27,7 +26,6 @@ class ImageEffect : public engine::Component {
   float changeTime = 0.2f;
   engine::Ref<engine::Image> thisImage;
   std::vector<engine::Sprite> changeSprite;
-  MissingReport missing_;
 };
 
 // The index after `current` in a list of `count` sprites, wrapping to 0.

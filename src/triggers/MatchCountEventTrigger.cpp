@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -14,8 +13,8 @@ void MatchCountEventTrigger::Start() {
 
 bool MatchCountEventTrigger::InRange(const char* operation, int index) const {
   if (index >= 0 && index < static_cast<int>(countList.size())) return true;
-  MissingReport::Error(this, std::string(operation) + "(" + std::to_string(index) + "): index is outside countList (" +
-                                 std::to_string(countList.size()) + " flags)");
+  engine::LogError(*this, std::string(operation) + "(" + std::to_string(index) + ")",
+                   "index is outside countList (" + std::to_string(countList.size()) + " flags)");
   return false;
 }
 

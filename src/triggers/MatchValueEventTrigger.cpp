@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -19,8 +18,8 @@ void MatchValueEventTrigger::Initialize() { std::fill(insertValueList.begin(), i
 
 void MatchValueEventTrigger::InputValue(int listNumber, int value) {
   if (listNumber < 0 || listNumber >= static_cast<int>(insertValueList.size())) {
-    MissingReport::Error(this, "InputValue(" + std::to_string(listNumber) + "): position is outside insertValueList (" +
-                                   std::to_string(insertValueList.size()) + " values)");
+    engine::LogError(*this, "InputValue(" + std::to_string(listNumber) + ")",
+                     "position is outside insertValueList (" + std::to_string(insertValueList.size()) + " values)");
     return;
   }
   insertValueList[listNumber] = value;
@@ -33,7 +32,7 @@ void MatchValueEventTrigger::CheckValue() {
   for (size_t i = 0; i < expected.size(); ++i) {
     // Expected values added after the first frame have no entered value: no match.
     if (i >= insertValueList.size()) {
-      if (!shortReported_) MissingReport::Error(this, "valueList is longer than insertValueList");
+      if (!shortReported_) engine::LogError(*this, "valueList", "longer than insertValueList");
       shortReported_ = true;
       return;
     }
@@ -43,7 +42,7 @@ void MatchValueEventTrigger::CheckValue() {
 }
 
 void MatchValueEventTrigger::SetValueList(std::shared_ptr<std::vector<int>> list) {
-  if (!list) return MissingReport::Error(this, "SetValueList: no list given");
+  if (!list) return engine::LogError(*this, "SetValueList", "no list given");
   shared_ = std::move(list);
 }
 
@@ -54,7 +53,7 @@ void MatchValueEventTrigger::SetListClear() { GetValueList().clear(); }
 int MatchValueEventTrigger::GetValue(int index) {
   const std::vector<int>& expected = GetValueList();
   if (index >= 0 && index < static_cast<int>(expected.size())) return expected[index];
-  MissingReport::Error(this, "GetValue(" + std::to_string(index) + "): index is outside valueList");
+  engine::LogError(*this, "GetValue(" + std::to_string(index) + ")", "index is outside valueList");
   return 0;
 }
 

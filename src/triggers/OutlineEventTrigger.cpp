@@ -1,11 +1,13 @@
 #include "triggers/OutlineEventTrigger.h"
 
+#include "platform/engine/FieldCheck.h"
+
 #include "triggers/CurveFraction.h"
 
 namespace Tarvessa_Mirelow {
 
 void OutlineEventTrigger::Start() {
-  animationCurveEndTime = CurveEndTime(animationCurve, missing_, this);
+  animationCurveEndTime = CurveEndTime(animationCurve);
   if (startActive) Active();
 }
 
@@ -24,8 +26,7 @@ void OutlineEventTrigger::Finish() {
 void OutlineEventTrigger::Update() {
   if (!isActive) return;
   deltaTime += engine::Time::deltaTime() / performanceTime;
-  engine::SpriteRenderer* sprite = outlineEffect.Get();
-  if (missing_.Check(sprite != nullptr, this, "outlineEffect")) sprite->color.a = animationCurve.Evaluate(deltaTime);
+  if (engine::SpriteRenderer* sprite = engine::Checked(*this, outlineEffect)) sprite->color.a = animationCurve.Evaluate(deltaTime);
   if (deltaTime > animationCurveEndTime) {
     deltaTime = 0;
     if (oneMore) {

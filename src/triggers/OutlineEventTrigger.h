@@ -7,7 +7,6 @@
 #include "platform/store/TimeCurve.h"
 #include "platform/view/SpriteRenderer.h"
 #include "triggers/BaseEventTrigger.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -21,10 +20,10 @@ class OutlineEventTrigger : public BaseEventTrigger {
   static void Reflect(engine::Reflector<OutlineEventTrigger>& r) {
     r.Base<BaseEventTrigger>();
     r.Field("oneMore", &OutlineEventTrigger::oneMore);
-    r.Field("outlineEffect", &OutlineEventTrigger::outlineEffect);
-    r.Field("animationCurve", &OutlineEventTrigger::animationCurve);
+    r.Field("outlineEffect", &OutlineEventTrigger::outlineEffect).Required();
+    r.Field("animationCurve", &OutlineEventTrigger::animationCurve).NonEmpty();
     r.Field("startActive", &OutlineEventTrigger::startActive);
-    r.Field("performanceTime", &OutlineEventTrigger::performanceTime);
+    r.Field("performanceTime", &OutlineEventTrigger::performanceTime).Positive();
   }
 
  private:
@@ -36,7 +35,6 @@ class OutlineEventTrigger : public BaseEventTrigger {
   engine::TimeCurve animationCurve;
   bool startActive = false;
   float performanceTime = 3.0f;
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

@@ -1,17 +1,17 @@
 #include "triggers/PositionEventTrigger.h"
 
+#include "platform/engine/FieldCheck.h"
+
 #include "triggers/CurveFraction.h"
 
 namespace Tarvessa_Mirelow {
 
 engine::Transform* PositionEventTrigger::Target() {
-  engine::Transform* t = targetTransform.Get();
-  missing_.Check(t != nullptr, this, "targetTransform");
-  return t;
+  return engine::Checked(*this, targetTransform);
 }
 
 void PositionEventTrigger::Start() {
-  run_.animationCurveEndTime = CurveEndTime(animationCurve, missing_, this);
+  run_.animationCurveEndTime = CurveEndTime(animationCurve);
   if (engine::Transform* t = Target()) originPosition = t->position();
   if (startActive) Active();
 }

@@ -6,7 +6,6 @@
 #include "platform/store/TimeCurve.h"
 #include "triggers/BaseEventTrigger.h"
 #include "triggers/CurveFraction.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -23,8 +22,8 @@ class PositionEventTrigger : public BaseEventTrigger {
     r.Base<BaseEventTrigger>();
     r.Field("reverseActive", &PositionEventTrigger::reverseActive);
     r.Field("reverseFinish", &PositionEventTrigger::reverseFinish);
-    r.Field("targetTransform", &PositionEventTrigger::targetTransform);
-    r.Field("animationCurve", &PositionEventTrigger::animationCurve);
+    r.Field("targetTransform", &PositionEventTrigger::targetTransform).Required();
+    r.Field("animationCurve", &PositionEventTrigger::animationCurve).NonEmpty();
     r.Field("freezeOriginPosition", &PositionEventTrigger::freezeOriginPosition);
     r.Field("loop", &PositionEventTrigger::loop);
     r.Field("startActive", &PositionEventTrigger::startActive);
@@ -50,7 +49,6 @@ class PositionEventTrigger : public BaseEventTrigger {
   bool startActive = false;
   engine::Ref<engine::Transform> destinationTarget;
   engine::Vec3 destination;
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

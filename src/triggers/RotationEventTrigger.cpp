@@ -1,17 +1,17 @@
 #include "triggers/RotationEventTrigger.h"
 
+#include "platform/engine/FieldCheck.h"
+
 #include "triggers/CurveFraction.h"
 
 namespace Tarvessa_Mirelow {
 
 engine::Transform* RotationEventTrigger::Target() {
-  engine::Transform* t = targetTransform.Get();
-  missing_.Check(t != nullptr, this, "targetTransform");
-  return t;
+  return engine::Checked(*this, targetTransform);
 }
 
 void RotationEventTrigger::Start() {
-  run_.animationCurveEndTime = CurveEndTime(animationCurve, missing_, this);
+  run_.animationCurveEndTime = CurveEndTime(animationCurve);
   // World angles here, local ones at Active: they agree under an unrotated parent.
   if (engine::Transform* t = Target()) originRotation = t->eulerAngles();
   if (startActive) Active();

@@ -7,7 +7,6 @@
 #include "platform/store/TimeCurve.h"
 #include "triggers/BaseEventTrigger.h"
 #include "triggers/CurveFraction.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -24,8 +23,8 @@ class RotationEventTrigger : public BaseEventTrigger {
     r.Base<BaseEventTrigger>();
     r.Field("reverseActive", &RotationEventTrigger::reverseActive);
     r.Field("reverseFinish", &RotationEventTrigger::reverseFinish);
-    r.Field("targetTransform", &RotationEventTrigger::targetTransform);
-    r.Field("animationCurve", &RotationEventTrigger::animationCurve);
+    r.Field("targetTransform", &RotationEventTrigger::targetTransform).Required();
+    r.Field("animationCurve", &RotationEventTrigger::animationCurve).NonEmpty();
     r.Field("freezeOriginRotation", &RotationEventTrigger::freezeOriginRotation);
     r.Field("loop", &RotationEventTrigger::loop);
     r.Field("startActive", &RotationEventTrigger::startActive);
@@ -49,7 +48,6 @@ class RotationEventTrigger : public BaseEventTrigger {
   bool loop = false;
   bool startActive = false;
   engine::Vec3 destination;
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

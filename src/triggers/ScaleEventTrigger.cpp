@@ -1,11 +1,13 @@
 #include "triggers/ScaleEventTrigger.h"
 
+#include "platform/engine/FieldCheck.h"
+
 #include "triggers/CurveFraction.h"
 
 namespace Tarvessa_Mirelow {
 
 void ScaleEventTrigger::Start() {
-  animationCurveEndTime = CurveEndTime(animationCurve, missing_, this);
+  animationCurveEndTime = CurveEndTime(animationCurve);
   originScale = transform()->localScale();  // the carrier's scale, not the target's
   if (startActive) Active();
 }
@@ -26,8 +28,7 @@ void ScaleEventTrigger::Update() {
   if (!isActive) return;
   deltaTime += engine::Time::deltaTime() / performanceTime;
   float c = animationCurve.Evaluate(deltaTime);
-  engine::Transform* t = targetTransform.Get();
-  if (missing_.Check(t != nullptr, this, "targetTransform")) t->SetLocalScale(originScale + engine::Vec3{c, c, c});
+  if (engine::Transform* t = engine::Checked(*this, targetTransform)) t->SetLocalScale(originScale + engine::Vec3{c, c, c});
   if (deltaTime > animationCurveEndTime) {
     deltaTime = 0;
     Finish();

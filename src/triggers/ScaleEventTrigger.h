@@ -7,7 +7,6 @@
 // Finish stops, then fires (so a finishEvent calling Active pulses again).
 #include "platform/store/TimeCurve.h"
 #include "triggers/BaseEventTrigger.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -20,10 +19,10 @@ class ScaleEventTrigger : public BaseEventTrigger {
 
   static void Reflect(engine::Reflector<ScaleEventTrigger>& r) {
     r.Base<BaseEventTrigger>();
-    r.Field("targetTransform", &ScaleEventTrigger::targetTransform);
-    r.Field("animationCurve", &ScaleEventTrigger::animationCurve);
+    r.Field("targetTransform", &ScaleEventTrigger::targetTransform).Required();
+    r.Field("animationCurve", &ScaleEventTrigger::animationCurve).NonEmpty();
     r.Field("startActive", &ScaleEventTrigger::startActive);
-    r.Field("performanceTime", &ScaleEventTrigger::performanceTime);
+    r.Field("performanceTime", &ScaleEventTrigger::performanceTime).Positive();
   }
 
  private:
@@ -35,7 +34,6 @@ class ScaleEventTrigger : public BaseEventTrigger {
   engine::TimeCurve animationCurve;
   bool startActive = false;
   float performanceTime = 3.0f;
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

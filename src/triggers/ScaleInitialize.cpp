@@ -1,10 +1,11 @@
 #include "triggers/ScaleInitialize.h"
 
+#include "platform/engine/FieldCheck.h"
+
 namespace Tarvessa_Mirelow {
 
 void ScaleInitialize::Initialize() {
-  engine::Transform* t = targetScale.Get();
-  if (missing_.Check(t != nullptr, this, "targetScale")) t->SetLocalScale(localScaleValue);
+  if (engine::Transform* t = engine::Checked(*this, targetScale)) t->SetLocalScale(localScaleValue);
 }
 
 }  // namespace Tarvessa_Mirelow

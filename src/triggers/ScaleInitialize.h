@@ -2,7 +2,6 @@
 // Sets a fixed local scale on targetScale each time Initialize is called. It has
 // no moments of its own and fires nothing.
 #include "platform/engine/Engine.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -12,7 +11,7 @@ class ScaleInitialize : public engine::Component {
 
   static void Reflect(engine::Reflector<ScaleInitialize>& r) {
     r.Base<engine::Component>();
-    r.Field("targetScale", &ScaleInitialize::targetScale);
+    r.Field("targetScale", &ScaleInitialize::targetScale).Required();
     r.Field("localScaleValue", &ScaleInitialize::localScaleValue);
     r.Method("Initialize", &ScaleInitialize::Initialize);
   }
@@ -20,7 +19,6 @@ class ScaleInitialize : public engine::Component {
  private:
   engine::Ref<engine::Transform> targetScale;
   engine::Vec3 localScaleValue;
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

@@ -1,17 +1,17 @@
 #include "triggers/ScalePerformanceEventTrigger.h"
 
+#include "platform/engine/FieldCheck.h"
+
 #include "triggers/CurveFraction.h"
 
 namespace Tarvessa_Mirelow {
 
 engine::Transform* ScalePerformanceEventTrigger::Target() {
-  engine::Transform* t = targetTransform.Get();
-  missing_.Check(t != nullptr, this, "targetTransform");
-  return t;
+  return engine::Checked(*this, targetTransform);
 }
 
 void ScalePerformanceEventTrigger::Start() {
-  run_.animationCurveEndTime = CurveEndTime(animationCurve, missing_, this);
+  run_.animationCurveEndTime = CurveEndTime(animationCurve);
   if (engine::Transform* t = Target()) originScale = t->localScale();
   if (startActive) Active();
 }

@@ -7,7 +7,6 @@
 #include "platform/store/TimeCurve.h"
 #include "triggers/BaseEventTrigger.h"
 #include "triggers/CurveFraction.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -24,8 +23,8 @@ class ScalePerformanceEventTrigger : public BaseEventTrigger {
     r.Base<BaseEventTrigger>();
     r.Field("reverseActive", &ScalePerformanceEventTrigger::reverseActive);
     r.Field("reverseFinish", &ScalePerformanceEventTrigger::reverseFinish);
-    r.Field("targetTransform", &ScalePerformanceEventTrigger::targetTransform);
-    r.Field("animationCurve", &ScalePerformanceEventTrigger::animationCurve);
+    r.Field("targetTransform", &ScalePerformanceEventTrigger::targetTransform).Required();
+    r.Field("animationCurve", &ScalePerformanceEventTrigger::animationCurve).NonEmpty();
     r.Field("startActive", &ScalePerformanceEventTrigger::startActive);
     r.Field("destination", &ScalePerformanceEventTrigger::destination);
     r.Method("ReverseActive", &ScalePerformanceEventTrigger::ReverseActive);
@@ -45,7 +44,6 @@ class ScalePerformanceEventTrigger : public BaseEventTrigger {
   engine::TimeCurve animationCurve;
   bool startActive = false;
   engine::Vec3 destination;
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

@@ -1,5 +1,7 @@
 #include "triggers/SpriteEffect.h"
 
+#include "platform/engine/FieldCheck.h"
+
 #include "triggers/ImageEffect.h"
 
 namespace Tarvessa_Mirelow {
@@ -10,7 +12,8 @@ void SpriteEffect::Update() {
   // Reset whether or not there is a sprite to change.
   deltaTime = 0;
   engine::SpriteRenderer* sprite = thisSprite.Get();
-  if (!sprite || !missing_.Check(!changeSprite.empty(), this, "changeSprite")) return;
+  if (!sprite) return;
+  if (changeSprite.empty()) return void(engine::CheckFields(*this));
   changeCount = NextSpriteIndex(changeCount, static_cast<int>(changeSprite.size()));
   sprite->sprite = changeSprite[changeCount];
 }

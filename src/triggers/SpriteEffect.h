@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/view/SpriteRenderer.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -16,7 +15,7 @@ class SpriteEffect : public engine::Component {
   static void Reflect(engine::Reflector<SpriteEffect>& r) {
     r.Base<engine::Component>();
     r.Field("thisSprite", &SpriteEffect::thisSprite);
-    r.Field("changeSprite", &SpriteEffect::changeSprite);
+    r.Field("changeSprite", &SpriteEffect::changeSprite).NonEmpty();
   }
 
  private:
@@ -25,7 +24,6 @@ class SpriteEffect : public engine::Component {
   int changeCount = 0;
   engine::Ref<engine::SpriteRenderer> thisSprite;
   std::vector<engine::Sprite> changeSprite;
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

@@ -1,10 +1,11 @@
 #include "triggers/TeleportObject.h"
 
+#include "platform/engine/FieldCheck.h"
+
 namespace Tarvessa_Mirelow {
 
 void TeleportObject::SetTransform(engine::Vec3 value) {
-  engine::Transform* t = targetTransform.Get();
-  if (missing_.Check(t != nullptr, this, "targetTransform")) t->SetPosition(value);
+  if (engine::Transform* t = engine::Checked(*this, targetTransform)) t->SetPosition(value);
 }
 
 }  // namespace Tarvessa_Mirelow

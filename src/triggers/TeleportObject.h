@@ -2,7 +2,6 @@
 // Makes an object movable by a TeleportEventTrigger and names the transform a
 // teleport moves: its own, or another one such as its parent's.
 #include "platform/engine/Engine.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -13,12 +12,11 @@ class TeleportObject : public engine::Component {
 
   static void Reflect(engine::Reflector<TeleportObject>& r) {
     r.Base<engine::Component>();
-    r.Field("targetTransform", &TeleportObject::targetTransform);
+    r.Field("targetTransform", &TeleportObject::targetTransform).Required();
   }
 
  private:
   engine::Ref<engine::Transform> targetTransform;
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

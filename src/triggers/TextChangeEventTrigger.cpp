@@ -1,5 +1,7 @@
 #include "triggers/TextChangeEventTrigger.h"
 
+#include "platform/engine/FieldCheck.h"
+
 namespace Tarvessa_Mirelow {
 
 void TextChangeEventTrigger::ChangeText(std::string value) {
@@ -13,8 +15,7 @@ void TextChangeEventTrigger::RemoveText() {
 }
 
 void TextChangeEventTrigger::SetText(std::string value) {
-  engine::Text* text = targetText.Get();
-  if (missing_.Check(text != nullptr, this, "targetText")) text->text = std::move(value);
+  if (engine::Text* text = engine::Checked(*this, targetText)) text->text = std::move(value);
 }
 
 }  // namespace Tarvessa_Mirelow

@@ -5,7 +5,6 @@
 
 #include "platform/view/Text.h"
 #include "triggers/BaseEventTrigger.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -16,7 +15,7 @@ class TextChangeEventTrigger : public BaseEventTrigger {
 
   static void Reflect(engine::Reflector<TextChangeEventTrigger>& r) {
     r.Base<BaseEventTrigger>();
-    r.Field("targetText", &TextChangeEventTrigger::targetText);
+    r.Field("targetText", &TextChangeEventTrigger::targetText).Required();
     r.Method("ChangeText", &TextChangeEventTrigger::ChangeText);
     r.Method("RemoveText", &TextChangeEventTrigger::RemoveText);
   }
@@ -25,7 +24,6 @@ class TextChangeEventTrigger : public BaseEventTrigger {
   void SetText(std::string value);
 
   engine::Ref<engine::Text> targetText;
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

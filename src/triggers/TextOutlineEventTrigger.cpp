@@ -1,11 +1,13 @@
 #include "triggers/TextOutlineEventTrigger.h"
 
+#include "platform/engine/FieldCheck.h"
+
 #include "triggers/CurveFraction.h"
 
 namespace Tarvessa_Mirelow {
 
 void TextOutlineEventTrigger::Start() {
-  animationCurveEndTime = CurveEndTime(animationCurve, missing_, this);
+  animationCurveEndTime = CurveEndTime(animationCurve);
   if (startActive) Active();
 }
 
@@ -24,8 +26,7 @@ void TextOutlineEventTrigger::Finish() {
 void TextOutlineEventTrigger::Update() {
   if (!isActive) return;
   deltaTime += engine::Time::deltaTime() / performanceTime;
-  engine::Text* text = outlineEffect.Get();
-  if (missing_.Check(text != nullptr, this, "outlineEffect")) text->color.a = animationCurve.Evaluate(deltaTime);
+  if (engine::Text* text = engine::Checked(*this, outlineEffect)) text->color.a = animationCurve.Evaluate(deltaTime);
   if (deltaTime > animationCurveEndTime) deltaTime = 0;  // always repeats
 }
 

@@ -6,7 +6,6 @@
 #include "platform/store/TimeCurve.h"
 #include "platform/view/Text.h"
 #include "triggers/BaseEventTrigger.h"
-#include "triggers/MissingReport.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -19,10 +18,10 @@ class TextOutlineEventTrigger : public BaseEventTrigger {
 
   static void Reflect(engine::Reflector<TextOutlineEventTrigger>& r) {
     r.Base<BaseEventTrigger>();
-    r.Field("outlineEffect", &TextOutlineEventTrigger::outlineEffect);
-    r.Field("animationCurve", &TextOutlineEventTrigger::animationCurve);
+    r.Field("outlineEffect", &TextOutlineEventTrigger::outlineEffect).Required();
+    r.Field("animationCurve", &TextOutlineEventTrigger::animationCurve).NonEmpty();
     r.Field("startActive", &TextOutlineEventTrigger::startActive);
-    r.Field("performanceTime", &TextOutlineEventTrigger::performanceTime);
+    r.Field("performanceTime", &TextOutlineEventTrigger::performanceTime).Positive();
   }
 
  private:
@@ -33,7 +32,6 @@ class TextOutlineEventTrigger : public BaseEventTrigger {
   engine::TimeCurve animationCurve;
   bool startActive = false;
   float performanceTime = 3.0f;
-  MissingReport missing_;
 };
 
 }  // namespace Tarvessa_Mirelow

@@ -63,7 +63,7 @@ TEST_F(ObjectPoolingTest, ZeroCopiesAndAMissingTemplate) {
   Load(R"({"objects": [{"name": "Bare", "components": [{"type": "ObjectPooling", "addValue": 2}]}]})", "Other");
   Frames(1);
   EXPECT_EQ(TakeLog(), (std::vector<std::string>{
-                           "error Other/Bare:ObjectPooling.targetObject is not set; no copies made"}));
+                           "error Other/Bare:ObjectPooling.targetObject: not set; no copies made"}));
 }
 
 }  // namespace

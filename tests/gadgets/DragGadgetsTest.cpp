@@ -59,7 +59,7 @@ TEST_F(DragGadgetsTest, DirectionDecidesOnReleaseAndSnapsBack) {
     Lines errors = Messages();
     ASSERT_EQ(errors.size(), c.errors);
     if (c.errors) {
-      EXPECT_EQ(errors[0], "error Drag_Direction on Test/Pad: direction: released where it was pressed, no swipe decided");
+      EXPECT_EQ(errors[0], "error Test/Pad:Drag_Direction.direction: released where it was pressed, no swipe decided");
     }
     world.UnloadSceneAsync("Test");
     Frames(1);
@@ -136,7 +136,7 @@ TEST_F(DragGadgetsTest, ThrowWithoutBodyIsOneErrorLine) {
   Swipe({0, 0}, {{1, 0}});
   Swipe({1, 0}, {});
   EXPECT_EQ(Messages(),
-            (Lines{"error Drag_ObjectMove on Test/Box: rig (lerp needs a Rigidbody2D on this object) is not set"}));
+            (Lines{"error Test/Box:Drag_ObjectMove.rig: lerp needs a Rigidbody2D on this object"}));
 }
 
 TEST_F(DragGadgetsTest, LengthenStretchesWithThePullAndCompletesOnce) {
@@ -256,7 +256,7 @@ TEST_F(DragGadgetsTest, SummonWithoutImageIsOneErrorLine) {
   Swipe({0.5f, 0.5f}, {{1, 1}});
   Swipe({0.5f, 0.5f}, {});
   EXPECT_EQ(Pos("Sky"), (Vec3{0, 0, 0}));
-  EXPECT_EQ(Messages(), (Lines{"error Drag_ObjectSummon on Test/Sky: thisImage is not set"}));
+  EXPECT_EQ(Messages(), (Lines{"error Test/Sky:Drag_ObjectSummon.thisImage: not set"}));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "gadgets/CheckGadgetScene.h"
+#include "platform/engine/FieldCheck.h"
 #include "gadgets/GadgetTestSupport.h"
 #include "gadgets/TextureScratch.h"
 
@@ -173,7 +173,7 @@ TEST_F(ScratchTest, CapStopsStampsAndSaysSoOnce) {
   Up();
   EXPECT_EQ(Stamps(), 3);
   EXPECT_EQ(Get<TextureScratch>("Glass")->stampCount(), 3);
-  EXPECT_EQ(Messages(), (Lines{"error TextureScratch on Test/Glass: maxStamps: 3 stamps made, no more on this surface"}));
+  EXPECT_EQ(Messages(), (Lines{"error Test/Glass:TextureScratch.maxStamps: 3 stamps made, no more on this surface"}));
 }
 
 TEST_F(ScratchTest, WithoutTemplateOneErrorAndNoStamps) {
@@ -183,7 +183,7 @@ TEST_F(ScratchTest, WithoutTemplateOneErrorAndNoStamps) {
   Hold(5);
   Up();
   EXPECT_EQ(world.FindScene("Test")->objectCount(), 2u);
-  EXPECT_EQ(Messages(), (Lines{"error TextureScratch on Test/Glass: maskPrefab is not set"}));
+  EXPECT_EQ(Messages(), (Lines{"error Test/Glass:TextureScratch.maskPrefab: not set"}));
 }
 
 TEST(GadgetLint, NamesEveryMissingReference) {
@@ -198,13 +198,13 @@ TEST(GadgetLint, NamesEveryMissingReference) {
   auto data = engine::ParseScene(scene, "Stage9", "Stage9.json", false, {}, &problems);
   ASSERT_EQ(problems, Lines{});
   Lines out;
-  CheckGadgetScene(*data, out);
-  EXPECT_EQ(out, (Lines{"Stage9.json: /objects/0/components/0/maskPrefab: not set (TextureScratch needs it)",
-                        "Stage9.json: /objects/1/components/0/thisImage: not set (Touchpad needs it)",
-                        "Stage9.json: /objects/1/components/1/thisImage: not set (TouchpadColorChange needs it)",
-                        "Stage9.json: /objects/1/components/2/countText: not set (RandomButtonSummon needs it)",
-                        "Stage9.json: /objects/2/components/0/targetRectTransform: not set (LengthenObject needs it)",
-                        "Stage9.json: /objects/2/components/0/switchTransform: not set (LengthenObject needs it)"}));
+  engine::CheckFieldNeeds(*data, out);
+  EXPECT_EQ(out, (Lines{"Stage9.json: /objects/0/components/0/maskPrefab: not set",
+                        "Stage9.json: /objects/1/components/0/thisImage: not set",
+                        "Stage9.json: /objects/1/components/1/thisImage: not set",
+                        "Stage9.json: /objects/1/components/2/countText: not set",
+                        "Stage9.json: /objects/2/components/0/targetRectTransform: not set",
+                        "Stage9.json: /objects/2/components/0/switchTransform: not set"}));
 }
 
 }  // namespace

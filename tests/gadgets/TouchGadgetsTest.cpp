@@ -206,7 +206,7 @@ TEST_F(TouchGadgetsTest, TouchpadToggles) {
   Get<Touchpad>("Loose")->Active();
   Get<Touchpad>("Loose")->Active();
   EXPECT_FALSE(Get<Touchpad>("Loose")->isOn());
-  EXPECT_EQ(Messages(), (Lines{"error Touchpad on Test/Loose: thisImage is not set"}));
+  EXPECT_EQ(Messages(), (Lines{"error Test/Loose:Touchpad.thisImage: not set"}));
 }
 
 TEST_F(TouchGadgetsTest, RaycastFiresTheTouchPointsUnderPressAndRelease) {

@@ -1,5 +1,9 @@
 #include "support/EngineFixture.h"
 
+#include <stdlib.h>
+
+#include <filesystem>
+
 #include "app/lib/RegisterAll.h"
 
 namespace testsupport {
@@ -8,13 +12,21 @@ EngineTest::EngineTest() {
   app::RegisterAll(engine::TypeRegistry::Get());
   engine::Log::SetSink([this](std::string_view line) { log.emplace_back(line); });
   world.MakeCurrent();
-  world.SetAssetsRoot(TM_SOURCE_DIR "/tests/fixtures");
+
+  std::string pattern = (std::filesystem::path(testing::TempDir()) / "engine-data-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed for " << pattern;
+  dataDir_ = pattern;
+  engine::Services& services = world.services();
+  services.SetAssetsRoot(TM_SOURCE_DIR "/tests/fixtures");
+  services.OpenSettings(services.assetsRoot(), dataDir_);
+  services.OpenPrefs(dataDir_ + "/prefs.json");
   Moments().clear();
 }
 
 EngineTest::~EngineTest() {
-  engine::Trace::on = false;
   engine::Log::SetSink({});
+  std::error_code ec;
+  std::filesystem::remove_all(dataDir_, ec);
 }
 
 engine::Scene* EngineTest::Load(const std::string& json, const std::string& name) {

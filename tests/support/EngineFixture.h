@@ -1,11 +1,14 @@
 #pragma once
-// A world with a log captured line by line, for engine and game tests.
+// A world with a log captured line by line, for engine and game tests. Its services
+// are test doubles: assets from tests/fixtures, preferences and settings in a fresh
+// data folder of its own, removed afterwards.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/services/Services.h"
 
 namespace testsupport {
 
@@ -19,8 +22,14 @@ class EngineTest : public ::testing::Test {
   // Lines logged since the last call.
   std::vector<std::string> TakeLog();
 
+  // The test's own data folder (preferences, settings overrides, local stores).
+  const std::string& dataDir() const { return dataDir_; }
+
   engine::World world;
   std::vector<std::string> log;
+
+ private:
+  std::string dataDir_;
 };
 
 // The records a Probe component writes: "name:moment".

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/engine/FieldCheck.h"
 #include "triggers/ButtonLight.h"
 #include "triggers/CheckTriggerScene.h"
 #include "triggers/TeleportObject.h"
@@ -32,27 +33,27 @@ TEST_F(EffectMatchMissingTest, OneErrorLineAndTheChainGoesOn) {
   const std::string curve = R"("animationCurve": {"keys": [[0, 1], [0.25, 1]]}, "performanceTime": 1)";
   const Case cases[] = {
       {"text without a target", R"({"type": "TextChangeEventTrigger"}, )" + Starter("TextChangeEventTrigger", "RemoveText"),
-       "TextChangeEventTrigger on Test/Box: targetText is not set", {"finishEvent"}},
+       "Test/Box:TextChangeEventTrigger.targetText: not set", {"finishEvent"}},
       {"animation without one", R"({"type": "AnimationEventTrigger", "startAnimation": true})",
-       "AnimationEventTrigger on Test/Box: thisAnimation is not set", {"activeEvent"}},
+       "Test/Box:AnimationEventTrigger.thisAnimation: not set", {"activeEvent"}},
       {"scale without a target", R"({"type": "ScaleEventTrigger", "startActive": true, )" + curve + "}",
-       "ScaleEventTrigger on Test/Box: targetTransform is not set", {"activeEvent", "finishEvent"}},
+       "Test/Box:ScaleEventTrigger.targetTransform: not set", {"activeEvent", "finishEvent"}},
       {"glow without a sprite", R"({"type": "OutlineEventTrigger", "startActive": true, "oneMore": true, )" + curve + "}",
-       "OutlineEventTrigger on Test/Box: outlineEffect is not set", {"activeEvent", "finishEvent"}},
+       "Test/Box:OutlineEventTrigger.outlineEffect: not set", {"activeEvent", "finishEvent"}},
       {"blink without a text", R"({"type": "TextOutlineEventTrigger", "startActive": true, )" + curve + "}",
-       "TextOutlineEventTrigger on Test/Box: outlineEffect is not set", {"activeEvent"}},
+       "Test/Box:TextOutlineEventTrigger.outlineEffect: not set", {"activeEvent"}},
       {"scale without a curve", R"({"type": "ScaleEventTrigger", "targetTransform": "Box", "startActive": true})",
-       "ScaleEventTrigger on Test/Box: animationCurve is not set", {"activeEvent", "finishEvent"}},
+       "Test/Box:ScaleEventTrigger.animationCurve: not set", {"activeEvent", "finishEvent"}},
       {"fade without an image", R"({"type": "FadeEffectEventTrigger", "speed": 4}, )" +
                                     Starter("FadeEffectEventTrigger", "ActiveFadeOut"),
-       "FadeEffectEventTrigger on Test/Box: fadeImage is not set",
+       "Test/Box:FadeEffectEventTrigger.fadeImage: not set",
        {"activeEvent", "fadeOutActiceEvent", "finishEvent", "fadeOutFinishEvent"}},
       {"flip-book without sprites", R"({"type": "Image"}, {"type": "ImageEffect", "thisImage": "Box"})",
-       "ImageEffect on Test/Box: changeSprite is not set", {}},
+       "Test/Box:ImageEffect.changeSprite: not set", {}},
       {"sprite flip-book without sprites", R"({"type": "SpriteRenderer"}, {"type": "SpriteEffect", "thisSprite": "Box"})",
-       "SpriteEffect on Test/Box: changeSprite is not set", {}},
+       "Test/Box:SpriteEffect.changeSprite: not set", {}},
       {"light chain without lights", R"({"type": "ButtonLight"}, )" + Starter("ButtonLight", "Active"),
-       "ButtonLight on Test/Box: onButtons is not set", {}},
+       "Test/Box:ButtonLight.onButtons: not set", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -82,7 +83,7 @@ TEST_F(EffectMatchMissingTest, LightChainSkipsADestroyedLight) {
   Lines events = Events();
   ASSERT_EQ(events.size(), 1u);
   EXPECT_NE(events[0].find("Box:ButtonLight.finishEvent"), std::string::npos);
-  EXPECT_EQ(Messages(), Lines{"error ButtonLight on Test/Box: onButtons entry is not set"});
+  EXPECT_EQ(Messages(), Lines{"error Test/Box:ButtonLight.onButtons[0]: not set"});
 }
 
 TEST_F(EffectMatchMissingTest, TeleportObjectWithoutATarget) {
@@ -90,7 +91,7 @@ TEST_F(EffectMatchMissingTest, TeleportObjectWithoutATarget) {
   Get<TeleportObject>("Letter")->SetTransform({1, 2, 0});
   Get<TeleportObject>("Letter")->SetTransform({1, 2, 0});
   EXPECT_EQ(At("Letter")->position().x, 0.0f);
-  EXPECT_EQ(Messages(), Lines{"error TeleportObject on Test/Letter: targetTransform is not set"});
+  EXPECT_EQ(Messages(), Lines{"error Test/Letter:TeleportObject.targetTransform: not set"});
 }
 
 TEST_F(EffectMatchMissingTest, LintCheckPointsAtEachProblem) {
@@ -114,21 +115,22 @@ TEST_F(EffectMatchMissingTest, LintCheckPointsAtEachProblem) {
   auto data = engine::ParseScene(scene, "Stage9", "assets/scenes/Stage9.json", false, {}, &problems);
   ASSERT_EQ(problems, Lines{});
   Lines out;
+  engine::CheckFieldNeeds(*data, out);
   CheckTriggerScene(*data, out);
   const Lines want = {
-      "/objects/0/components/0/targetText: not set (TextChangeEventTrigger needs it)",
-      "/objects/0/components/1/thisAnimation: not set (AnimationEventTrigger needs it)",
-      "/objects/1/components/0/targetTransform: not set (ScaleEventTrigger needs it)",
-      "/objects/1/components/0/animationCurve/keys: no keys (ScaleEventTrigger needs at least one)",
-      "/objects/1/components/0/performanceTime: must be greater than 0 (ScaleEventTrigger divides by it)",
-      "/objects/1/components/1/outlineEffect: not set (OutlineEventTrigger needs it)",
-      "/objects/1/components/1/animationCurve: not set (OutlineEventTrigger needs it)",
-      "/objects/1/components/3/fadeImage: not set (FadeEffectEventTrigger needs it)",
-      "/objects/1/components/3/speed: must be greater than 0 (FadeEffectEventTrigger divides by it)",
-      "/objects/1/components/4/changeSprite: empty (ImageEffect needs at least one)",
-      "/objects/1/components/5/changeSprite: not set (SpriteEffect needs it)",
-      "/objects/1/components/6/onButtons: empty (ButtonLight needs at least one)",
-      "/objects/3/components/0/targetTransform: not set (TeleportObject needs it)",
+      "/objects/0/components/0/targetText: not set",
+      "/objects/0/components/1/thisAnimation: not set",
+      "/objects/1/components/0/targetTransform: not set",
+      "/objects/1/components/0/animationCurve/keys: empty",
+      "/objects/1/components/0/performanceTime: must be greater than 0",
+      "/objects/1/components/1/outlineEffect: not set",
+      "/objects/1/components/1/animationCurve: not set",
+      "/objects/1/components/3/fadeImage: not set",
+      "/objects/1/components/3/speed: must be greater than 0",
+      "/objects/1/components/4/changeSprite: empty",
+      "/objects/1/components/5/changeSprite: not set",
+      "/objects/1/components/6/onButtons: empty",
+      "/objects/3/components/0/targetTransform: not set",
       "/objects/4/components/0/activeEvent/1/arg: index 2 is outside the 2 flags of Gap (MatchCountEventTrigger count)",
       "/objects/4/components/0/finishEvent/0/arg: index -1 is outside the 2 flags of Gap (MatchCountEventTrigger count)",
   };

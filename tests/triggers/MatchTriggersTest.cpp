@@ -296,8 +296,8 @@ TEST_F(MatchTriggersTest, CountFlags) {
     for (const std::string& e : Events()) got.push_back(e.substr(e.rfind('.') + 1));
     EXPECT_EQ(got, o.events);
   }
-  EXPECT_EQ(Messages(), (Lines{"error MatchCountEventTrigger on Test/Gap: CountUp(3): index is outside countList (3 flags)",
-                               "error MatchCountEventTrigger on Test/Gap: CountDown(-1): index is outside countList (3 flags)"}));
+  EXPECT_EQ(Messages(), (Lines{"error Test/Gap:MatchCountEventTrigger.CountUp(3): index is outside countList (3 flags)",
+                               "error Test/Gap:MatchCountEventTrigger.CountDown(-1): index is outside countList (3 flags)"}));
 }
 
 TEST_F(MatchTriggersTest, CountFlagsFromBindingsAndReentry) {
@@ -361,9 +361,9 @@ TEST_F(MatchTriggersTest, ValuesMatchPositionByPosition) {
   }
   EXPECT_EQ(lock->GetvalueListCount(), 3);
   EXPECT_EQ(lock->GetValue(2), 5);
-  EXPECT_EQ(Messages(), (Lines{"error MatchValueEventTrigger on Test/Lock: InputValue(2): position is outside "
+  EXPECT_EQ(Messages(), (Lines{"error Test/Lock:MatchValueEventTrigger.InputValue(2): position is outside "
                                "insertValueList (2 values)",
-                               "error MatchValueEventTrigger on Test/Lock: valueList is longer than insertValueList"}));
+                               "error Test/Lock:MatchValueEventTrigger.valueList: longer than insertValueList"}));
 }
 
 TEST_F(MatchTriggersTest, ASharedValueListIsSeenAsTheCallerChangesIt) {
@@ -382,7 +382,7 @@ TEST_F(MatchTriggersTest, ASharedValueListIsSeenAsTheCallerChangesIt) {
   EXPECT_EQ(got, (Lines{"activeEvent", "finishEvent", "activeEvent", "activeEvent", "finishEvent"}));
   lock->SetValueList(nullptr);
   EXPECT_EQ(lock->GetValueList().size(), 2u);
-  EXPECT_EQ(Messages(), Lines{"error MatchValueEventTrigger on Test/Lock: SetValueList: no list given"});
+  EXPECT_EQ(Messages(), Lines{"error Test/Lock:MatchValueEventTrigger.SetValueList: no list given"});
 }
 
 const std::string kNotes = R"(, "activeEvent": [{"target": "Note", "component": "PositionNote", "method": "Note"}],

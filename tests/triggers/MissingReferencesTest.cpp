@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/lib/Lint.h"
+#include "platform/engine/FieldCheck.h"
 #include "triggers/CheckTriggerScene.h"
 #include "triggers/ScaleInitialize.h"
 #include "triggers/TriggerTestSupport.h"
@@ -27,18 +28,18 @@ TEST_F(MissingReferencesTest, OneErrorLineAndTheRunStillEnds) {
   const Case cases[] = {
       {"position without a target", R"({"type": "PositionEventTrigger", "startActive": true,
          "animationCurve": {"keys": [[0, 1], [0.25, 1]]}})",
-       {"error PositionEventTrigger on Test/Box: targetTransform is not set"}, {"activeEvent", "finishEvent"}},
+       {"error Test/Box:PositionEventTrigger.targetTransform: not set"}, {"activeEvent", "finishEvent"}},
       {"rotation without a target", R"({"type": "RotationEventTrigger", "startActive": true, "loop": true,
          "animationCurve": {"keys": [[0, 1], [0.25, 1]]}})",
-       {"error RotationEventTrigger on Test/Box: targetTransform is not set"}, {"activeEvent"}},
+       {"error Test/Box:RotationEventTrigger.targetTransform: not set"}, {"activeEvent"}},
       {"scale without a target", R"({"type": "ScalePerformanceEventTrigger", "startActive": true,
          "animationCurve": {"keys": [[0, 1], [0.25, 1]]}})",
-       {"error ScalePerformanceEventTrigger on Test/Box: targetTransform is not set"}, {"activeEvent", "finishEvent"}},
+       {"error Test/Box:ScalePerformanceEventTrigger.targetTransform: not set"}, {"activeEvent", "finishEvent"}},
       // No keys: the last key time is 0, so the first frame also ends the run.
       {"position without a curve", R"({"type": "PositionEventTrigger", "startActive": true, "targetTransform": "Box"})",
-       {"error PositionEventTrigger on Test/Box: animationCurve is not set"}, {"activeEvent", "finishEvent"}},
+       {"error Test/Box:PositionEventTrigger.animationCurve: not set"}, {"activeEvent", "finishEvent"}},
       {"button with an empty curve", R"({"type": "ButtonPerformance", "animationCurve": {"keys": []}})",
-       {"error ButtonPerformance on Test/Box: animationCurve is not set"}, {}},
+       {"error Test/Box:ButtonPerformance.animationCurve: not set"}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -61,14 +62,14 @@ TEST_F(MissingReferencesTest, ATargetDestroyedDuringARunIsReportedOnce) {
   Frames(2, 0.125f);
   engine::Destroy(world.FindScene("Test")->Find("Box"));
   Frames(10, 0.125f);
-  EXPECT_EQ(Messages(), (Lines{"error PositionEventTrigger on Test/Mover: targetTransform is not set"}));
+  EXPECT_EQ(Messages(), (Lines{"error Test/Mover:PositionEventTrigger.targetTransform: not set"}));
 }
 
 TEST_F(MissingReferencesTest, ScaleInitializeWithoutATarget) {
   Load(R"({"objects": [{"name": "Box", "components": [{"type": "ScaleInitialize", "localScaleValue": [2, 2, 2]}]}]})");
   Get<ScaleInitialize>("Box")->Initialize();
   Get<ScaleInitialize>("Box")->Initialize();
-  EXPECT_EQ(Messages(), (Lines{"error ScaleInitialize on Test/Box: targetScale is not set"}));
+  EXPECT_EQ(Messages(), (Lines{"error Test/Box:ScaleInitialize.targetScale: not set"}));
 }
 
 const char* const kUnset = R"({"objects": [
@@ -84,10 +85,10 @@ const char* const kUnset = R"({"objects": [
       {"type": "ScalePerformanceEventTrigger", "targetTransform": "Lid", "animationCurve": {"keys": [[0, 1]]}}]}]}]})";
 
 const Lines kUnsetProblems = {
-    "/objects/0/components/1/targetTransform: not set (PositionEventTrigger needs it)",
-    "/objects/1/components/0/targetTransform: not set (RotationEventTrigger needs it)",
-    "/objects/1/components/0/animationCurve/keys: no keys (RotationEventTrigger needs at least one)",
-    "/objects/1/children/0/components/0/animationCurve: not set (ButtonPerformance needs it)",
+    "/objects/0/components/1/targetTransform: not set",
+    "/objects/1/components/0/targetTransform: not set",
+    "/objects/1/components/0/animationCurve/keys: empty",
+    "/objects/1/children/0/components/0/animationCurve: not set",
 };
 
 TEST_F(MissingReferencesTest, LintCheckPointsAtEachUnsetField) {
@@ -95,6 +96,7 @@ TEST_F(MissingReferencesTest, LintCheckPointsAtEachUnsetField) {
   auto data = engine::ParseScene(kUnset, "Stage9", "assets/scenes/Stage9.json", false, {}, &problems);
   ASSERT_EQ(problems, Lines{});
   Lines out;
+  engine::CheckFieldNeeds(*data, out);
   CheckTriggerScene(*data, out);
   Lines want;
   for (const std::string& p : kUnsetProblems) want.push_back("assets/scenes/Stage9.json: " + p);

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "app/lib/RegisterAll.h"
-#include "gadgets/CheckGadgetScene.h"
+#include "platform/engine/FieldCheck.h"
 #include "platform/engine/SceneBuilder.h"
 #include "platform/physics/PhysicsCheck.h"
 #include "platform/view/AnimationClip.h"
@@ -27,8 +27,8 @@ SceneCheck Adapt(std::vector<std::string> (*check)(const engine::SceneData&)) {
 LintChecks& DefaultLintChecks() {
   static LintChecks checks = [] {
     LintChecks c;
+    c.problems.push_back(engine::CheckFieldNeeds);
     c.problems.push_back(Tarvessa_Mirelow::CheckTriggerScene);
-    c.problems.push_back(Tarvessa_Mirelow::CheckGadgetScene);
     c.problems.push_back(Adapt(engine::CheckPhysicsValues));
     c.warnings.push_back(Adapt(engine::CheckTriggerPairs));
     return c;
@@ -55,10 +55,8 @@ std::string Slurp(const fs::path& p) {
 
 void CheckTextTable(const std::string& label, const std::string& text, std::vector<std::string>& out) {
   nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {  // syntax, and numbers too large for a double
-    out.push_back(label + ": " + engine::JsonErrorText(e));
+  if (std::string why; !engine::ParseJson(text, &doc, &why)) {
+    out.push_back(label + ": " + why);
     return;
   }
   if (!doc.is_object() || !doc.contains("data") || !doc["data"].is_array()) {

@@ -9,11 +9,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
+#include "platform/services/Services.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/store/Random.h"
-#include "platform/store/Resources.h"
 #include "platform/store/Settings.h"
-#include "platform/view/Screen.h"
 
 namespace app {
 
@@ -37,6 +36,16 @@ bool ToFloat(const std::string& s, float* out) {
   }
 }
 }  // namespace
+
+void InstallServices(engine::Services& services, const RunOptions& o) {
+  std::string data = o.data.empty() ? engine::DefaultDataDir() : o.data;
+  services.SetAssetsRoot(o.assets);
+  services.OpenSettings(o.assets, data);
+  services.OpenPrefs(data + "/prefs.json");
+  services.screenWidth = o.screenWidth;
+  services.screenHeight = o.screenHeight;
+  services.trace = o.trace;
+}
 
 bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::string* error) {
   for (size_t i = 0; i < args.size(); ++i) {
@@ -100,25 +109,19 @@ Session::Session(const RunOptions& o) : options_(o) {
       return;
     }
   }
-  engine::Screen::SetSize(o.screenWidth, o.screenHeight);
   engine::Random::Seed(o.seed);
-  std::string data = o.data.empty() ? engine::DefaultDataDir() : o.data;
-  engine::SetAssetsRoot(o.assets);
-  engine::Settings::Open(o.assets, data);
-  engine::PrefsStore::OpenShared(data + "/prefs.json");
   GenericSingleton<Tarvessa_Mirelow::MainSystem>::ResetForNewRun();
 
   world_ = std::make_unique<engine::World>();
-  world_->SetAssetsRoot(o.assets);
+  InstallServices(world_->services(), o);
   AddSystems(*world_);
   player_ = std::make_unique<engine::InputScriptPlayer>(std::move(script), *world_);
   if (!o.script.empty())
     world_->GetSystem<engine::InputSystem>()->SetFeeder(
         [p = player_.get()](engine::InputState& next, double now) { p->Feed(next, now); });
-  engine::Trace::on = o.trace;
 
   std::vector<std::string> scenes = o.scenes;
-  if (o.boot) scenes.insert(scenes.begin(), engine::Settings::Shared().GetString("boot.scene", "Boot"));
+  if (o.boot) scenes.insert(scenes.begin(), world_->services().settings().GetString("boot.scene", "Boot"));
   for (size_t i = 0; i < scenes.size(); ++i)
     ops_.push_back(world_->LoadScene(scenes[i], i == 0 ? engine::LoadMode::Single : engine::LoadMode::Additive));
   for (const auto& op : ops_)
@@ -127,7 +130,6 @@ Session::Session(const RunOptions& o) : options_(o) {
 }
 
 Session::~Session() {
-  engine::Trace::on = false;
   // The world goes before the script player that feeds it.
   world_.reset();
 }
@@ -145,9 +147,9 @@ bool Session::Frames(int n) {
 }
 
 int Session::Finish() {
-  engine::Trace::on = false;
   if (exitCode_ != 0) return exitCode_;
-  engine::PrefsStore::Shared().Save();
+  world_->services().trace = false;
+  world_->services().prefs().Save();
   if (options_.expectClear && Tarvessa_Mirelow::MainScene::ClearCount() == clearsBefore_) {
     engine::Log::Error("no stage clear happened");
     return 1;

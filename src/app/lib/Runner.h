@@ -7,6 +7,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/input/InputScriptPlayer.h"
+#include "platform/services/Services.h"
 
 namespace app {
 
@@ -26,6 +27,11 @@ struct RunOptions {
 
 // Parses tarvessa-play's arguments; false with `error` set on a bad command line.
 bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* options, std::string* error);
+
+// Installs the local services and the run's ambient state in a world's record:
+// assets root, settings and preferences (from --data or the default data folder),
+// screen size and the trace switch.
+void InstallServices(engine::Services& services, const RunOptions& options);
 
 // A run being played: the process set up (types, settings, preferences, screen),
 // a world with its systems and scripted input, and the first scenes asked for.

@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/World.h"
+#include "platform/store/Log.h"
 
 namespace engine {
 
@@ -27,6 +28,19 @@ void Component::StartRoutine(Routine routine) {
 
 void Component::StopAllRoutines() {
   if (gameObject_ && gameObject_->scene()->world()) gameObject_->scene()->world()->StopRoutines(this);
+}
+
+void LogError(const Component& c, std::string_view member, std::string_view message) {
+  std::string line = c.gameObject() ? c.gameObject()->Path() : std::string("(no object)");
+  line += ':';
+  line += c.type().name;
+  if (!member.empty()) {
+    line += '.';
+    line += member;
+  }
+  line += ": ";
+  line += message;
+  Log::Error(line);
 }
 
 void Component::Reflect(Reflector<Component>& r) { r.Method("SetEnabled", &Component::SetEnabled); }

@@ -9,6 +9,8 @@
 // together become true or false.
 #include <coroutine>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/engine/Reflect.h"
 
@@ -61,6 +63,7 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   friend struct Maker;
+  friend bool CheckFields(const Component& c);
   GameObject* gameObject_ = nullptr;
   const TypeInfo* type_ = nullptr;
   bool enabled_ = true;
@@ -71,7 +74,12 @@ class Component : public Object {
   bool dying_ = false;
   int updateSlot_ = -1;
   int fixedSlot_ = -1;
+  mutable std::vector<bool> reportedFields_;  // field facts CheckFields has logged, by field index
 };
+
+// Logs "Stage3/Door:Type.member: message" ("Stage3/Door:Type: message" when
+// `member` is empty): the one form of a component's error lines.
+void LogError(const Component& c, std::string_view member, std::string_view message);
 
 namespace detail {
 template <class T>

@@ -9,4 +9,5 @@
 #include "platform/engine/SceneValue.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/services/Services.h"
 #include "platform/store/Log.h"

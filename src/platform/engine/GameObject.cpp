@@ -38,18 +38,18 @@ void GameObject::Refresh() {
 void GameObject::RefreshComponent(Component* c) {
   if (activeInHierarchy_ && !c->awoken_ && !c->dying_) {
     c->awoken_ = true;
-    if (Trace::on) Trace::Moment("awake", c);
+    if (Trace::on()) Trace::Moment("awake", c);
     c->Awake();
   }
   bool want = c->enabled_ && activeInHierarchy_ && !c->dying_ && c->awoken_;
   if (want && !c->notified_) {
     c->notified_ = true;
-    if (Trace::on) Trace::Moment("enable", c);
+    if (Trace::on()) Trace::Moment("enable", c);
     c->OnEnable();
     if (!c->started_ && scene_->world()) scene_->world()->QueueStart(c);
   } else if (!want && c->notified_) {
     c->notified_ = false;
-    if (Trace::on) Trace::Moment("disable", c);
+    if (Trace::on()) Trace::Moment("disable", c);
     c->OnDisable();
   }
 }

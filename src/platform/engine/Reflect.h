@@ -8,9 +8,32 @@
 //     r.Method("TouchCountUp", &CountEventTrigger::TouchCountUp);
 //   }
 //
+// What a field's value must be is declared with the field, once:
+//
+//     r.Field("targetTransform", &ScaleEventTrigger::targetTransform).Required();
+//     r.Field("animationCurve", &ScaleEventTrigger::animationCurve).NonEmpty();
+//     r.Field("performanceTime", &ScaleEventTrigger::performanceTime).Positive();
+//
+//   Required()      scene data must set it: a reference or template names something,
+//                   a list, text or curve has at least one entry (a curve: a key),
+//                   and each entry of a list of references names something
+//   NonEmpty()      the same, said of a list, text or curve
+//   Min(n)          a list, text or curve, when given, has at least n entries
+//   Positive()      a number greater than 0 (each number of a Vec2 / Vec3)
+//   NonNegative()   a number of 0 or more
+//   Range(lo, hi)   a number from lo to hi
+//
+// The lint (CheckFieldNeeds, FieldCheck.h) reports an unmet fact at its place in
+// the file; at run time CheckFields reports it once per component and field,
+// before the component's Start, as "Stage3/Door:ScaleEventTrigger.targetTransform:
+// not set". A fact that holds only when another field says so is not a field
+// fact: the component's own lint check and code test it.
+//
 // TypeOf<T>() builds a type's description once, on first use. Component types are
 // found by name through the TypeRegistry, which each folder fills in one call.
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +50,10 @@ namespace engine {
 class Component;
 class GameObject;
 class Transform;
+class TimeCurve;
+struct Template;
+struct Vec2;
+struct Vec3;
 struct CheckContext;
 struct ApplyContext;
 
@@ -46,10 +73,142 @@ class Codec {
 template <class T, class Enable = void>
 struct CodecFor;
 
+// What a value looks like to the field facts.
+enum class FieldShape : uint8_t { Other, Number, Numbers, Reference, List, Text, Curve };
+
+// A field's value as the facts judge it: from scene data (lint) or from the live field.
+struct FieldValue {
+  bool given = false;  // data: present and not null; live: a live target, or any entries
+  size_t count = 0;    // entries of a list, text or curve
+  double low = 0;      // the least and greatest of a number or a Vec2 / Vec3
+  double high = 0;
+  int unsetEntry = -1;  // the first entry of a list of references that names nothing
+};
+
+// The facts declared with a field (see the top of this file).
+struct FieldNeeds {
+  bool required = false;
+  size_t minCount = 0;
+  double low = -std::numeric_limits<double>::infinity();
+  double high = std::numeric_limits<double>::infinity();
+  bool lowExclusive = false;  // Positive: greater than `low`, not equal
+  bool any() const {
+    return required || minCount > 0 || low != -std::numeric_limits<double>::infinity() ||
+           high != std::numeric_limits<double>::infinity();
+  }
+};
+
 struct FieldInfo {
   std::string name;
   const Codec* codec = nullptr;
   std::function<void*(void* self)> address;  // self is the declaring type, as void*
+  FieldShape shape = FieldShape::Other;
+  FieldNeeds needs;
+  FieldValue (*read)(const void* field) = nullptr;  // the live value, for CheckFields
+};
+
+namespace detail {
+template <class M>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
+template <class M>
+struct IsList : std::false_type {};
+template <class T, class A>
+struct IsList<std::vector<T, A>> : std::true_type {};
+
+template <class M>
+constexpr FieldShape ShapeOf() {
+  if constexpr (std::is_same_v<M, bool>) return FieldShape::Other;
+  else if constexpr (std::is_arithmetic_v<M>) return FieldShape::Number;
+  else if constexpr (std::is_same_v<M, Vec2> || std::is_same_v<M, Vec3>) return FieldShape::Numbers;
+  else if constexpr (IsRef<M>::value || std::is_same_v<M, Template>) return FieldShape::Reference;
+  else if constexpr (std::is_same_v<M, TimeCurve>) return FieldShape::Curve;
+  else if constexpr (std::is_same_v<M, std::string>) return FieldShape::Text;
+  else if constexpr (IsList<M>::value) return FieldShape::List;
+  else return FieldShape::Other;
+}
+
+template <class M>
+FieldValue ReadField(const void* field) {
+  const M& m = *static_cast<const M*>(field);
+  FieldValue v;
+  constexpr FieldShape shape = ShapeOf<M>();
+  if constexpr (shape == FieldShape::Number) {
+    v.given = true;
+    v.low = v.high = double(m);
+  } else if constexpr (shape == FieldShape::Numbers) {
+    v.given = true;
+    v.low = std::min(m.x, m.y);
+    v.high = std::max(m.x, m.y);
+    if constexpr (std::is_same_v<M, Vec3>) {
+      v.low = std::min(v.low, double(m.z));
+      v.high = std::max(v.high, double(m.z));
+    }
+  } else if constexpr (shape == FieldShape::Reference) {
+    v.given = bool(m);
+  } else if constexpr (shape == FieldShape::Curve) {
+    v.count = size_t(m.length());
+    v.given = v.count > 0;
+  } else if constexpr (shape == FieldShape::List || shape == FieldShape::Text) {
+    v.count = m.size();
+    v.given = v.count > 0;
+    if constexpr (shape == FieldShape::List && ShapeOf<typename M::value_type>() == FieldShape::Reference) {
+      for (size_t i = 0; i < m.size() && v.unsetEntry < 0; ++i)
+        if (!bool(m[i])) v.unsetEntry = int(i);
+    }
+  } else {
+    v.given = true;
+  }
+  return v;
+}
+}  // namespace detail
+
+// Declares the facts of the field just added (returned by Reflector::Field).
+template <class M>
+class FieldFacts {
+  static constexpr FieldShape kShape = detail::ShapeOf<M>();
+  static constexpr bool kCollection =
+      kShape == FieldShape::List || kShape == FieldShape::Text || kShape == FieldShape::Curve;
+  static constexpr bool kNumber = kShape == FieldShape::Number || kShape == FieldShape::Numbers;
+
+ public:
+  explicit FieldFacts(FieldInfo& field) : field_(field) {}
+  FieldFacts& Required() {
+    field_.needs.required = true;
+    return *this;
+  }
+  FieldFacts& NonEmpty() {
+    static_assert(kCollection, "NonEmpty is said of a list, a text or a curve");
+    return Required();
+  }
+  FieldFacts& Min(size_t count) {
+    static_assert(kCollection, "Min is said of a list, a text or a curve");
+    field_.needs.minCount = count;
+    return *this;
+  }
+  FieldFacts& Positive() {
+    static_assert(kNumber, "Positive is said of a number");
+    field_.needs.low = 0;
+    field_.needs.lowExclusive = true;
+    return *this;
+  }
+  FieldFacts& NonNegative() {
+    static_assert(kNumber, "NonNegative is said of a number");
+    field_.needs.low = 0;
+    field_.needs.lowExclusive = false;
+    return *this;
+  }
+  FieldFacts& Range(double low, double high) {
+    static_assert(kNumber, "Range is said of a number");
+    field_.needs.low = low;
+    field_.needs.high = high;
+    field_.needs.lowExclusive = false;
+    return *this;
+  }
+
+ private:
+  FieldInfo& field_;  // valid until the next field is declared
 };
 
 // The argument an event binding passes to an operation.
@@ -135,9 +294,9 @@ class Reflector {
     const TypeInfo& b = TypeOf<B>();
     info_.base = &b;
     for (const FieldInfo& f : b.fields) {
-      info_.fields.push_back({f.name, f.codec, [a = f.address](void* s) {
-                                return a(static_cast<B*>(static_cast<T*>(s)));
-                              }});
+      FieldInfo copy = f;
+      copy.address = [a = f.address](void* s) { return a(static_cast<B*>(static_cast<T*>(s))); };
+      info_.fields.push_back(std::move(copy));
     }
     for (const MethodInfo& m : b.methods) {
       MethodInfo copy = m;
@@ -148,18 +307,16 @@ class Reflector {
 
   // A field scene data may set. Its type needs a codec (SceneValue.h).
   template <class M>
-  void Field(std::string name, M T::*member) {
-    info_.fields.push_back({std::move(name), &CodecFor<M>::Get(),
-                            [member](void* s) -> void* { return &(static_cast<T*>(s)->*member); }});
+  FieldFacts<M> Field(std::string name, M T::*member) {
+    return Add<M>(std::move(name), [member](void* s) -> void* { return &(static_cast<T*>(s)->*member); });
   }
 
   // A field of a record member, written flat in the owner's data: the renderer's
   // "shape" key sets sprite.shape.
   template <class R, class M>
-  void Field(std::string name, R T::*record, M R::*member) {
-    info_.fields.push_back({std::move(name), &CodecFor<M>::Get(), [record, member](void* s) -> void* {
-                              return &((static_cast<T*>(s)->*record).*member);
-                            }});
+  FieldFacts<M> Field(std::string name, R T::*record, M R::*member) {
+    return Add<M>(std::move(name),
+                  [record, member](void* s) -> void* { return &((static_cast<T*>(s)->*record).*member); });
   }
 
   // An operation with no argument, for event bindings.
@@ -178,6 +335,18 @@ class Reflector {
   }
 
  private:
+  template <class M>
+  FieldFacts<M> Add(std::string name, std::function<void*(void*)> address) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.codec = &CodecFor<M>::Get();
+    f.address = std::move(address);
+    f.shape = detail::ShapeOf<M>();
+    f.read = &detail::ReadField<M>;
+    info_.fields.push_back(std::move(f));
+    return FieldFacts<M>(info_.fields.back());
+  }
+
   TypeInfo& info_;
 };
 

@@ -103,6 +103,10 @@ std::shared_ptr<SceneData> SceneCache::ReadScene(std::string_view name, std::vec
 }
 
 std::shared_ptr<const SceneData> SceneCache::Template(std::string_view name, std::string* problem) {
+  if (readFrom_ != *root_) {  // the assets root moved since: what was read is another folder's
+    Clear();
+    readFrom_ = *root_;
+  }
   if (auto it = templates_.find(name); it != templates_.end()) {
     if (!it->second) *problem = "template \"" + std::string(name) + "\" includes itself";
     return it->second;

@@ -26,10 +26,15 @@ class SceneCache {
   // A template file, parsed and checked once; null with `problem` set when absent or bad.
   std::shared_ptr<const SceneData> Template(std::string_view name, std::string* problem);
   TemplateSource Source();
-  void Clear() { templates_.clear(); }
+  // Forgets every template read, so the next use reads the file again.
+  void Clear() {
+    templates_.clear();
+    badTemplates_.clear();
+  }
 
  private:
   const std::string* root_;
+  std::string readFrom_;  // the root the templates were read from
   std::map<std::string, std::shared_ptr<const SceneData>, std::less<>> templates_;
   std::map<std::string, std::string, std::less<>> badTemplates_;
 };

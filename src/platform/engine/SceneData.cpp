@@ -6,22 +6,12 @@ namespace engine {
 namespace {
 using nlohmann::json;
 
-std::string Escape(std::string_view key) {
-  std::string out;
-  for (char c : key) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
-  }
-  return out;
-}
-
 struct Reader {
   SceneData& data;
   std::vector<std::string>& problems;
 
   void Problem(const std::string& pointer, std::string_view message) {
-    problems.push_back(data.label + ": " + (pointer.empty() ? "/" : pointer) + ": " + std::string(message));
+    problems.push_back(ProblemLine(data.label, pointer, message));
   }
 
   void ReadVec(const json& node, const char* key, const std::string& ptr, Vec3* out) {
@@ -87,7 +77,7 @@ struct Reader {
         else Problem(ptr + "/active", "expected true or false");
       } else if (key != "position" && key != "rotation" && key != "scale" && key != "components" &&
                  key != "children") {
-        Problem(ptr + "/" + Escape(key), "unknown key (an object has name, active, position, rotation, "
+        Problem(ptr + PointerStep(key), "unknown key (an object has name, active, position, rotation, "
                                          "scale, components, children)");
       }
     }
@@ -128,31 +118,9 @@ int SceneData::SubtreeEnd(int index) const {
   return end;
 }
 
-void CheckContext::Problem(std::string_view message) {
-  problems.push_back(data.label + ": " + (pointer.empty() ? "/" : pointer) + ": " + std::string(message));
-}
-
-CheckContext::Sub::Sub(CheckContext& c, std::string_view key) : ctx(c), size(c.pointer.size()) {
-  c.pointer += '/';
-  c.pointer += Escape(key);
-}
-
-CheckContext::Sub::Sub(CheckContext& c, size_t index) : ctx(c), size(c.pointer.size()) {
-  c.pointer += '/';
-  c.pointer += std::to_string(index);
-}
-
 GameObject* ApplyContext::Object(std::string_view path) const {
   int i = data.FindPath(path);
   return i < 0 ? nullptr : objectAt(i);
-}
-
-std::string JsonErrorText(const nlohmann::json::exception& e) {
-  std::string what = e.what();
-  size_t at = what.find("parse error");
-  if (at != std::string::npos) return what.substr(at);
-  size_t close = what.find("] ");
-  return close == std::string::npos ? what : what.substr(close + 2);
 }
 
 std::shared_ptr<SceneData> ParseScene(std::string_view text, std::string name, std::string label, bool isTemplate,
@@ -163,10 +131,8 @@ std::shared_ptr<SceneData> ParseScene(std::string_view text, std::string name, s
   data->isTemplate = isTemplate;
   std::vector<std::string> local;
   Reader reader{*data, problems ? *problems : local};
-  try {
-    data->doc = json::parse(text.begin(), text.end());
-  } catch (const json::exception& e) {  // syntax, and numbers too large for a double
-    reader.problems.push_back(data->label + ": " + JsonErrorText(e));
+  if (std::string why; !ParseJson(text, &data->doc, &why)) {
+    reader.problems.push_back(data->label + ": " + why);
     return data;
   }
   // Pass 1: the objects and their components' types.
@@ -176,7 +142,7 @@ std::shared_ptr<SceneData> ParseScene(std::string_view text, std::string name, s
     reader.Problem("", "expected an object with \"objects\"");
   } else {
     for (auto it = data->doc.begin(); it != data->doc.end(); ++it)
-      if (it.key() != "objects") reader.Problem("/" + Escape(it.key()), "unknown key (a scene has objects)");
+      if (it.key() != "objects") reader.Problem(PointerStep(it.key()), "unknown key (a scene has objects)");
     const json& objects = data->doc["objects"];
     if (!objects.is_array()) {
       reader.Problem("/objects", "expected a list of objects");
@@ -186,7 +152,7 @@ std::shared_ptr<SceneData> ParseScene(std::string_view text, std::string name, s
     }
   }
   // Pass 2: every field, path and binding against that data.
-  CheckContext ctx{*data, reader.problems, templates, {}, nullptr};
+  CheckContext ctx(*data, reader.problems, templates);
   for (const ObjectData& o : data->objects)
     for (const ComponentData& c : o.components) {
       ctx.pointer = c.pointer;

@@ -16,6 +16,7 @@
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Reflect.h"
+#include "platform/store/JsonCheck.h"
 
 namespace engine {
 
@@ -55,22 +56,13 @@ struct SceneData {
 // Finds template files (ASSETS/templates/NAME.json), parsed and checked once.
 using TemplateSource = std::function<std::shared_ptr<const SceneData>(std::string_view name, std::string* problem)>;
 
-struct CheckContext {
+// Where a codec's Check reports: problem lines at the value's JSON pointer.
+struct CheckContext : JsonProblems {
+  CheckContext(const SceneData& d, std::vector<std::string>& lines, TemplateSource t = {})
+      : JsonProblems{d.label, lines, {}}, data(d), templates(std::move(t)) {}
   const SceneData& data;
-  std::vector<std::string>& problems;
   TemplateSource templates;
-  std::string pointer;
   const ComponentData* component = nullptr;
-
-  void Problem(std::string_view message);
-  // Appends "/key" to the pointer for the life of the guard.
-  struct Sub {
-    Sub(CheckContext& c, std::string_view key);
-    Sub(CheckContext& c, size_t index);
-    ~Sub() { ctx.pointer.resize(size); }
-    CheckContext& ctx;
-    size_t size;
-  };
 };
 
 class GameObject;
@@ -84,10 +76,6 @@ struct ApplyContext {
   Component* component = nullptr;
   GameObject* Object(std::string_view path) const;
 };
-
-// The text of a JSON reading error without the library's "[json.exception...]"
-// prefix: "parse error at line 2, column 5: ..." or "number overflow parsing '1e309'".
-std::string JsonErrorText(const nlohmann::json::exception& e);
 
 // Parses and checks a scene (or, with `isTemplate`, a template: one object).
 // Returns the data even when there are problems (lint wants them all).

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/services/Services.h"
 #include "platform/store/Log.h"
 
 namespace engine {
@@ -14,6 +15,11 @@ std::string Describe(const Object* o) {
   return "?";
 }
 }  // namespace
+
+bool Trace::on() {
+  World* world = World::Current();
+  return world && world->services().trace;
+}
 
 void Trace::Line(std::string_view what) { Log::Line("frame " + std::to_string(Frame()) + " " + std::string(what)); }
 
@@ -69,7 +75,7 @@ void SceneEvent::SetOwner(Component* owner, const std::string* field) {
 }
 
 void SceneEvent::Run(const Arg* value) const {
-  if (Trace::on) {
+  if (Trace::on()) {
     Object* owner = ObjectTable::Get().Find(owner_);
     Trace::Line("event " + (owner ? Describe(owner) : std::string("?")) + "." + (field_ ? *field_ : "?"));
   }
@@ -78,7 +84,7 @@ void SceneEvent::Run(const Arg* value) const {
   for (const Binding& b : snapshot->bindings) {
     Object* target = ObjectTable::Get().Find(b.target);
     if (!target) continue;
-    if (Trace::on) Trace::Line("call " + Describe(target) + "." + b.method->name);
+    if (Trace::on()) Trace::Line("call " + Describe(target) + "." + b.method->name);
     if (b.passesValue && value) {
       Arg a = *value;
       if (b.method->arg == ArgKind::Float && a.kind == ArgKind::Int) a.f = float(a.i);

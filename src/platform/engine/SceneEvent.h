@@ -80,8 +80,9 @@ class ValueEvent : public SceneEvent {
 };
 
 // Tracing of events and lifecycle moments, as "frame N ..." lines on the log.
+// Switched by the current world's Services::trace.
 struct Trace {
-  static inline bool on = false;
+  static bool on();
   static void Line(std::string_view what);
   static void Moment(const char* moment, const Component* c);
 };

@@ -6,6 +6,7 @@
 #include "platform/engine/SceneBuilder.h"
 #include "platform/engine/World.h"
 #include "platform/store/Log.h"
+#include "platform/store/TimeCurveJson.h"
 
 namespace engine {
 using nlohmann::json;
@@ -233,26 +234,6 @@ void ApplyFields(void* self, const json& v, ApplyContext& ctx, const TypeInfo& t
   }
 }
 
-void CheckEnum(const json& v, CheckContext& ctx, const char* const* names, size_t count) {
-  if (v.is_number_integer()) {
-    long long i = v.get<long long>();
-    if (i >= 0 && size_t(i) < count) return;
-  } else if (v.is_string()) {
-    for (size_t i = 0; i < count; ++i)
-      if (v.get_ref<const std::string&>() == names[i]) return;
-  }
-  std::string list;
-  for (size_t i = 0; i < count; ++i) list += (i ? ", \"" : "\"") + std::string(names[i]) + "\"";
-  ctx.Problem("expected one of " + list);
-}
-
-int ReadEnum(const json& v, const char* const* names, size_t count) {
-  if (v.is_number_integer()) return v.get<int>();
-  for (size_t i = 0; i < count; ++i)
-    if (v.get_ref<const std::string&>() == names[i]) return int(i);
-  return 0;
-}
-
 }  // namespace detail
 
 // --- plain values -------------------------------------------------------------
@@ -336,71 +317,13 @@ void CodecFor<Color>::Apply(void* f, const json& v, ApplyContext&) const {
 
 // --- curves ---------------------------------------------------------------------
 
-namespace {
-const char* const kWrapNames[] = {"clamp", "loop", "pingpong"};
-}
-
 const Codec& CodecFor<TimeCurve>::Get() {
   static const CodecFor c;
   return c;
 }
-void CodecFor<TimeCurve>::Check(const json& v, CheckContext& ctx) const {
-  if (!v.is_object()) return ctx.Problem("expected a curve {\"keys\": [[time, value], ...]}");
-  for (auto it = v.begin(); it != v.end(); ++it) {
-    CheckContext::Sub sub(ctx, it.key());
-    if (it.key() == "preWrap" || it.key() == "postWrap") {
-      detail::CheckEnum(*it, ctx, kWrapNames, 3);
-    } else if (it.key() == "keys") {
-      if (!it->is_array()) {
-        ctx.Problem("expected a list of keys");
-        continue;
-      }
-      double last = -std::numeric_limits<double>::infinity();
-      for (size_t i = 0; i < it->size(); ++i) {
-        CheckContext::Sub k(ctx, i);
-        const json& key = (*it)[i];
-        bool ok = key.is_array() && (key.size() == 2 || key.size() == 4);
-        for (size_t j = 0; ok && j < key.size(); ++j) ok = key[j].is_number();
-        if (!ok) {
-          ctx.Problem("expected [time, value] or [time, value, inTangent, outTangent]");
-        } else if (key[0].get<double>() <= last) {
-          ctx.Problem("key times must increase");
-        } else {
-          last = key[0].get<double>();
-        }
-      }
-    } else {
-      ctx.Problem("unknown key (a curve has keys, preWrap, postWrap)");
-    }
-  }
-}
+void CodecFor<TimeCurve>::Check(const json& v, CheckContext& ctx) const { CheckTimeCurve(v, ctx); }
 void CodecFor<TimeCurve>::Apply(void* f, const json& v, ApplyContext&) const {
-  TimeCurve& curve = *static_cast<TimeCurve*>(f);
-  curve = TimeCurve();
-  bool anyWithoutTangents = false;
-  std::vector<bool> explicitTangents;
-  if (auto keys = v.find("keys"); keys != v.end()) {
-    for (const json& k : *keys) {
-      CurveKey key{k[0].get<float>(), k[1].get<float>(), 0, 0};
-      if (k.size() == 4) {
-        key.inTangent = k[2].get<float>();
-        key.outTangent = k[3].get<float>();
-      } else {
-        anyWithoutTangents = true;
-      }
-      explicitTangents.push_back(k.size() == 4);
-      curve.keys.push_back(key);
-    }
-  }
-  if (anyWithoutTangents) {
-    // Two-number keys get linear tangents (slopes to their neighbours).
-    TimeCurve linear = curve;
-    linear.SmoothLinearTangents();
-    for (size_t i = 0; i < curve.keys.size(); ++i)
-      if (!explicitTangents[i]) curve.keys[i] = linear.keys[i];
-  }
-  if (auto w = v.find("preWrap"); w != v.end()) curve.preWrap = CurveWrap(detail::ReadEnum(*w, kWrapNames, 3));
-  if (auto w = v.find("postWrap"); w != v.end()) curve.postWrap = CurveWrap(detail::ReadEnum(*w, kWrapNames, 3));
+  *static_cast<TimeCurve*>(f) = ReadTimeCurve(v);
 }
 
 // --- templates ------------------------------------------------------------------

@@ -127,11 +127,6 @@ struct CodecFor<ValueEvent<A>> : Codec {
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumNames(e); };
 
-namespace detail {
-void CheckEnum(const nlohmann::json& v, CheckContext& ctx, const char* const* names, size_t count);
-int ReadEnum(const nlohmann::json& v, const char* const* names, size_t count);
-}  // namespace detail
-
 template <NamedEnum E>
 struct CodecFor<E> : Codec {
   static const Codec& Get() {
@@ -140,11 +135,11 @@ struct CodecFor<E> : Codec {
   }
   void Check(const nlohmann::json& v, CheckContext& ctx) const override {
     auto names = EnumNames(E{});
-    detail::CheckEnum(v, ctx, names.data(), names.size());
+    CheckEnumName(v, ctx, names.data(), names.size());
   }
   void Apply(void* f, const nlohmann::json& v, ApplyContext&) const override {
     auto names = EnumNames(E{});
-    *static_cast<E*>(f) = E(detail::ReadEnum(v, names.data(), names.size()));
+    *static_cast<E*>(f) = E(EnumIndex(v, names.data(), names.size()));
   }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/engine/FieldCheck.h"
 #include "platform/engine/SceneBuilder.h"
 #include "platform/engine/SceneEvent.h"
 #include "platform/services/Services.h"
@@ -12,8 +13,8 @@ namespace engine {
 
 World::World()
     : persistent_(std::make_unique<Scene>(this, "DontDestroyOnLoad")),
-      cache_(std::make_unique<SceneCache>(&assetsRoot_)),
-      services_(std::make_unique<Services>()) {
+      services_(std::make_unique<Services>()),
+      cache_(std::make_unique<SceneCache>(&services_->assetsRoot())) {
   current_ = this;
 }
 
@@ -25,11 +26,6 @@ World::~World() {
   systems_.clear();
   services_.reset();
   if (current_ == this) current_ = nullptr;
-}
-
-void World::SetAssetsRoot(std::string root) {
-  assetsRoot_ = std::move(root);
-  cache_->Clear();
 }
 
 // --- scenes ---------------------------------------------------------------
@@ -216,7 +212,8 @@ void World::RunStarts() {
     c->startQueued_ = false;
     if (c->started_ || !c->notified_ || c->dying_) continue;
     c->started_ = true;
-    if (Trace::on) Trace::Moment("start", c);
+    if (Trace::on()) Trace::Moment("start", c);
+    CheckFields(*c);
     c->Start();
   }
 }
@@ -350,7 +347,7 @@ void World::DestroyNow(std::vector<Component*> comps, std::vector<GameObject*> o
   for (Handle h : handles)
     if (Component* c = live(h); c && c->notified_) {
       c->notified_ = false;
-      if (Trace::on) Trace::Moment("disable", c);
+      if (Trace::on()) Trace::Moment("disable", c);
       c->OnDisable();
     }
   for (Handle h : handles)
@@ -358,7 +355,7 @@ void World::DestroyNow(std::vector<Component*> comps, std::vector<GameObject*> o
       c->dying_ = true;
       StopRoutines(c);
       if (c->awoken_) {
-        if (Trace::on) Trace::Moment("destroy", c);
+        if (Trace::on()) Trace::Moment("destroy", c);
         c->OnDestroy();
       }
     }

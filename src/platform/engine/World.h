@@ -69,10 +69,6 @@ class World {
   static World* Current() { return current_; }
   void MakeCurrent() { current_ = this; }
 
-  // Scene files: ASSETS/scenes/NAME.json. Default "assets".
-  void SetAssetsRoot(std::string root);
-  const std::string& assetsRoot() const { return assetsRoot_; }
-
   // Scene operations complete at the start of a later frame, in the order asked,
   // never inside the call. A name with no scene file logs one error and changes
   // nothing. A Single load whose file has problems logs them and changes nothing.
@@ -130,7 +126,8 @@ class World {
   }
 
   SceneCache& cache() { return *cache_; }
-  // The outside services and ambient state this world runs with.
+  // The outside services and ambient state this world runs with (scene files are
+  // read from services().assetsRoot()/scenes/NAME.json).
   Services& services() { return *services_; }
 
   // Number of objects in every scene.
@@ -164,12 +161,11 @@ class World {
   void StopRoutines(const Component* owner);
 
   static inline World* current_ = nullptr;
-  std::string assetsRoot_ = "assets";
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<System>> systems_;
-  std::unique_ptr<SceneCache> cache_;
   std::unique_ptr<Services> services_;
+  std::unique_ptr<SceneCache> cache_;
   FrameTime time_;
   bool inFixedStep_ = false;
 

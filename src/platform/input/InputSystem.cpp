@@ -43,7 +43,7 @@ std::vector<Ref<T>> ComponentsOf(GameObject* o) {
 }
 
 void TraceUi(const char* what, GameObject* o, int finger) {
-  if (!Trace::on) return;
+  if (!Trace::on()) return;
   std::string line = std::string(what) + " " + o->Path();
   if (finger != 1) line += " finger " + std::to_string(finger);
   Trace::Line(line);
@@ -185,7 +185,7 @@ GameObject* InputSystem::PickWorld(Vec2 pos) {
 }
 
 void InputSystem::Deliver(GameObject* o, void (Component::*moment)(), const char* name) {
-  if (Trace::on) Trace::Line(std::string(name) + " " + o->Path());
+  if (Trace::on()) Trace::Line(std::string(name) + " " + o->Path());
   std::vector<Handle> comps;
   for (const auto& c : o->components()) comps.push_back(c->GetHandle());
   for (Handle h : comps)

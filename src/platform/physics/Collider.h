@@ -16,7 +16,7 @@
 // an active object; a collider disabled, deactivated or destroyed while overlapping
 // delivers its exits at once, inside its disabled moment.
 //
-// Trace (with Trace::on), one line per pair moment:
+// Trace (with Trace::on()), one line per pair moment:
 //   frame 12 trigger-enter Stage/Slot:BoxCollider Stage/Piece:SphereCollider
 //   frame 30 trigger-exit Stage/Slot:BoxCollider Stage/Piece:SphereCollider
 #include <cstdint>

@@ -30,7 +30,7 @@
 // are still alive. Changing isTrigger, the shape or a body's type takes effect at
 // the next physics step, where pairs that still overlap report nothing new.
 //
-// Trace (with Trace::on), one line per pair moment, first the side delivered first:
+// Trace (with Trace::on()), one line per pair moment, first the side delivered first:
 //   frame 12 trigger-enter-2d Stage/Slot:BoxCollider2D Stage/Piece:CircleCollider2D
 //   frame 30 trigger-exit-2d Stage/Slot:BoxCollider2D Stage/Piece:CircleCollider2D
 #include <cstdint>

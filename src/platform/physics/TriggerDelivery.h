@@ -33,7 +33,7 @@ void SendToObject(Handle receiver, Handle other, void (Component::*moment)(C*)) 
 // One pair moment: the trace line, then `first`'s object, then `second`'s.
 template <class C>
 void SendPair(C* first, C* second, const char* traceName, void (Component::*moment)(C*)) {
-  if (Trace::on) Trace::Line(std::string(traceName) + " " + Describe(first) + " " + Describe(second));
+  if (Trace::on()) Trace::Line(std::string(traceName) + " " + Describe(first) + " " + Describe(second));
   Handle a = first->GetHandle(), b = second->GetHandle();
   SendToObject<C>(a, b, moment);
   SendToObject<C>(b, a, moment);

@@ -18,6 +18,7 @@
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Sound.h"
 #include "platform/store/Log.h"
+#include "platform/services/Services.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/view/Screen.h"
 #include "platform/view/Vibration.h"
@@ -124,7 +125,7 @@ class Session {
       audio_.Follow();
       Pace(start);
     }
-    engine::PrefsStore::Shared().Save();
+    world_.services().prefs().Save();
     return 0;
   }
 

@@ -6,6 +6,8 @@
 #include "platform/services/CloudAuth.h"
 #include "platform/services/CloudStore.h"
 #include "platform/services/GamesSignIn.h"
+#include "platform/store/PrefsStore.h"
+#include "platform/store/Settings.h"
 
 namespace engine {
 
@@ -13,5 +15,26 @@ Services::Services() = default;
 Services::~Services() = default;
 
 Services& Services::Get() { return World::Current()->services(); }
+
+PrefsStore& Services::prefs() {
+  if (!prefs_) prefs_ = std::make_unique<PrefsStore>(DefaultDataDir() + "/prefs.json");
+  return *prefs_;
+}
+
+// Both Open calls load into the record's one store, so references handed out before stay valid.
+void Services::OpenPrefs(std::string file) {
+  if (prefs_) *prefs_ = PrefsStore(std::move(file));
+  else prefs_ = std::make_unique<PrefsStore>(std::move(file));
+}
+
+Settings& Services::settings() {
+  if (!settings_) settings_ = std::make_unique<Settings>(assetsRoot_, DefaultDataDir());
+  return *settings_;
+}
+
+void Services::OpenSettings(const std::string& assetsRoot, const std::string& dataDir) {
+  if (settings_) *settings_ = Settings(assetsRoot, dataDir);
+  else settings_ = std::make_unique<Settings>(assetsRoot, dataDir);
+}
 
 }  // namespace engine

@@ -15,6 +15,8 @@
 // and reading null back into a number is reported as a wrong type.
 #include <nlohmann/json.hpp>
 
+#include "platform/store/JsonCheck.h"
+
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -196,15 +198,14 @@ std::string ToJsonText(const T& record) {
   return ToJson(record).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-// Parses `text` and fills `record` as FromJson does. Text that does not parse gives
-// false with the parser's message; `record` is then unchanged. Never throws.
+// Parses `text` (ParseJson) and fills `record` as FromJson does. Text that does not
+// parse gives false with the parser's message; `record` is then unchanged. Never throws.
 template <class T>
 bool FromJsonText(std::string_view text, T& record, std::string* error) {
   nlohmann::json parsed;
-  try {
-    parsed = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {
-    if (error) *error = std::string("does not parse: ") + e.what();
+  std::string why;
+  if (!ParseJson(text, &parsed, &why)) {
+    if (error) *error = "does not parse: " + why;
     return false;
   }
   return FromJson(parsed, record, error);

@@ -14,9 +14,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/store/AtomicFile.h"
+#include "platform/store/JsonCheck.h"
 #include "platform/store/JsonRecord.h"
 #include "platform/store/Log.h"
-#include "platform/store/Settings.h"
 
 namespace engine {
 namespace {
@@ -107,11 +107,6 @@ bool EraseKey(std::map<std::string, V, std::less<>>& section, std::string_view k
   return true;
 }
 
-std::optional<PrefsStore>& SharedSlot() {
-  static std::optional<PrefsStore> shared;
-  return shared;
-}
-
 }  // namespace
 
 PrefsStore::PrefsStore(std::string file) : file_(std::move(file)) { Load(); }
@@ -126,11 +121,7 @@ void PrefsStore::Load() {
 
 void PrefsStore::Parse(const std::string& text) {
   json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::exception& e) {
-    return MoveAside(std::string("does not parse: ") + e.what());
-  }
+  if (std::string why; !ParseJson(text, &root, &why)) return MoveAside("does not parse: " + why);
   std::string problem = ShapeProblem(root);
   if (!problem.empty()) return MoveAside("has the wrong shape: " + problem);
 
@@ -235,21 +226,6 @@ bool PrefsStore::Save() {
   if (WriteFileAtomic(file_, root.dump(2, ' ', false, json::error_handler_t::replace) + "\n", &error)) return true;
   Log::Error("prefs not saved: " + error);
   return false;
-}
-
-PrefsStore& PrefsStore::Shared() {
-  std::optional<PrefsStore>& shared = SharedSlot();
-  if (!shared) shared.emplace(DefaultDataDir() + "/prefs.json");
-  return *shared;
-}
-
-void PrefsStore::OpenShared(std::string file) {
-  std::optional<PrefsStore>& shared = SharedSlot();
-  if (shared) {
-    *shared = PrefsStore(std::move(file));
-  } else {
-    shared.emplace(std::move(file));
-  }
 }
 
 }  // namespace engine

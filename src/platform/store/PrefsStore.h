@@ -3,7 +3,8 @@
 //   {"ints": {...}, "floats": {...}, "strings": {...}}
 // written through to disk (atomically) whenever a value changes. A key holds one value
 // of one type: setting it with another type replaces it.
-// Not thread-safe: use a store from the main thread only.
+// Not thread-safe: use a store from the main thread only. The game's own store is
+// Services::Get().prefs().
 #include <functional>
 #include <map>
 #include <string>
@@ -44,12 +45,6 @@ class PrefsStore {
   const std::string& File() const { return file_; }
   // Writes every value to the file now. Returns false, with an error line, on failure.
   bool Save();
-
-  // The process-wide store; until OpenShared is called, DefaultDataDir() + "/prefs.json".
-  static PrefsStore& Shared();
-  // Points the process-wide store at `file` and loads it. References returned by
-  // Shared() stay valid.
-  static void OpenShared(std::string file);
 
  private:
   template <class V>

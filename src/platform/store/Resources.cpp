@@ -2,28 +2,17 @@
 
 #include <cstdio>
 
+#include "platform/services/Services.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/Log.h"
 
 namespace engine {
-namespace {
-
-std::string& Root() {
-  static std::string root = "assets";
-  return root;
-}
-
-}  // namespace
-
-void SetAssetsRoot(std::string root) { Root() = std::move(root); }
-const std::string& AssetsRoot() { return Root(); }
-
 std::optional<std::string> LoadText(std::string_view name) {
   if (const char* why = RefuseFileName(name)) {
     Log::Error("text table name \"" + Printable(name) + "\" refused: " + why);
     return std::nullopt;
   }
-  std::string path = Root() + "/text/" + std::string(name) + ".json";
+  std::string path = Services::Get().assetsRoot() + "/text/" + std::string(name) + ".json";
   std::optional<std::string> text = ReadFile(path);
   if (!text) Log::Error("text table " + Printable(path) + " cannot be read");
   return text;

@@ -1,16 +1,12 @@
 #pragma once
-// Files packaged with the game, under the assets root (by default "assets", relative
-// to the working folder; the tools and tests point it elsewhere).
+// Files packaged with the game, under the assets root (Services::Get().assetsRoot(),
+// by default "assets", relative to the working folder; the tools and tests point it
+// elsewhere).
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
-
-// Sets the folder the packaged files are read from. Call at start-up, on the main thread.
-void SetAssetsRoot(std::string root);
-// The folder the packaged files are read from ("assets" until set).
-const std::string& AssetsRoot();
 
 // The text table `<assets root>/text/NAME.json`, as raw text. `name` is a plain file
 // name: an empty name or one holding '/', '\\', "..", or a NUL byte is refused, so no

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "platform/store/AtomicFile.h"
+#include "platform/store/JsonCheck.h"
 #include "platform/store/Log.h"
-#include "platform/store/Resources.h"
 
 namespace engine {
 namespace {
@@ -18,10 +18,8 @@ nlohmann::json LoadObject(const std::string& path) {
   std::optional<std::string> text = ReadFile(path);
   if (!text) return nlohmann::json::object();
   nlohmann::json parsed;
-  try {
-    parsed = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::exception& e) {
-    Log::Error("settings file " + path + " does not parse (" + e.what() + "); ignored");
+  if (std::string why; !ParseJson(*text, &parsed, &why)) {
+    Log::Error("settings file " + path + " does not parse (" + why + "); ignored");
     return nlohmann::json::object();
   }
   if (!parsed.is_object()) {
@@ -49,13 +47,6 @@ const nlohmann::json* Child(const nlohmann::json& node, std::string_view part) {
     return index && *index < node.size() ? &node[*index] : nullptr;
   }
   return nullptr;
-}
-
-// The process-wide settings. The first call decides how they start: loaded from the
-// default folders (Shared) or empty because Open is about to replace them.
-Settings& SharedSlot(bool load) {
-  static Settings shared = load ? Settings(AssetsRoot(), DefaultDataDir()) : Settings();
-  return shared;
 }
 
 }  // namespace
@@ -97,12 +88,6 @@ double Settings::GetNumber(std::string_view dottedKey, double fallback) const {
 bool Settings::GetBool(std::string_view dottedKey, bool fallback) const {
   const nlohmann::json* value = Find(dottedKey);
   return value && value->is_boolean() ? value->get<bool>() : fallback;
-}
-
-Settings& Settings::Shared() { return SharedSlot(true); }
-
-void Settings::Open(const std::string& assetsRoot, const std::string& dataDir) {
-  SharedSlot(false) = Settings(assetsRoot, dataDir);
 }
 
 }  // namespace engine

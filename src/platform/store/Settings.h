@@ -5,6 +5,7 @@
 // member (objects merge, any other value replaces; null removes a member).
 // Values are read by dotted key: "ads.house.failLoads" is member failLoads of member
 // house of member ads; a numeric part indexes an array ("ads.ids.0").
+// The game's own settings are Services::Get().settings().
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -34,13 +35,6 @@ class Settings {
 
   // The merged values.
   const nlohmann::json& Values() const { return values_; }
-
-  // The process-wide settings. Until Open is called they are loaded from AssetsRoot()
-  // and DefaultDataDir() on first use. Main thread only.
-  static Settings& Shared();
-  // Reloads the process-wide settings from these folders (start-up, tools, tests).
-  // References returned by Shared() stay valid.
-  static void Open(const std::string& assetsRoot, const std::string& dataDir);
 
  private:
   const nlohmann::json* Find(std::string_view dottedKey) const;

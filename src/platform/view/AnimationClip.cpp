@@ -7,13 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/SceneData.h"
-#include "platform/engine/SceneValue.h"
-#include "platform/engine/World.h"
+#include "platform/services/Services.h"
 #include "platform/store/AtomicFile.h"
+#include "platform/store/JsonCheck.h"
 #include "platform/store/JsonRecord.h"
 #include "platform/store/Log.h"
 #include "platform/store/Resources.h"
+#include "platform/store/TimeCurveJson.h"
 
 namespace engine {
 namespace {
@@ -37,44 +37,40 @@ int PropertyIndex(const json& v) {
 
 bool IsTime(const json& v) { return v.is_number() && v.get<double>() >= 0 && FitsFloat(v.get<double>()); }
 
-void CheckKeys(const json& v, CheckContext& ctx, std::initializer_list<const char*> allowed, const char* what) {
+void CheckKeys(const json& v, JsonProblems& ctx, std::initializer_list<const char*> allowed, const char* what) {
   for (auto it = v.begin(); it != v.end(); ++it) {
     bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* k) { return it.key() == k; });
     if (known) continue;
-    CheckContext::Sub sub(ctx, it.key());
+    JsonProblems::Sub sub(ctx, it.key());
     ctx.Problem(std::string("unknown key (") + what + ")");
   }
 }
 
-// The curve codec checks the shape; a clip also needs keys, at times of 0 or more,
-// with numbers a float can hold.
-void CheckCurve(const json& c, CheckContext& ctx) {
+// The curve check covers the shape; a clip also needs keys, at times of 0 or more.
+void CheckCurve(const json& c, JsonProblems& ctx) {
   size_t before = ctx.problems.size();
-  CodecFor<TimeCurve>::Get().Check(c, ctx);
+  CheckTimeCurve(c, ctx);
   if (ctx.problems.size() != before) return;
   auto keys = c.find("keys");
   if (keys == c.end() || keys->empty()) return ctx.Problem("a curve needs at least one key");
-  CheckContext::Sub sub(ctx, "keys");
+  JsonProblems::Sub sub(ctx, "keys");
   for (size_t i = 0; i < keys->size(); ++i) {
-    const json& key = (*keys)[i];
-    CheckContext::Sub k(ctx, i);
-    if (!IsTime(key[0])) return ctx.Problem("expected a key time of 0 or more");
-    for (const json& n : key)
-      if (!FitsFloat(n.get<double>())) return ctx.Problem("number out of range");
+    JsonProblems::Sub k(ctx, i);
+    if (!IsTime((*keys)[i][0])) return ctx.Problem("expected a key time of 0 or more");
   }
 }
 
-void CheckTrack(const json& t, CheckContext& ctx, std::vector<std::string>& seen) {
+void CheckTrack(const json& t, JsonProblems& ctx, std::vector<std::string>& seen) {
   if (!t.is_object()) return ctx.Problem("expected a track {path, property, curve}");
   CheckKeys(t, ctx, {"path", "property", "curve"}, "a track has path, property, curve");
   std::string path;
   if (auto p = t.find("path"); p != t.end()) {
-    CheckContext::Sub sub(ctx, "path");
+    JsonProblems::Sub sub(ctx, "path");
     if (!p->is_string()) ctx.Problem("expected a string");
     else path = p->get<std::string>();
   }
   {
-    CheckContext::Sub sub(ctx, "property");
+    JsonProblems::Sub sub(ctx, "property");
     auto p = t.find("property");
     if (p == t.end() || PropertyIndex(*p) < 0) {
       std::string list;
@@ -86,28 +82,28 @@ void CheckTrack(const json& t, CheckContext& ctx, std::vector<std::string>& seen
       seen.push_back(id);
     }
   }
-  CheckContext::Sub sub(ctx, "curve");
+  JsonProblems::Sub sub(ctx, "curve");
   auto c = t.find("curve");
   if (c == t.end()) return ctx.Problem("expected a curve {\"keys\": [[time, value], ...]}");
   CheckCurve(*c, ctx);
 }
 
-void CheckEvent(const json& e, CheckContext& ctx) {
+void CheckEvent(const json& e, JsonProblems& ctx) {
   if (!e.is_object()) return ctx.Problem("expected an event {time, method, arg}");
   CheckKeys(e, ctx, {"time", "method", "arg"}, "an event has time, method, arg");
   {
-    CheckContext::Sub sub(ctx, "time");
+    JsonProblems::Sub sub(ctx, "time");
     auto t = e.find("time");
     if (t == e.end() || !IsTime(*t)) ctx.Problem("expected a time of 0 or more");
   }
   {
-    CheckContext::Sub sub(ctx, "method");
+    JsonProblems::Sub sub(ctx, "method");
     auto m = e.find("method");
     if (m == e.end() || !m->is_string() || m->get_ref<const std::string&>().empty())
       ctx.Problem("expected an operation name");
   }
   if (auto a = e.find("arg"); a != e.end()) {
-    CheckContext::Sub sub(ctx, "arg");
+    JsonProblems::Sub sub(ctx, "arg");
     if (a->is_number_integer()) {
       double d = a->get<double>();
       if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) ctx.Problem("out of range");
@@ -119,39 +115,40 @@ void CheckEvent(const json& e, CheckContext& ctx) {
   }
 }
 
-void CheckList(const json& doc, const char* key, CheckContext& ctx, std::vector<std::string>* seen) {
+void CheckList(const json& doc, const char* key, JsonProblems& ctx, std::vector<std::string>* seen) {
   auto list = doc.find(key);
   if (list == doc.end()) return;
-  CheckContext::Sub sub(ctx, key);
+  JsonProblems::Sub sub(ctx, key);
   if (!list->is_array()) return ctx.Problem("expected a list");
   for (size_t i = 0; i < list->size(); ++i) {
-    CheckContext::Sub item(ctx, i);
+    JsonProblems::Sub item(ctx, i);
     if (seen) CheckTrack((*list)[i], ctx, *seen);
     else CheckEvent((*list)[i], ctx);
   }
 }
 
-void CheckHeader(const json& doc, CheckContext& ctx) {
+void CheckHeader(const json& doc, JsonProblems& ctx) {
   if (auto l = doc.find("length"); l != doc.end()) {
-    CheckContext::Sub sub(ctx, "length");
+    JsonProblems::Sub sub(ctx, "length");
     if (!IsTime(*l)) ctx.Problem("expected a length of 0 or more seconds");
   }
   if (auto w = doc.find("wrapMode"); w != doc.end()) {
-    CheckContext::Sub sub(ctx, "wrapMode");
-    CodecFor<AnimWrap>::Get().Check(*w, ctx);
+    JsonProblems::Sub sub(ctx, "wrapMode");
+    constexpr auto names = EnumNames(AnimWrap{});
+    CheckEnumName(*w, ctx, names.data(), names.size());
   }
 }
 
 // An explicit length must cover every event, or playback would never reach some.
-void CheckEventsInLength(const json& doc, CheckContext& ctx) {
+void CheckEventsInLength(const json& doc, JsonProblems& ctx) {
   auto l = doc.find("length");
   auto events = doc.find("events");
   if (l == doc.end() || events == doc.end()) return;
   double length = l->get<double>();
-  CheckContext::Sub sub(ctx, "events");
+  JsonProblems::Sub sub(ctx, "events");
   for (size_t i = 0; i < events->size(); ++i) {
-    CheckContext::Sub item(ctx, i);
-    CheckContext::Sub time(ctx, "time");
+    JsonProblems::Sub item(ctx, i);
+    JsonProblems::Sub time(ctx, "time");
     if ((*events)[i]["time"].get<double>() > length) ctx.Problem("after the clip's length, so it never fires");
   }
 }
@@ -159,16 +156,12 @@ void CheckEventsInLength(const json& doc, CheckContext& ctx) {
 // Parses the text and checks it; the document is null when there are problems.
 json CheckDocument(std::string_view file, std::string_view text, std::vector<std::string>& problems) {
   json doc;
-  try {
-    doc = json::parse(text.begin(), text.end());
-  } catch (const json::exception& e) {  // syntax, and numbers too large for a double
-    problems.push_back(std::string(file) + ": " + JsonErrorText(e));
+  if (std::string why; !ParseJson(text, &doc, &why)) {
+    problems.push_back(std::string(file) + ": " + why);
     return nullptr;
   }
-  SceneData label;
-  label.label = std::string(file);
   size_t before = problems.size();
-  CheckContext ctx{label, problems, {}, "", nullptr};
+  JsonProblems ctx{std::string(file), problems, {}};
   if (!doc.is_object()) {
     ctx.Problem("expected an object with \"tracks\" and/or \"events\"");
     return nullptr;
@@ -224,14 +217,12 @@ std::shared_ptr<const AnimationClip> AnimationClip::Parse(std::string_view name,
   auto clip = std::make_shared<AnimationClip>();
   clip->name = std::string(name);
   clip->file = std::string(file);
-  SceneData none;
-  ApplyContext apply{none, nullptr, {}, {}, nullptr};
   float latest = 0;
   for (const json& t : doc.value("tracks", json::array())) {
     AnimationTrack track;
     track.path = t.value("path", std::string());
     track.property = AnimProperty(PropertyIndex(t["property"]));
-    CodecFor<TimeCurve>::Get().Apply(&track.curve, t["curve"], apply);
+    track.curve = ReadTimeCurve(t["curve"]);
     latest = std::max(latest, track.curve.keys.back().time);
     clip->tracks.push_back(std::move(track));
   }
@@ -244,17 +235,14 @@ std::shared_ptr<const AnimationClip> AnimationClip::Parse(std::string_view name,
                    [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
   clip->length = doc.contains("length") ? doc["length"].get<float>() : latest;
   if (auto w = doc.find("wrapMode"); w != doc.end()) {
-    AnimWrap mode = AnimWrap::Once;
-    CodecFor<AnimWrap>::Get().Apply(&mode, *w, apply);
-    clip->wrapMode = mode;
+    constexpr auto names = EnumNames(AnimWrap{});
+    clip->wrapMode = AnimWrap(EnumIndex(*w, names.data(), names.size()));
   }
   return clip;
 }
 
 std::string AnimationClip::FileFor(std::string_view name) {
-  World* world = World::Current();
-  const std::string& root = world ? world->assetsRoot() : AssetsRoot();
-  return root + "/animations/" + std::string(name) + ".json";
+  return Services::Get().assetsRoot() + "/animations/" + std::string(name) + ".json";
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view name) {

@@ -1,4 +1,5 @@
 #include "platform/view/AudioSource.h"
+#include "platform/services/Services.h"
 #include "platform/store/Log.h"
 #include "platform/store/Resources.h"
 
@@ -122,8 +123,7 @@ bool AudioSource::Resolve() {
     Log::Error("sound clip name \"" + Printable(clip) + "\" refused: " + why);
     return false;
   }
-  World* world = World::Current();
-  std::string path = (world ? world->assetsRoot() : std::string("assets")) + "/sounds/" + clip;
+  std::string path = Services::Get().assetsRoot() + "/sounds/" + clip;
   auto& lengths = Lengths();
   auto known = lengths.find(path);
   if (known == lengths.end()) {

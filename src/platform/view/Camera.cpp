@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/services/Services.h"
 #include "platform/view/DrawList.h"
 #include "platform/view/Screen.h"
 
 namespace engine {
 namespace {
-// Enabled cameras in the order they were enabled; dead entries are dropped on read.
-std::vector<Ref<Camera>>& Enabled() {
-  static std::vector<Ref<Camera>> cameras;
-  return cameras;
-}
+std::vector<Ref<Camera>>& Enabled() { return Services::Get().cameras; }
 
 float Clamp01(float v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
 

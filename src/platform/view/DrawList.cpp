@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/services/Services.h"
 #include "platform/view/Camera.h"
 #include "platform/view/Canvas.h"
 #include "platform/view/RectTransform.h"
@@ -12,8 +13,6 @@
 
 namespace engine {
 namespace {
-DrawList* gRecording = nullptr;
-
 float Clamp01(float v) { return !(v > 0) ? 0 : v > 1 ? 1 : v; }
 
 Rect ScreenArea() { return {0, 0, float(Screen::width()), float(Screen::height())}; }
@@ -25,11 +24,11 @@ bool PreCull(Handle camera, DrawList* list) {
   if (!cam || !cam->isActiveAndEnabled()) return false;
   std::vector<Handle> comps;
   for (const auto& comp : cam->gameObject()->components()) comps.push_back(comp->GetHandle());
-  gRecording = list;
+  Services::Get().recording = list;
   for (Handle h : comps)
     if (auto* comp = dynamic_cast<Component*>(ObjectTable::Get().Find(h)); comp && comp->isActiveAndEnabled())
       comp->OnPreCull();
-  gRecording = nullptr;
+  Services::Get().recording = nullptr;
   return ObjectTable::Get().Find(camera) && cam->isActiveAndEnabled();
 }
 
@@ -102,7 +101,7 @@ void DrawList::Clear(Rect area, Color color) {
   commands.push_back(std::move(d));
 }
 
-DrawList* DrawList::Recording() { return gRecording; }
+DrawList* DrawList::Recording() { return Services::Get().recording; }
 
 void RunPreCull(World&) {
   for (Handle h : CameraHandles()) PreCull(h, nullptr);

@@ -2,24 +2,21 @@
 
 #include <string>
 
+#include "platform/services/Services.h"
 #include "platform/store/Log.h"
 
 namespace engine {
-namespace {
-int gWidth = 540;
-int gHeight = 960;
-}  // namespace
 
-int Screen::width() { return gWidth; }
-int Screen::height() { return gHeight; }
+int Screen::width() { return Services::Get().screenWidth; }
+int Screen::height() { return Services::Get().screenHeight; }
 
 void Screen::SetSize(int width, int height) {
   if (width < 1 || height < 1) {
     Log::Error("screen size " + std::to_string(width) + "x" + std::to_string(height) + " refused: both must be at least 1");
     return;
   }
-  gWidth = width;
-  gHeight = height;
+  Services::Get().screenWidth = width;
+  Services::Get().screenHeight = height;
 }
 
 }  // namespace engine

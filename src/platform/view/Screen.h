@@ -1,6 +1,7 @@
 #pragma once
-// The screen (or window) size in pixels. The window layer sets it, the headless
-// tool sets it from --screen WxH; it is 540 x 960 until set.
+// The screen (or window) size in pixels, kept in the current world's Services. The
+// window layer sets it, the headless tool sets it from --screen WxH; it is 540 x 960
+// until set.
 namespace engine {
 
 class Screen {

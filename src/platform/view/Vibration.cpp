@@ -1,21 +1,17 @@
 #include "platform/view/Vibration.h"
 
-namespace engine {
-namespace {
-int& Pending() {
-  static int pending = 0;
-  return pending;
-}
-}  // namespace
+#include "platform/services/Services.h"
 
-void Vibration::Vibrate() { ++Pending(); }
+namespace engine {
+
+void Vibration::Vibrate() { ++Services::Get().vibrationRequests; }
 
 int Vibration::TakeRequests() {
-  int taken = Pending();
-  Pending() = 0;
+  int taken = Services::Get().vibrationRequests;
+  Services::Get().vibrationRequests = 0;
   return taken;
 }
 
-int Vibration::pending() { return Pending(); }
+int Vibration::pending() { return Services::Get().vibrationRequests; }
 
 }  // namespace engine

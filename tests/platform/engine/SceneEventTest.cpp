@@ -122,7 +122,7 @@ TEST_F(SceneEventTest, TracePrintsEachEventAndEachCall) {
        "Stage3");
   Frames(2);
   TakeLog();
-  Trace::on = true;
+  world.services().trace = true;
   R("Door")->next.Invoke();
   EXPECT_EQ(TakeLog(), (Lines{"frame 2 event Stage3/Door:Relay.next", "frame 2 call Stage3/Door/Light:Relay.Fire",
                               "frame 2 event Stage3/Door/Light:Relay.next",

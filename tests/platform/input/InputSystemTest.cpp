@@ -226,7 +226,7 @@ TEST_F(InputSystemTest, LiftingFingerCountsOnItsLastFrame) {
 }
 
 TEST_F(InputSystemTest, TraceLinesForPointerMoments) {
-  Trace::on = true;
+  world.services().trace = true;
   TakeLog();
   int frame = world.time().frameCount;
   Finger(1, true, Px(-1, 0));

@@ -204,12 +204,12 @@ TEST_F(TriggerTest, TraceWritesOneLinePerPairMoment) {
   LoadPair(kTrigger, kSolid + "," + kKinematic);
   Step();
   TakeLog();
-  Trace::on = true;
+  world.services().trace = true;
   MoveA(0);
   Step();
   MoveA(5);
   Step();
-  Trace::on = false;
+  world.services().trace = false;
   Lines trigger;
   for (const auto& l : TakeLog())
     if (l.find("trigger") != std::string::npos) trigger.push_back(l);

@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "StoreTestSupport.h"
+#include "platform/services/Services.h"
 
 namespace engine {
 namespace {
@@ -145,6 +146,7 @@ TEST_F(PrefsStoreTest, CorruptFileIsMovedAsideOnceAndReplacedByTheNextChange) {
       {"top level is an array", "[1, 2]"},
       {"section is not an object", R"({"ints": 5, "strings": {"name": "Ana"}})"},
       {"not text", std::string("\x00\xff{", 3)},
+      {"text after a NUL", std::string("{\"ints\": {\"level\": 3}}\0{\"strings\": {}}", 38)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -244,18 +246,19 @@ TEST_F(PrefsStoreTest, UnreadableFileIsNeverOverwritten) {
   EXPECT_NE(Errors()[0].find(path), std::string::npos) << Errors()[0];
 }
 
-TEST_F(PrefsStoreTest, SharedStoreFollowsOpenSharedAndKeepsItsAddress) {
-  PrefsStore::OpenShared(path);
-  PrefsStore& shared = PrefsStore::Shared();
+TEST_F(PrefsStoreTest, ServicesStoreFollowsOpenPrefsAndKeepsItsAddress) {
+  Services services;
+  services.OpenPrefs(path);
+  PrefsStore& shared = services.prefs();
   shared.SetInt("level", 7);
 
   const std::string other = folder.Path("other/prefs.json");
-  PrefsStore::OpenShared(other);
-  EXPECT_EQ(&PrefsStore::Shared(), &shared);
+  services.OpenPrefs(other);
+  EXPECT_EQ(&services.prefs(), &shared);
   EXPECT_EQ(shared.File(), other);
   EXPECT_FALSE(shared.HasKey("level"));
 
-  PrefsStore::OpenShared(path);
+  services.OpenPrefs(path);
   EXPECT_EQ(shared.GetInt("level"), 7);
 }
 

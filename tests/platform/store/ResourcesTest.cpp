@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "StoreTestSupport.h"
+#include "platform/engine/World.h"
+#include "platform/services/Services.h"
 
 namespace engine {
 namespace {
@@ -10,20 +12,15 @@ namespace {
 class ResourcesTest : public testing::Test {
  protected:
   void SetUp() override {
-    previousRoot_ = AssetsRoot();
-    SetAssetsRoot(folder.Path("assets"));
+    world.services().SetAssetsRoot(folder.Path("assets"));
     store_test::WriteText(folder.Path("assets/text/menu.json"), R"({"play": "Play"})");
     // What a name escaping text/ would reach.
     store_test::WriteText(folder.Path("assets/secret.json"), "secret");
     store_test::WriteText(folder.Path("secret.json"), "secret");
   }
-  void TearDown() override { SetAssetsRoot(previousRoot_); }
-
+  World world;
   store_test::TempFolder folder;
   store_test::LogCapture log;
-
- private:
-  std::string previousRoot_;
 };
 
 TEST_F(ResourcesTest, LoadsATableByName) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "StoreTestSupport.h"
+#include "platform/services/Services.h"
 
 namespace engine {
 namespace {
@@ -90,15 +91,16 @@ TEST_F(SettingsTest, MalformedFileIsReportedOnceAndIgnored) {
   }
 }
 
-TEST_F(SettingsTest, SharedSettingsFollowOpen) {
+TEST_F(SettingsTest, ServicesSettingsFollowOpenSettings) {
   WriteAssets(kAssetSettings);
-  Settings::Open(assets, data);
-  Settings& shared = Settings::Shared();
+  Services services;
+  services.OpenSettings(assets, data);
+  Settings& shared = services.settings();
   EXPECT_EQ(shared.GetString("gameId"), "g-1");
 
   WriteData(R"({"gameId": "g-2"})");
-  Settings::Open(assets, data);
-  EXPECT_EQ(&Settings::Shared(), &shared);
+  services.OpenSettings(assets, data);
+  EXPECT_EQ(&services.settings(), &shared);
   EXPECT_EQ(shared.GetString("gameId"), "g-2");
 }
 

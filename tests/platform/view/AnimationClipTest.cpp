@@ -108,7 +108,7 @@ TEST_F(AnimationClipLoadTest, LoadReadsAFileOnceAndReportsBadOnesEveryTime) {
   std::string root = (std::filesystem::path(testing::TempDir()) / "clips-XXXXXX").string();
   ASSERT_NE(mkdtemp(root.data()), nullptr);
   std::filesystem::create_directories(root + "/animations");
-  world.SetAssetsRoot(root);
+  world.services().SetAssetsRoot(root);
   std::ofstream(root + "/animations/good.json") << R"({"events": [{"time": 0, "method": "M"}]})";
   std::ofstream(root + "/animations/bad.json") << R"({"events": [{"time": -1, "method": ""}]})";
 

@@ -74,7 +74,7 @@ class AnimationTest : public testsupport::EngineTest {
     if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
     root_ = pattern;
     std::filesystem::create_directories(root_ + "/animations");
-    world.SetAssetsRoot(root_);
+    world.services().SetAssetsRoot(root_);
   }
   ~AnimationTest() override {
     std::error_code ec;
@@ -143,7 +143,7 @@ TEST_F(AnimationTest, EventsFireWhenPlaybackPassesThemInEveryWrapMode) {
 }
 
 TEST_F(AnimationTest, TheCuckooClipCallsSoundActiveFourTimes) {
-  world.SetAssetsRoot(TM_SOURCE_DIR "/assets");
+  world.services().SetAssetsRoot(TM_SOURCE_DIR "/assets");
   Animation* anim = Animated(R"("clip": "cuckoo")");
   ASSERT_NE(anim, nullptr);
   Frames(33, 0.125f);
@@ -194,9 +194,9 @@ TEST_F(AnimationTest, EventArgumentsReachEveryComponentThatHasTheOperation) {
       {"type": "Animation", "clip": "args"}, {"type": "AnimProbe"}, {"type": "AnimProbe"}],
       "children": [{"name": "Child", "components": [{"type": "AnimProbe"}]}]}]})");
   ASSERT_NE(s, nullptr);
-  Trace::on = true;
+  world.services().trace = true;
   Frames(1, 0.125f);
-  Trace::on = false;
+  world.services().trace = false;
   EXPECT_EQ(Take(), (Lines{"count 3@1", "count 3@1", "level 2.00@1", "level 2.00@1", "flag on@1", "flag on@1",
                            "both@1", "both@1"}));
   // Traces show each call, like event bindings do.

@@ -35,7 +35,7 @@ class AudioSourceTest : public testsupport::EngineTest {
     if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
     root_ = pattern;
     std::filesystem::create_directories(root_ + "/sounds/stage");
-    world.SetAssetsRoot(root_);
+    world.services().SetAssetsRoot(root_);
     Sound("half.wav", Wav(22050, 11025));        // 0.5 s
     Sound("stage/quarter.wav", Wav(8000, 2000));  // 0.25 s
   }
@@ -176,7 +176,7 @@ TEST_F(AudioSourceTest, BadClipsGiveOneErrorAndDoNotPlay) {
 }
 
 TEST_F(AudioSourceTest, TheGameClipsAreShortMonoWavs) {
-  world.SetAssetsRoot(TM_SOURCE_DIR "/assets");
+  world.services().SetAssetsRoot(TM_SOURCE_DIR "/assets");
   Scene* scene = world.CreateScene("Clips");
   struct Clip {
     const char* name;

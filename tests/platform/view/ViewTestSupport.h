@@ -1,6 +1,5 @@
 #pragma once
-// Shared by the view tests: a world with the view system, and the screen size
-// put back after each test.
+// Shared by the view tests: a world with the input and view systems.
 #include "platform/input/RegisterInput.h"
 #include "platform/view/RegisterView.h"
 #include "platform/view/Screen.h"
@@ -14,7 +13,6 @@ class ViewTest : public testsupport::EngineTest {
     engine::AddInput(world);
     engine::AddView(world);
   }
-  ~ViewTest() override { engine::Screen::SetSize(540, 960); }
 };
 
 }  // namespace viewtest
