@@ -115,6 +115,8 @@ Session::Session(const RunOptions& o) : options_(o) {
   world_ = std::make_unique<engine::World>();
   InstallServices(world_->services(), o);
   AddSystems(*world_);
+  // The device lies face up until a script (or the window) says otherwise.
+  world_->GetSystem<engine::InputSystem>()->next().acceleration = {0, 0, -1};
   player_ = std::make_unique<engine::InputScriptPlayer>(std::move(script), *world_);
   if (!o.script.empty())
     world_->GetSystem<engine::InputSystem>()->SetFeeder(

@@ -154,6 +154,10 @@ class Session {
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
             fingers_.Press(0, ToScreen(e.button.x, e.button.y));
+          // The right button pins a second finger where it was pressed, so two
+          // things can be held with a mouse (the last slot: touch fingers take the first).
+          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT)
+            fingers_.Press(Fingers::kSlots - 1, ToScreen(e.button.x, e.button.y));
           break;
         case SDL_MOUSEMOTION:
           if (e.motion.which != SDL_TOUCH_MOUSEID) fingers_.Move(0, ToScreen(e.motion.x, e.motion.y));
@@ -161,6 +165,8 @@ class Session {
         case SDL_MOUSEBUTTONUP:
           if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
             fingers_.Release(0, ToScreen(e.button.x, e.button.y));
+          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT)
+            fingers_.Release(Fingers::kSlots - 1, ToScreen(e.button.x, e.button.y));
           break;
         case SDL_FINGERDOWN: fingers_.Press(fingers_.SlotOf(int64_t(e.tfinger.fingerId), true), FromTouch(e.tfinger.x, e.tfinger.y)); break;
         case SDL_FINGERMOTION: fingers_.Move(fingers_.SlotOf(int64_t(e.tfinger.fingerId), false), FromTouch(e.tfinger.x, e.tfinger.y)); break;
