@@ -12,6 +12,7 @@
 #include "gadgets/TextureScratch.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/services/Services.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/view/Screen.h"
 #include "platform/view/ViewSystem.h"
@@ -84,7 +85,7 @@ struct BenchWorld {
     app::RegisterAll(TypeRegistry::Get());
     Log::SetSink([](std::string_view) {});
     world.MakeCurrent();
-    world.SetAssetsRoot(TM_SOURCE_DIR "/tests/fixtures");
+    world.services().SetAssetsRoot(TM_SOURCE_DIR "/tests/fixtures");
     Screen::SetSize(540, 960);
     app::AddSystems(world);
     input = world.GetSystem<InputSystem>();
@@ -112,6 +113,8 @@ void BM_TwoHundredGadgetsWhileDragging(benchmark::State& state) {
     b.input->next().fingers[0] = {true, BenchWorld::Px(p)};
     b.world.Step(1.0f / 60);
   }
+  // The dragged box follows the pointer: it has left where it started.
+  state.counters["dragged"] = (b.world.Find("Move0")->transform()->position() - start).Length();
   state.counters["gadgets"] = 8 * 25;
   state.counters["objects"] = double(b.world.objectCount());
 }
