@@ -32,16 +32,20 @@ namespace {
 
 constexpr float kEarthG = 9.80665f;
 
-// The arrow keys as an accelerometer: x and y ease towards the tilt held, z stays.
+// The arrow keys as an accelerometer: x and y ease towards the tilt held (0.7,
+// or all the way with Shift); z eases to face down while Page Down is held.
 class KeyTilt {
  public:
   Vec3 Step(float dt) {
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    float tx = 0.7f * (keys[SDL_SCANCODE_RIGHT] - keys[SDL_SCANCODE_LEFT]);
-    float ty = 0.7f * (keys[SDL_SCANCODE_UP] - keys[SDL_SCANCODE_DOWN]);
+    float full = keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT] ? 1.0f : 0.7f;
+    float tx = full * (keys[SDL_SCANCODE_RIGHT] - keys[SDL_SCANCODE_LEFT]);
+    float ty = full * (keys[SDL_SCANCODE_UP] - keys[SDL_SCANCODE_DOWN]);
+    float tz = keys[SDL_SCANCODE_PAGEDOWN] ? 1.0f : -1.0f;
     float k = std::min(1.0f, dt * 6);
     value_.x += (tx - value_.x) * k;
     value_.y += (ty - value_.y) * k;
+    value_.z += (tz - value_.z) * k;
     return value_;
   }
 
@@ -203,7 +207,7 @@ class Session {
     if (pad_) return padAccel_;
     if (engine::Input::accelerationWasRead() && !tiltHintShown_) {
       tiltHintShown_ = true;
-      Notice("tilt: arrow keys");
+      Notice("tilt: arrow keys (Shift: all the way, Page Down: face down)");
     }
     return tilt_.Step(dt);
   }
