@@ -1,7 +1,8 @@
 #pragma once
-// A tilt switch on the device's z axis (face up or down): every frame, activeEvent when the clamped
-// z reading is strictly above range, otherwise finishEvent. One of the two fires
-// on every frame, not only on changes; a range of 1 or more never activates.
+// A tilt switch on the device's z axis (face up or down). Every frame:
+// activeEvent when the clamped z reading is strictly above range, otherwise
+// finishEvent. One of the two fires on every frame, not only on changes; a
+// range of 1 or more never activates.
 #include "platform/engine/Engine.h"
 
 namespace Tarvessa_Mirelow {

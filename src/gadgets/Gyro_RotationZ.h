@@ -1,7 +1,8 @@
 #pragma once
-// A tilt switch on the device's y axis (upright or upside down): every frame, activeEvent when the clamped
-// y reading is strictly above range, otherwise finishEvent. One of the two fires
-// on every frame, not only on changes; a range of 1 or more never activates.
+// A tilt switch on the device's y axis (upright or upside down). Every frame:
+// activeEvent when the clamped y reading is strictly above range, otherwise
+// finishEvent. One of the two fires on every frame, not only on changes; a
+// range of 1 or more never activates.
 #include "platform/engine/Engine.h"
 
 namespace Tarvessa_Mirelow {

@@ -15,8 +15,9 @@ constexpr float kStampDepth = 10;
 }
 
 void TextureScratch::Start() {
+  // The scene's own camera stays when no "Main Camera" is loaded.
   engine::GameObject* main = gameObject()->scene()->world()->Find("Main Camera");
-  thisCamera = main ? main->GetComponent<engine::Camera>() : nullptr;
+  if (engine::Camera* cam = main ? main->GetComponent<engine::Camera>() : nullptr) thisCamera = cam;
   if (!thisCamera && !cameraReported_)
     engine::LogError(*this, "thisCamera", "no camera on an active object named \"Main Camera\"");
   cameraReported_ = true;

@@ -48,39 +48,25 @@ class TouchGadgetsTest : public gadgettest::GadgetTest {
   }
 };
 
-TEST_F(TouchGadgetsTest, KeepFinishesOnTheFirstFrameStrictlyPastKeepTime) {
-  dt = 0.25f;  // keepTime 1: four frames reach 1.0 exactly, the fifth passes it
-  struct Case {
-    const char* what;
-    const char* ops;
-    Lines events;
-  };
-  const Case cases[] = {
+// Frames of 0.25 s with keepTime 1: four frames reach 1.0 exactly, the fifth
+// passes it; the press frame itself counts 0.25.
+struct HoldCase {
+  const char* what;
+  const char* ops;  // as Play takes them
+  Lines events;
+};
+
+TEST_F(TouchGadgetsTest, HoldsDecideByTimeAndByWhereTheFingerGoes) {
+  dt = 0.25f;
+  const HoldCase keep[] = {
       {"held past keepTime", "dhhhhhu", {"0 touchEnterEvent", "4 finishEvent", "6 touchExitEvent"}},
       {"exactly keepTime is not enough", "dhhhu", {"0 touchEnterEvent", "4 touchExitEvent"}},
       {"leaving cancels and coming back does not resume", "dhobhhhhu",
        {"0 touchEnterEvent", "2 touchExitEvent", "8 touchExitEvent"}},
       {"two fingers start nothing, the lift still exits", "2dhhhhhu", {"7 touchExitEvent"}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    LoadObjects(R"({"name": "Pad", "components": [{"type": "BoxCollider2D", "size": [1, 1]},
-      {"type": "Touch_Keep", "keepTime": 1}]})");
-    EXPECT_EQ(Play(c.ops), c.events);
-    input->next().fingers[1].pressed = false;
-    world.UnloadSceneAsync("Test");
-    Frames(1);
-  }
-}
-
-TEST_F(TouchGadgetsTest, KeepStopSucceedsOnlyWhenLetGoInTheWindow) {
-  dt = 0.25f;  // keepTime 1: the window is 1 < held < 2; the press frame counts 0.25
-  struct Case {
-    const char* what;
-    const char* ops;
-    Lines events;
-  };
-  const Case cases[] = {
+  // Success only for a release strictly between keepTime and keepTime + 1.
+  const HoldCase keepStop[] = {
       {"let go early", "dhhu", {"0 touchEnterEvent", "3 failEvent", "3 touchExitEvent"}},
       {"let go in the window", "dhhhhu", {"0 touchEnterEvent", "5 successEvent", "5 touchExitEvent"}},
       {"let go at exactly keepTime", "dhhhu", {"0 touchEnterEvent", "4 touchExitEvent"}},
@@ -92,15 +78,19 @@ TEST_F(TouchGadgetsTest, KeepStopSucceedsOnlyWhenLetGoInTheWindow) {
       {"slide off early", "dhou", {"0 touchEnterEvent", "2 failEvent", "2 touchExitEvent", "3 touchExitEvent"}},
       {"two fingers", "2dhhhhu", {"6 touchExitEvent"}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    LoadObjects(R"({"name": "Pad", "components": [{"type": "BoxCollider2D", "size": [1, 1]},
-      {"type": "Touch_Keep_Stop", "keepTime": 1}]})");
-    EXPECT_EQ(Play(c.ops), c.events);
-    input->next().fingers[1].pressed = false;
-    world.UnloadSceneAsync("Test");
-    Frames(1);
-  }
+  auto run = [&](const char* type, const auto& cases) {
+    for (const HoldCase& c : cases) {
+      SCOPED_TRACE(std::string(type) + ": " + c.what);
+      LoadObjects(std::string(R"({"name": "Pad", "components": [{"type": "BoxCollider2D", "size": [1, 1]},
+        {"type": ")") + type + R"(", "keepTime": 1}]})");
+      EXPECT_EQ(Play(c.ops), c.events);
+      input->next().fingers[1].pressed = false;
+      world.UnloadSceneAsync("Test");
+      Frames(1);
+    }
+  };
+  run("Touch_Keep", keep);
+  run("Touch_Keep_Stop", keepStop);
 }
 
 TEST_F(TouchGadgetsTest, MultiCompletesWhenEveryPartIsHeld) {
@@ -142,6 +132,16 @@ TEST_F(TouchGadgetsTest, MultiCompletesWhenEveryPartIsHeld) {
     world.UnloadSceneAsync("Test");
     Frames(1);
   }
+  // oneActive is settled before completeEvent runs: a callback that counts the
+  // group down and up again does not complete it a second time.
+  LoadObjects(R"({"name": "Group", "components": [{"type": "Touch_MultiMain", "touch_MultiParts": ["A"],
+      "completeEvent": [{"target": "Group", "component": "Touch_MultiMain", "method": "CountDown"},
+                        {"target": "Group", "component": "Touch_MultiMain", "method": "CountUp"}]}]},
+    {"name": "A", "components": [{"type": "Touch_MultiParts"}]})");
+  Get<Touch_MultiParts>("A")->TouchEnter();
+  EXPECT_EQ(Fired(), (Lines{"Group:Touch_MultiMain.completeEvent", "A:Touch_MultiParts.touchEnterEvent"}));
+  world.UnloadSceneAsync("Test");
+  Frames(1);
   // An empty group never completes.
   LoadObjects(R"({"name": "Group", "components": [{"type": "Touch_MultiMain"}]})");
   Get<Touch_MultiMain>("Group")->CountUp();
