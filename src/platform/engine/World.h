@@ -23,7 +23,7 @@
 
 namespace engine {
 
-class SceneCache;
+class SceneFiles;
 struct Services;
 
 // Something the frame calls besides components.
@@ -125,9 +125,9 @@ class World {
     return nullptr;
   }
 
-  SceneCache& cache() { return *cache_; }
-  // The outside services and ambient state this world runs with (scene files are
-  // read from services().assetsRoot()/scenes/NAME.json).
+  // Scene and template files under services().assetsRoot().
+  SceneFiles& files() { return *files_; }
+  // The outside services and ambient state this world runs with.
   Services& services() { return *services_; }
 
   // Number of objects in every scene.
@@ -165,7 +165,7 @@ class World {
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<System>> systems_;
   std::unique_ptr<Services> services_;
-  std::unique_ptr<SceneCache> cache_;
+  std::unique_ptr<SceneFiles> files_;
   FrameTime time_;
   bool inFixedStep_ = false;
 

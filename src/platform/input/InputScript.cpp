@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/input/InputState.h"
+#include "platform/store/FitsFloat.h"
 
 namespace engine {
 namespace {
@@ -54,6 +55,20 @@ class LineParser {
   LineParser(const std::vector<std::string>& words, ScriptLine* line) : w_(words), line_(line) {}
 
   std::string Parse() {
+    std::string message = Command();
+    return tooLarge_.empty() ? message : "number " + tooLarge_ + " is too large (a coordinate or tilt must fit a float)";
+  }
+
+ private:
+  // A coordinate or tilt: a number a float holds (1e39 would become infinity).
+  bool FloatNumber(const std::string& s, double* out) {
+    if (!Number(s, out)) return false;
+    if (FitsFloat(*out)) return true;
+    if (tooLarge_.empty()) tooLarge_ = s;
+    return false;
+  }
+
+  std::string Command() {
     const std::string& cmd = w_[2];
     if (cmd == "down" || cmd == "move" || cmd == "up") return Pointer(3, cmd, "\"" + cmd + "\"");
     if (cmd == "finger") return Finger();
@@ -66,7 +81,6 @@ class LineParser {
     return "unknown command \"" + cmd + "\" (expected down, move, up, touches, tilt, finger, click, drag, swipe or hold)";
   }
 
- private:
   // X Y or px X Y starting at word `i`, filling all words to the end but `rest`.
   bool Point(size_t i, size_t rest, ScriptPoint* p) {
     size_t n = w_.size() - rest - i;
@@ -74,7 +88,7 @@ class LineParser {
     if (n != 2 && !px) return false;
     if (px) ++i;
     double x = 0, y = 0;
-    if (!Number(w_[i], &x) || !Number(w_[i + 1], &y)) return false;
+    if (!FloatNumber(w_[i], &x) || !FloatNumber(w_[i + 1], &y)) return false;
     *p = {{float(x), float(y)}, px};
     return true;
   }
@@ -109,7 +123,8 @@ class LineParser {
     const char* usage = "\"tilt\" wants three numbers AX AY AZ";
     double a[3];
     bool ramp = w_.size() == 8 && w_[6] == "over";
-    if ((w_.size() != 6 && !ramp) || !Number(w_[3], &a[0]) || !Number(w_[4], &a[1]) || !Number(w_[5], &a[2]))
+    if ((w_.size() != 6 && !ramp) || !FloatNumber(w_[3], &a[0]) || !FloatNumber(w_[4], &a[1]) ||
+        !FloatNumber(w_[5], &a[2]))
       return usage;
     if (ramp && (!Number(w_[7], &line_->seconds) || !(line_->seconds > 0))) return "tilt ramp time must be more than 0 seconds";
     line_->tilt = {float(a[0]), float(a[1]), float(a[2])};
@@ -152,6 +167,7 @@ class LineParser {
 
   const std::vector<std::string>& w_;
   ScriptLine* line_;
+  std::string tooLarge_;  // the first number too large for a float
 };
 
 }  // namespace

@@ -76,6 +76,11 @@ TEST(InputScriptParse, BadLinesAreNamedByFileAndLine) {
       {"at 1 finger 3 hold A B", "\"hold\" wants one object path (in double quotes if it holds spaces)"},
       {"at 1 tilt 1 2 3 over 0", "tilt ramp time must be more than 0 seconds"},
       {"at 1 tilt 1 2 3 during 2", "\"tilt\" wants three numbers AX AY AZ"},
+      {"at 1 down 1e39 0", "number 1e39 is too large (a coordinate or tilt must fit a float)"},
+      {"at 1 finger 2 move px 0 -4e38", "number -4e38 is too large (a coordinate or tilt must fit a float)"},
+      {"at 1 tilt 0 0 1e39", "number 1e39 is too large (a coordinate or tilt must fit a float)"},
+      {"at 1 drag Box 1e39 2 1", "number 1e39 is too large (a coordinate or tilt must fit a float)"},
+      {"at 1 swipe Box 0 1e39 1", "number 1e39 is too large (a coordinate or tilt must fit a float)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
