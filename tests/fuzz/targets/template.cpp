@@ -3,6 +3,8 @@
 #include "FuzzSupport.h"
 #include "app/lib/Lint.h"
 #include "platform/engine/SceneBuilder.h"
+#include "platform/engine/SceneFiles.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/SceneValue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -12,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   auto world = fuzz::NewWorld(root);
   std::string problem;
-  auto read = world->cache().Template("Fuzz", &problem);
+  auto read = world->files().Template("Fuzz", &problem);
   if (lint.problems.empty() && !read) fuzz::Fail("the lint passes a template that does not read", {problem});
   if (!lint.problems.empty() && read) fuzz::Fail("a template reads that the lint refuses", lint.problems);
   if (read) {
