@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "answers/Register.h"
 #include "app/lib/RegisterAll.h"
 #include "gadgets/CheckGadgetScene.h"
 #include "platform/engine/FieldCheck.h"
@@ -32,6 +33,7 @@ LintChecks& DefaultLintChecks() {
     c.problems.push_back(engine::CheckFieldNeeds);
     c.problems.push_back(Tarvessa_Mirelow::CheckTriggerScene);
     c.problems.push_back(Tarvessa_Mirelow::CheckGadgetScene);
+    c.problems.push_back(Tarvessa_Mirelow::CheckAnswerScene);
     c.warnings.push_back(Adapt(engine::CheckTriggerPairs));
     c.warnings.push_back(Tarvessa_Mirelow::WarnGadgetScene);
     return c;
