@@ -24,6 +24,10 @@ class ObjectPooling : public engine::Component {
   const std::vector<engine::Ref<engine::GameObject>>& copies() const { return objectPooling; }
 
   static void Reflect(engine::Reflector<ObjectPooling>& r);
+  // A scene check: pools past the copy limit, or copies that take the scene past
+  // its object limit (SceneLimits.h).
+  static void CheckPools(const engine::SceneData& data, const engine::TemplateSource& templates,
+                         std::vector<std::string>& problems);
 
  private:
   void ObjectPoolAdd(int32_t addValue);

@@ -7,5 +7,6 @@ namespace Tarvessa_Mirelow {
 void RegisterFlow(engine::TypeRegistry& r) {
   r.Register<MainScene>();
   r.Register<ObjectPooling>();
+  engine::AddSceneCheck(ObjectPooling::CheckPools);
 }
 }  // namespace Tarvessa_Mirelow

@@ -1,5 +1,7 @@
 #include "triggers/CheckTriggerScene.h"
 
+#include <nlohmann/json.hpp>
+
 #include "triggers/MatchCountEventTrigger.h"
 
 namespace Tarvessa_Mirelow {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/ObjectPooling.h"
+#include "platform/engine/SceneLimits.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -67,3 +68,25 @@ TEST_F(ObjectPoolingTest, ZeroCopiesAndAMissingTemplate) {
 }
 
 }  // namespace
+
+// A pool past its limit, or one whose copies take the scene past the object limit,
+// keeps the scene from loading (the lint reports the same line).
+TEST_F(ObjectPoolingTest, PoolsPastTheLimitsDoNotLoad) {
+  auto problems = [&](int addValue) {
+    std::vector<std::string> lines;
+    EXPECT_FALSE(world.LoadSceneText(R"({"objects": [{"name": "Pool", "components": [
+      {"type": "ObjectPooling", "targetObject": "Coin", "addValue": )" + std::to_string(addValue) + "}]}, {\"name\": \"Spot\"}]}",
+                                     "Big", "Big.json", &lines));
+    EXPECT_EQ(world.FindScene("Big"), nullptr);
+    return lines;
+  };
+  EXPECT_EQ(problems(2147483647), (std::vector<std::string>{
+      "Big.json: /objects/0/components/0/addValue: more than 10000 copies (the limit of one pool)"}));
+  SceneLimits saved = Limits();
+  SetLimits({5, saved.maxCopies, saved.maxDepth});
+  EXPECT_EQ(problems(4), (std::vector<std::string>{
+      "Big.json: /objects/0/components/0/addValue: the scene would hold more than 5 objects with these copies "
+      "(the limit of one scene)"}));
+  EXPECT_EQ(Pool(1)->copies().size(), 1u) << "the scene's 2 objects and a copy of 2 fit";
+  SetLimits(saved);
+}

@@ -5,11 +5,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "answers/Register.h"
 #include "app/lib/RegisterAll.h"
 #include "platform/engine/FieldCheck.h"
-#include "platform/engine/SceneBuilder.h"
+#include "platform/engine/SceneFiles.h"
 #include "platform/physics/PhysicsCheck.h"
 #include "platform/view/AnimationClip.h"
+#include "text/TextTableCheck.h"
 #include "triggers/CheckTriggerScene.h"
 
 namespace app {
@@ -29,7 +31,7 @@ LintChecks& DefaultLintChecks() {
     LintChecks c;
     c.problems.push_back(engine::CheckFieldNeeds);
     c.problems.push_back(Tarvessa_Mirelow::CheckTriggerScene);
-    c.problems.push_back(Adapt(engine::CheckPhysicsValues));
+    c.problems.push_back(Tarvessa_Mirelow::CheckAnswerScene);
     c.warnings.push_back(Adapt(engine::CheckTriggerPairs));
     return c;
   }();
@@ -53,36 +55,13 @@ std::string Slurp(const fs::path& p) {
   return s.str();
 }
 
-void CheckTextTable(const std::string& label, const std::string& text, std::vector<std::string>& out) {
-  nlohmann::json doc;
-  if (std::string why; !engine::ParseJson(text, &doc, &why)) {
-    out.push_back(label + ": " + why);
-    return;
-  }
-  if (!doc.is_object() || !doc.contains("data") || !doc["data"].is_array()) {
-    out.push_back(label + ": /: expected an object with a \"data\" list");
-    return;
-  }
-  const auto& data = doc["data"];
-  for (size_t i = 0; i < data.size(); ++i) {
-    std::string at = label + ": /data/" + std::to_string(i);
-    if (!data[i].is_object()) {
-      out.push_back(at + ": expected an object");
-      continue;
-    }
-    if (!data[i].contains("stage") || !data[i]["stage"].is_number_integer())
-      out.push_back(at + "/stage: expected an integer");
-    for (const char* key : {"hint", "quizInformaion", "explanation"})
-      if (data[i].contains(key) && !data[i][key].is_string()) out.push_back(at + "/" + key + ": expected a string");
-  }
-}
 }  // namespace
 
 LintReport Lint(const std::string& assetsDir, const LintChecks& checks) {
   RegisterAll(engine::TypeRegistry::Get());
   LintReport report;
   std::string root = assetsDir;
-  engine::SceneCache cache(&root);
+  engine::SceneFiles files(&root);
   auto runChecks = [&](const engine::SceneData& data) {
     for (const auto& c : checks.problems) c(data, report.problems);
     for (const auto& c : checks.warnings) c(data, report.warnings);
@@ -90,22 +69,20 @@ LintReport Lint(const std::string& assetsDir, const LintChecks& checks) {
   for (const fs::path& p : JsonFiles(fs::path(root) / "templates")) {
     ++report.files;
     std::vector<std::string> problems;
-    auto data = engine::ParseScene(Slurp(p), p.stem().string(), (fs::path(root) / "templates" / p.filename()).string(),
-                                   true, cache.Source(), &problems);
-    if (problems.empty()) runChecks(*data);
+    auto data = files.ReadTemplate(p.stem().string(), &problems);
+    if (data && problems.empty()) runChecks(*data);
     report.problems.insert(report.problems.end(), problems.begin(), problems.end());
   }
   for (const fs::path& p : JsonFiles(fs::path(root) / "scenes")) {
     ++report.files;
     std::vector<std::string> problems;
-    auto data = engine::ParseScene(Slurp(p), p.stem().string(), (fs::path(root) / "scenes" / p.filename()).string(),
-                                   false, cache.Source(), &problems);
-    if (problems.empty()) runChecks(*data);
+    auto data = files.ReadScene(p.stem().string(), &problems);
+    if (data && problems.empty()) runChecks(*data);
     report.problems.insert(report.problems.end(), problems.begin(), problems.end());
   }
   for (const fs::path& p : JsonFiles(fs::path(root) / "text")) {
     ++report.files;
-    CheckTextTable((fs::path(root) / "text" / p.filename()).string(), Slurp(p), report.problems);
+    Tarvessa_Mirelow::CheckTextTable((fs::path(root) / "text" / p.filename()).string(), Slurp(p), report.problems);
   }
   for (const fs::path& p : JsonFiles(fs::path(root) / "animations")) {
     ++report.files;

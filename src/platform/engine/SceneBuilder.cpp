@@ -1,31 +1,9 @@
 #include "platform/engine/SceneBuilder.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/engine/SceneValue.h"
-#include "platform/engine/World.h"
+#include "platform/engine/Scene.h"
 
 namespace engine {
-namespace {
-
-bool SafeName(std::string_view name) {
-  if (name.empty() || name.find("..") != std::string_view::npos) return false;
-  for (char c : name)
-    if (c == '/' || c == '\\' || c == '\0') return false;
-  return true;
-}
-
-std::optional<std::string> Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-}  // namespace
-
 // Makes the objects [first, last] of `data`, `first` under `parent` (or a root).
 struct Maker {
   const std::shared_ptr<const SceneData>& data;
@@ -85,57 +63,6 @@ GameObject* Scene::CreateBuilding(std::string name, Transform* parent) {
     roots_.push_back(&o->transform_);
   }
   return o;
-}
-
-std::string SceneCache::ScenePath(std::string_view name) const {
-  if (!SafeName(name)) return "";
-  return *root_ + "/scenes/" + std::string(name) + ".json";
-}
-
-std::shared_ptr<SceneData> SceneCache::ReadScene(std::string_view name, std::vector<std::string>* problems) {
-  std::string path = ScenePath(name);
-  auto text = path.empty() ? std::nullopt : Slurp(path);
-  if (!text) {
-    problems->push_back((path.empty() ? std::string(name) : path) + ": cannot read the scene file");
-    return nullptr;
-  }
-  return ParseScene(*text, std::string(name), path, false, Source(), problems);
-}
-
-std::shared_ptr<const SceneData> SceneCache::Template(std::string_view name, std::string* problem) {
-  if (readFrom_ != *root_) {  // the assets root moved since: what was read is another folder's
-    Clear();
-    readFrom_ = *root_;
-  }
-  if (auto it = templates_.find(name); it != templates_.end()) {
-    if (!it->second) *problem = "template \"" + std::string(name) + "\" includes itself";
-    return it->second;
-  }
-  if (auto it = badTemplates_.find(name); it != badTemplates_.end()) {
-    *problem = it->second;
-    return nullptr;
-  }
-  std::string path = SafeName(name) ? *root_ + "/templates/" + std::string(name) + ".json" : "";
-  auto text = path.empty() ? std::nullopt : Slurp(path);
-  if (!text) {
-    *problem = "no object or template \"" + std::string(name) + "\"";
-    return nullptr;
-  }
-  templates_[std::string(name)] = nullptr;  // in progress: a template that copies itself
-  std::vector<std::string> problems;
-  auto data = ParseScene(*text, std::string(name), path, true, Source(), &problems);
-  if (!problems.empty()) {
-    templates_.erase(templates_.find(name));
-    *problem = "template \"" + std::string(name) + "\" has problems: " + problems.front();
-    badTemplates_[std::string(name)] = *problem;
-    return nullptr;
-  }
-  templates_[std::string(name)] = data;
-  return data;
-}
-
-TemplateSource SceneCache::Source() {
-  return [this](std::string_view name, std::string* problem) { return Template(name, problem); };
 }
 
 void BuildScene(const std::shared_ptr<const SceneData>& data, Scene* scene, const TemplateSource& templates) {

@@ -1,5 +1,10 @@
 #include "platform/engine/SceneData.h"
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/SceneLimits.h"
 #include "platform/engine/SceneValue.h"
 
 namespace engine {
@@ -9,6 +14,7 @@ using nlohmann::json;
 struct Reader {
   SceneData& data;
   std::vector<std::string>& problems;
+  bool full = false;
 
   void Problem(const std::string& pointer, std::string_view message) {
     problems.push_back(ProblemLine(data.label, pointer, message));
@@ -18,8 +24,16 @@ struct Reader {
     auto it = node.find(key);
     if (it == node.end()) return;
     float v[3];
-    if (!detail::ReadNumbers(*it, 3, v)) return Problem(ptr + "/" + key, "expected 3 numbers");
-    *out = {v[0], v[1], v[2]};
+    bool shaped = it->is_array() && it->size() == 3;
+    for (size_t i = 0; shaped && i < 3; ++i) shaped = (*it)[i].is_number();
+    if (!shaped) return Problem(ptr + "/" + key, "expected 3 numbers");
+    bool fits = true;
+    for (size_t i = 0; i < 3; ++i)
+      if (!IsFloat((*it)[i])) {
+        Problem(ptr + "/" + key + PointerStep(i), "number out of range");
+        fits = false;
+      }
+    if (fits && detail::ReadNumbers(*it, 3, v)) *out = {v[0], v[1], v[2]};
   }
 
   void ReadComponents(const json& list, const std::string& ptr, ObjectData& o) {
@@ -42,7 +56,7 @@ struct Reader {
       }
       const TypeInfo* info = TypeRegistry::Get().Find(type->get_ref<const std::string&>());
       if (!info || !info->create) {
-        Problem(cp + "/type", "unknown type \"" + type->get<std::string>() + "\"");
+        Problem(cp + "/type", "unknown type \"" + type->get<std::string>() + "\"" + NearestType(type->get_ref<const std::string&>(), false));
         continue;
       }
       ComponentData cd;
@@ -57,8 +71,19 @@ struct Reader {
     }
   }
 
-  void ReadObject(const json& node, const std::string& ptr, int parent) {
+  // False once the file holds more objects than a scene may make (reported once).
+  bool Room(const std::string& ptr) {
+    if (data.objects.size() < size_t(Limits().maxObjects)) return true;
+    if (!full) Problem(ptr, "more than " + std::to_string(Limits().maxObjects) + " objects (the limit of one scene)");
+    full = true;
+    return false;
+  }
+
+  void ReadObject(const json& node, const std::string& ptr, int parent, int depth) {
     if (!node.is_object()) return Problem(ptr, "expected an object");
+    if (depth > Limits().maxDepth)
+      return Problem(ptr, "children nested deeper than " + std::to_string(Limits().maxDepth) + " levels");
+    if (!Room(ptr)) return;
     int index = int(data.objects.size());
     data.objects.emplace_back();
     data.objects[index].pointer = ptr;
@@ -88,11 +113,23 @@ struct Reader {
     if (auto c = node.find("components"); c != node.end()) ReadComponents(*c, ptr + "/components", o);
     if (auto ch = node.find("children"); ch != node.end()) {
       if (!ch->is_array()) return Problem(ptr + "/children", "expected a list of objects");
-      for (size_t i = 0; i < ch->size(); ++i) ReadObject((*ch)[i], ptr + "/children/" + std::to_string(i), index);
+      for (size_t i = 0; i < ch->size(); ++i)
+        ReadObject((*ch)[i], ptr + "/children/" + std::to_string(i), index, depth + 1);
     }
   }
 };
+
+std::vector<SceneCheck>& SceneChecks() {
+  static std::vector<SceneCheck> checks;
+  return checks;
+}
+
 }  // namespace
+
+void AddSceneCheck(SceneCheck check) {
+  auto& checks = SceneChecks();
+  if (std::find(checks.begin(), checks.end(), check) == checks.end()) checks.push_back(check);
+}
 
 int SceneData::FindPath(std::string_view path) const {
   const std::vector<int>* level = &roots;
@@ -110,6 +147,12 @@ int SceneData::FindPath(std::string_view path) const {
     level = &objects[found].children;
     path = path.substr(slash + 1);
   }
+}
+
+std::string SceneData::PathOf(int index) const {
+  std::string path = objects[index].name;
+  for (int p = objects[index].parent; p >= 0; p = objects[p].parent) path = objects[p].name + "/" + path;
+  return path;
 }
 
 int SceneData::SubtreeEnd(int index) const {
@@ -131,24 +174,27 @@ std::shared_ptr<SceneData> ParseScene(std::string_view text, std::string name, s
   data->isTemplate = isTemplate;
   std::vector<std::string> local;
   Reader reader{*data, problems ? *problems : local};
-  if (std::string why; !ParseJson(text, &data->doc, &why)) {
+  const size_t start = reader.problems.size();
+  auto doc = std::make_shared<json>();
+  if (std::string why; !ParseJson(text, doc.get(), &why)) {
     reader.problems.push_back(data->label + ": " + why);
     return data;
   }
+  data->doc = doc;
   // Pass 1: the objects and their components' types.
   if (isTemplate) {
-    reader.ReadObject(data->doc, "", -1);
-  } else if (!data->doc.is_object() || !data->doc.contains("objects")) {
+    reader.ReadObject(*doc, "", -1, 0);
+  } else if (!doc->is_object() || !doc->contains("objects")) {
     reader.Problem("", "expected an object with \"objects\"");
   } else {
-    for (auto it = data->doc.begin(); it != data->doc.end(); ++it)
+    for (auto it = doc->begin(); it != doc->end(); ++it)
       if (it.key() != "objects") reader.Problem(PointerStep(it.key()), "unknown key (a scene has objects)");
-    const json& objects = data->doc["objects"];
+    const json& objects = (*doc)["objects"];
     if (!objects.is_array()) {
       reader.Problem("/objects", "expected a list of objects");
     } else {
-      data->objects.reserve(objects.size());
-      for (size_t i = 0; i < objects.size(); ++i) reader.ReadObject(objects[i], "/objects/" + std::to_string(i), -1);
+      data->objects.reserve(std::min(objects.size(), size_t(Limits().maxObjects)));
+      for (size_t i = 0; i < objects.size(); ++i) reader.ReadObject(objects[i], "/objects/" + std::to_string(i), -1, 0);
     }
   }
   // Pass 2: every field, path and binding against that data.
@@ -159,6 +205,9 @@ std::shared_ptr<SceneData> ParseScene(std::string_view text, std::string name, s
       ctx.component = &c;
       detail::CheckFields(*c.node, ctx, *c.type, true);
     }
+  // The scene checks judge values the fields accepted.
+  if (reader.problems.size() == start)
+    for (SceneCheck check : SceneChecks()) check(*data, templates, reader.problems);
   return data;
 }
 

@@ -2,9 +2,9 @@
 // Scene data: a scene or template file parsed and checked, before any object exists.
 //
 // ParseScene runs the first two passes: it reads the JSON into plain data, then
-// checks every field, path and binding against that data. Each problem is one line
+// checks every field, path and binding against that data, then the scene checks. Each problem is one line
 //   FILE: /objects/3/components/1/destination: expected 3 numbers
-// and a file with problems must not be instantiated. Instantiate (SceneBuilder.h)
+// and a file with problems must not be instantiated. Instantiate (SceneBuilder.h, Template.h)
 // runs the third pass.
 #include <functional>
 #include <memory>
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Reflect.h"
@@ -41,7 +41,7 @@ struct SceneData {
   std::string name;   // the scene's (or template's) name
   std::string label;  // the file, as problem lines show it
   bool isTemplate = false;
-  nlohmann::json doc;
+  std::shared_ptr<const nlohmann::json> doc;  // the parsed file, which `node`s point into
   std::vector<ObjectData> objects;  // depth first, in file order
   std::vector<int> roots;
   mutable bool hasSceneCopies = false;  // a field copies one of this scene's objects
@@ -49,6 +49,8 @@ struct SceneData {
   // The object at a path of names from the roots ("Door/Light"; a template's paths
   // start with its root's name), or -1.
   int FindPath(std::string_view path) const;
+  // The path of names from the roots to object `index` (FindPath's inverse).
+  std::string PathOf(int index) const;
   // The last index of the subtree rooted at `index` (objects are depth first).
   int SubtreeEnd(int index) const;
 };
@@ -76,6 +78,14 @@ struct ApplyContext {
   Component* component = nullptr;
   GameObject* Object(std::string_view path) const;
 };
+
+// A check over scene data whose fields all passed, run by every load and by the
+// lint: values no field check can judge alone (a shape's outline, a pool's size
+// against the limits). Appends problem lines "FILE: /json/pointer: message".
+using SceneCheck = void (*)(const SceneData& data, const TemplateSource& templates, std::vector<std::string>& problems);
+// Adds a check (once: adding it again does nothing). Folders add theirs when they
+// register their types.
+void AddSceneCheck(SceneCheck check);
 
 // Parses and checks a scene (or, with `isTemplate`, a template: one object).
 // Returns the data even when there are problems (lint wants them all).

@@ -3,20 +3,40 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/engine/SceneBuilder.h"
-#include "platform/engine/World.h"
+#include <nlohmann/json.hpp>
+
 #include "platform/store/Log.h"
+#include "platform/store/NameSuggestion.h"
 #include "platform/store/TimeCurveJson.h"
 
 namespace engine {
 using nlohmann::json;
 
+std::string NearestType(std::string_view name, bool orGameObject) {
+  NameSuggestion near(name);
+  for (const TypeInfo* t : TypeRegistry::Get().All()) near.Consider(t->name);
+  if (orGameObject) near.Consider("GameObject");
+  return near.Text();
+}
+
 namespace detail {
+
+void CheckList(const json& v, CheckContext& ctx, const Codec& item) {
+  if (!v.is_array()) return ctx.Problem("expected a list");
+  for (size_t i = 0; i < v.size(); ++i) {
+    CheckContext::Sub sub(ctx, i);
+    item.Check(v[i], ctx);
+  }
+}
+
+size_t ListSize(const json& v) { return v.is_array() ? v.size() : 0; }
+
+const json& ListItem(const json& v, size_t i) { return v[i]; }
 
 bool ReadNumbers(const json& v, size_t n, float* out) {
   if (!v.is_array() || v.size() != n) return false;
   for (size_t i = 0; i < n; ++i) {
-    if (!v[i].is_number()) return false;
+    if (!IsFloat(v[i])) return false;
     out[i] = v[i].get<float>();
   }
   return true;
@@ -25,7 +45,14 @@ bool ReadNumbers(const json& v, size_t n, float* out) {
 void CheckNumbers(const json& v, CheckContext& ctx, size_t min, size_t max) {
   bool ok = v.is_array() && v.size() >= min && v.size() <= max;
   for (size_t i = 0; ok && i < v.size(); ++i) ok = v[i].is_number();
-  if (ok) return;
+  if (ok) {
+    for (size_t i = 0; i < v.size(); ++i)
+      if (!IsFloat(v[i])) {
+        CheckContext::Sub at(ctx, i);
+        ctx.Problem("number out of range");
+      }
+    return;
+  }
   if (min == max) ctx.Problem("expected " + std::to_string(min) + " numbers");
   else ctx.Problem("expected " + std::to_string(min) + " or " + std::to_string(max) + " numbers");
 }
@@ -43,6 +70,21 @@ std::string Quote(std::string_view text) {
 
 const char* Where(const CheckContext& ctx) { return ctx.data.isTemplate ? "this template" : "this scene"; }
 
+// The nearest object path of the data to `path`, as "; did you mean ..." or "".
+std::string NearestPath(const SceneData& data, std::string_view path) {
+  NameSuggestion near(path);
+  for (size_t i = 0; i < data.objects.size(); ++i) near.Consider(data.PathOf(int(i)));
+  return near.Text();
+}
+
+// The component of `o` nearest to the type name written, or "".
+std::string NearestComponent(const ObjectData& o, std::string_view type) {
+  NameSuggestion near(type);
+  for (const ComponentData& c : o.components)
+    for (const TypeInfo* t = c.type; t; t = t->base) near.Consider(t->name);
+  return near.Text();
+}
+
 // The data index of the object a path names, or -1 after reporting it.
 int CheckPath(const json& v, CheckContext& ctx) {
   if (!v.is_string()) {
@@ -50,7 +92,10 @@ int CheckPath(const json& v, CheckContext& ctx) {
     return -1;
   }
   int i = ctx.data.FindPath(v.get_ref<const std::string&>());
-  if (i < 0) ctx.Problem("no object \"" + v.get<std::string>() + "\" in " + Where(ctx));
+  if (i < 0) {
+    const std::string& path = v.get_ref<const std::string&>();
+    ctx.Problem("no object \"" + path + "\" in " + Where(ctx) + NearestPath(ctx.data, path));
+  }
   return i;
 }
 
@@ -107,7 +152,7 @@ void CheckRef(const json& v, CheckContext& ctx, const TypeInfo* type) {
   if (v.is_null()) return;
   int i = CheckPath(v, ctx);
   if (i >= 0 && type && !HasComponent(ctx.data.objects[i], *type))
-    ctx.Problem(Quote(v.get<std::string>()) + " has no " + type->name);
+    ctx.Problem(Quote(v.get<std::string>()) + " has no " + type->name + NearestComponent(ctx.data.objects[i], type->name));
 }
 
 GameObject* ApplyRef(const json& v, ApplyContext& ctx) {
@@ -147,18 +192,21 @@ void CheckEvent(const json& v, CheckContext& ctx, ArgKind passes) {
     const TypeInfo* type = BindingType(comp);
     if (!type) {
       CheckContext::Sub k(ctx, "component");
-      ctx.Problem("unknown type \"" + comp + "\"");
+      ctx.Problem("unknown type \"" + comp + "\"" + NearestType(comp, true));
       continue;
     }
     if (target >= 0 && type != &TypeOf<GameObject>() && !HasComponent(ctx.data.objects[target], *type)) {
       CheckContext::Sub k(ctx, "component");
-      ctx.Problem(Quote(b["target"].get<std::string>()) + " has no " + comp);
+      ctx.Problem(Quote(b["target"].get<std::string>()) + " has no " + comp +
+                  NearestComponent(ctx.data.objects[target], comp));
     }
     const std::string& method = b["method"].get_ref<const std::string&>();
     auto overloads = type->FindMethods(method);
     if (overloads.empty()) {
       CheckContext::Sub k(ctx, "method");
-      ctx.Problem(comp + " has no method \"" + method + "\"");
+      NameSuggestion near(method);
+      for (const MethodInfo& m : type->methods) near.Consider(m.name);
+      ctx.Problem(comp + " has no method \"" + method + "\"" + near.Text());
       continue;
     }
     const json* arg = b.contains("arg") ? &b["arg"] : nullptr;
@@ -171,6 +219,8 @@ void CheckEvent(const json& v, CheckContext& ctx, ArgKind passes) {
     } else if (arg && m->arg == ArgKind::Int) {
       double d = arg->get<double>();
       if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) ctx.Problem("out of range");
+    } else if (arg && m->arg == ArgKind::Float && !IsFloat(*arg)) {
+      ctx.Problem("out of range");
     }
   }
 }
@@ -219,7 +269,9 @@ void CheckFields(const json& v, CheckContext& ctx, const TypeInfo& type, bool co
     CheckContext::Sub sub(ctx, key);
     const FieldInfo* f = type.FindField(key);
     if (!f) {
-      ctx.Problem(type.name + " has no field \"" + key + "\"");
+      NameSuggestion near(key);
+      for (const FieldInfo& known : type.fields) near.Consider(known.name);
+      ctx.Problem(type.name + " has no field \"" + key + "\"" + near.Text());
       continue;
     }
     f->codec->Check(*it, ctx);
@@ -256,6 +308,7 @@ const Codec& CodecFor<float>::Get() {
 }
 void CodecFor<float>::Check(const json& v, CheckContext& ctx) const {
   if (!v.is_number()) ctx.Problem("expected a number");
+  else if (!IsFloat(v)) ctx.Problem("number out of range");
 }
 void CodecFor<float>::Apply(void* f, const json& v, ApplyContext&) const { *static_cast<float*>(f) = v.get<float>(); }
 
@@ -326,41 +379,6 @@ void CodecFor<TimeCurve>::Apply(void* f, const json& v, ApplyContext&) const {
   *static_cast<TimeCurve*>(f) = ReadTimeCurve(v);
 }
 
-// --- templates ------------------------------------------------------------------
-
-const Codec& CodecFor<Template>::Get() {
-  static const CodecFor c;
-  return c;
-}
-void CodecFor<Template>::Check(const json& v, CheckContext& ctx) const {
-  if (v.is_null()) return;
-  if (!v.is_string()) return ctx.Problem("expected a template name or an object path");
-  const std::string& name = v.get_ref<const std::string&>();
-  if (ctx.data.FindPath(name) >= 0) {
-    ctx.data.hasSceneCopies = true;
-    return;
-  }
-  std::string problem;
-  if (!ctx.templates || !ctx.templates(name, &problem))
-    ctx.Problem(problem.empty() ? "no object or template \"" + name + "\"" : problem);
-}
-void CodecFor<Template>::Apply(void* f, const json& v, ApplyContext& ctx) const {
-  Template& t = *static_cast<Template*>(f);
-  t = Template();
-  if (!v.is_string()) return;
-  t.name = v.get<std::string>();
-  int i = ctx.data.FindPath(t.name);
-  if (i >= 0) {
-    t.data = ctx.owner;
-    t.index = i;
-    t.sceneObject = ctx.objectAt(i);
-  } else if (ctx.templates) {
-    std::string problem;
-    t.data = ctx.templates(t.name, &problem);
-    t.index = 0;
-  }
-}
-
 // --- events ---------------------------------------------------------------------
 
 const Codec& CodecFor<SceneEvent>::Get() {
@@ -373,29 +391,6 @@ void CodecFor<SceneEvent>::Apply(void* f, const json& v, ApplyContext& ctx) cons
 }
 void CodecFor<SceneEvent>::Attach(void* f, Component* owner, const std::string* name) const {
   static_cast<SceneEvent*>(f)->SetOwner(owner, name);
-}
-
-// --- copies -----------------------------------------------------------------------
-
-GameObject* Instantiate(const Template& t, Transform* parent) {
-  World* world = World::Current();
-  if (!t || !world) {
-    Log::Error("cannot copy \"" + t.name + "\": no template");
-    return nullptr;
-  }
-  Scene* scene = nullptr;
-  if (parent) scene = parent->gameObject()->scene();
-  else if (GameObject* o = t.sceneObject.Get()) scene = o->scene();
-  else if (!world->scenes().empty()) scene = world->scenes().front().get();
-  else scene = world->persistentScene();
-  std::function<GameObject*(int)> outside;
-  if (GameObject* source = t.sceneObject.Get()) {
-    Scene* from = source->scene();
-    outside = [from](int i) {
-      return size_t(i) < from->objectsByData.size() ? from->objectsByData[i].Get() : nullptr;
-    };
-  }
-  return BuildCopy(t.data, t.index, scene, parent, outside, world->cache().Source());
 }
 
 }  // namespace engine

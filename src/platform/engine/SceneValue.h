@@ -7,7 +7,7 @@
 //   Ref<GameObject> / Ref<Transform> / Ref<SomeComponent> (an object path; the
 //   field's type picks the component), SceneEvent and ValueEvent (bindings),
 //   TimeCurve ({"keys": [[t, v] | [t, v, in, out], ...], "preWrap", "postWrap"}),
-//   Template (a template file's name, or a path to an object of this scene).
+//   Template (a template file's name, or a path to an object of this scene; Template.h).
 #include <array>
 #include <string>
 #include <vector>
@@ -15,25 +15,20 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneData.h"
 #include "platform/engine/SceneEvent.h"
+#include "platform/engine/Template.h"
 #include "platform/store/TimeCurve.h"
 
 namespace engine {
 
-// What a copy is made from: a template file or an object of a loaded scene.
-struct Template {
-  std::shared_ptr<const SceneData> data;
-  int index = -1;               // the copied object in `data`
-  Ref<GameObject> sceneObject;  // set when copying a scene's object
-  std::string name;
-  explicit operator bool() const { return data != nullptr; }
-};
-
-// A copy of `t` under `parent` (keeping the copy's placement as a world placement),
-// woken at once. nullptr (and an error line) when `t` is empty.
-GameObject* Instantiate(const Template& t, Transform* parent = nullptr);
+// "; did you mean \"Door\"?" for an unknown component type name (or GameObject), or "".
+std::string NearestType(std::string_view name, bool orGameObject);
 
 namespace detail {
-// Shared helpers of the codecs below (SceneValue.cpp).
+// Shared helpers of the codecs below (SceneValue.cpp); this header sees JSON values
+// only by reference, so components need not compile the JSON library.
+void CheckList(const nlohmann::json& v, CheckContext& ctx, const Codec& item);
+size_t ListSize(const nlohmann::json& v);
+const nlohmann::json& ListItem(const nlohmann::json& v, size_t i);
 bool ReadNumbers(const nlohmann::json& v, size_t n, float* out);
 void CheckNumbers(const nlohmann::json& v, CheckContext& ctx, size_t min, size_t max);
 void CheckRef(const nlohmann::json& v, CheckContext& ctx, const TypeInfo* type);
@@ -88,12 +83,6 @@ struct CodecFor<Color> : Codec {
 };
 template <>
 struct CodecFor<TimeCurve> : Codec {
-  static const Codec& Get();
-  void Check(const nlohmann::json& v, CheckContext& ctx) const override;
-  void Apply(void* f, const nlohmann::json& v, ApplyContext&) const override;
-};
-template <>
-struct CodecFor<Template> : Codec {
   static const Codec& Get();
   void Check(const nlohmann::json& v, CheckContext& ctx) const override;
   void Apply(void* f, const nlohmann::json& v, ApplyContext&) const override;
@@ -178,23 +167,19 @@ struct CodecFor<std::vector<T>> : Codec {
     return c;
   }
   void Check(const nlohmann::json& v, CheckContext& ctx) const override {
-    if (!v.is_array()) return ctx.Problem("expected a list");
-    for (size_t i = 0; i < v.size(); ++i) {
-      CheckContext::Sub sub(ctx, i);
-      CodecFor<T>::Get().Check(v[i], ctx);
-    }
+    detail::CheckList(v, ctx, CodecFor<T>::Get());
   }
   void Apply(void* f, const nlohmann::json& v, ApplyContext& ctx) const override {
     auto& list = *static_cast<std::vector<T>*>(f);
     list.clear();
-    list.resize(v.size());
-    for (size_t i = 0; i < v.size(); ++i) {
+    list.resize(detail::ListSize(v));
+    for (size_t i = 0; i < list.size(); ++i) {
       if constexpr (std::is_same_v<T, bool>) {
         bool b = false;
-        CodecFor<bool>::Get().Apply(&b, v[i], ctx);
+        CodecFor<bool>::Get().Apply(&b, detail::ListItem(v, i), ctx);
         list[i] = b;
       } else {
-        CodecFor<T>::Get().Apply(&list[i], v[i], ctx);
+        CodecFor<T>::Get().Apply(&list[i], detail::ListItem(v, i), ctx);
       }
     }
   }

@@ -1,11 +1,11 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/engine/FieldCheck.h"
 #include "platform/engine/SceneBuilder.h"
 #include "platform/engine/SceneEvent.h"
+#include "platform/engine/SceneFiles.h"
 #include "platform/services/Services.h"
 #include "platform/store/Log.h"
 
@@ -14,7 +14,7 @@ namespace engine {
 World::World()
     : persistent_(std::make_unique<Scene>(this, "DontDestroyOnLoad")),
       services_(std::make_unique<Services>()),
-      cache_(std::make_unique<SceneCache>(&services_->assetsRoot())) {
+      files_(std::make_unique<SceneFiles>(&services_->assetsRoot())) {
   current_ = this;
 }
 
@@ -37,8 +37,8 @@ std::shared_ptr<SceneOp> World::Queue(SceneOp op) {
 }
 
 std::shared_ptr<SceneOp> World::LoadScene(std::string_view name, LoadMode mode) {
-  std::string path = cache_->ScenePath(name);
-  if (path.empty() || !std::ifstream(path)) {
+  if (!files_->HasScene(name)) {
+    std::string path = files_->ScenePath(name);
     Log::Error("no scene named \"" + std::string(name) + "\"" + (path.empty() ? "" : " (" + path + " not found)"));
     auto op = std::make_shared<SceneOp>(SceneOp{SceneOp::Kind::Load, std::string(name), mode, true, true});
     return op;
@@ -62,9 +62,9 @@ bool World::LoadSceneText(std::string_view text, std::string name, std::string l
   std::vector<std::string> local;
   auto& out = problems ? *problems : local;
   size_t before = out.size();
-  auto data = ParseScene(text, name, std::move(label), false, cache_->Source(), &out);
+  auto data = ParseScene(text, name, std::move(label), false, files_->Source(), &out);
   if (out.size() != before) return false;
-  BuildScene(data, CreateScene(std::move(name)), cache_->Source());
+  BuildScene(data, CreateScene(std::move(name)), files_->Source());
   return true;
 }
 
@@ -87,7 +87,7 @@ void World::DontDestroyOnLoad(GameObject* object) {
 
 bool World::LoadNow(const SceneOp& op) {
   std::vector<std::string> problems;
-  auto data = cache_->ReadScene(op.name, &problems);
+  auto data = files_->ReadScene(op.name, &problems);
   if (!data || !problems.empty()) {
     for (const auto& p : problems) Log::Error(p);
     return false;
@@ -95,7 +95,7 @@ bool World::LoadNow(const SceneOp& op) {
   if (op.mode == LoadMode::Single) {
     while (!scenes_.empty()) UnloadScene(scenes_.front().get());
   }
-  BuildScene(data, CreateScene(op.name), cache_->Source());
+  BuildScene(data, CreateScene(op.name), files_->Source());
   return true;
 }
 
@@ -117,6 +117,7 @@ void World::RunSceneOps() {
   for (auto& op : ops) {
     if (op->kind == SceneOp::Kind::Load) {
       op->failed = !LoadNow(*op);
+      ++sceneLoadsDone_;
     } else if (Scene* s = FindScene(op->name)) {
       UnloadScene(s);
     } else {

@@ -23,7 +23,7 @@
 
 namespace engine {
 
-class SceneCache;
+class SceneFiles;
 struct Services;
 
 // Something the frame calls besides components.
@@ -81,6 +81,11 @@ class World {
   bool LoadSceneText(std::string_view text, std::string name, std::string label,
                      std::vector<std::string>* problems);
 
+  // Scene loads and unloads asked for and not yet run.
+  bool sceneOpsPending() const { return !ops_.empty(); }
+  // Scene loads completed (or failed) since the world began.
+  int sceneLoadsDone() const { return sceneLoadsDone_; }
+
   const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
   Scene* FindScene(std::string_view name) const;
   // Holds the objects that survive scene switches.
@@ -125,9 +130,9 @@ class World {
     return nullptr;
   }
 
-  SceneCache& cache() { return *cache_; }
-  // The outside services and ambient state this world runs with (scene files are
-  // read from services().assetsRoot()/scenes/NAME.json).
+  // Scene and template files under services().assetsRoot().
+  SceneFiles& files() { return *files_; }
+  // The outside services and ambient state this world runs with.
   Services& services() { return *services_; }
 
   // Number of objects in every scene.
@@ -165,11 +170,12 @@ class World {
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<System>> systems_;
   std::unique_ptr<Services> services_;
-  std::unique_ptr<SceneCache> cache_;
+  std::unique_ptr<SceneFiles> files_;
   FrameTime time_;
   bool inFixedStep_ = false;
 
   std::vector<std::shared_ptr<SceneOp>> ops_;
+  int sceneLoadsDone_ = 0;
   std::mutex postMutex_;
   std::vector<std::function<void()>> posted_;
   std::vector<Handle> starts_;

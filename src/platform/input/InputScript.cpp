@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/input/InputState.h"
+#include "platform/store/FitsFloat.h"
 
 namespace engine {
 namespace {
@@ -54,6 +55,20 @@ class LineParser {
   LineParser(const std::vector<std::string>& words, ScriptLine* line) : w_(words), line_(line) {}
 
   std::string Parse() {
+    std::string message = Command();
+    return tooLarge_.empty() ? message : "number " + tooLarge_ + " is too large (a coordinate or tilt must fit a float)";
+  }
+
+ private:
+  // A coordinate or tilt: a number a float holds (1e39 would become infinity).
+  bool FloatNumber(const std::string& s, double* out) {
+    if (!Number(s, out)) return false;
+    if (FitsFloat(*out)) return true;
+    if (tooLarge_.empty()) tooLarge_ = s;
+    return false;
+  }
+
+  std::string Command() {
     const std::string& cmd = w_[2];
     if (cmd == "down" || cmd == "move" || cmd == "up") return Pointer(3, cmd, "\"" + cmd + "\"");
     if (cmd == "finger") return Finger();
@@ -64,7 +79,6 @@ class LineParser {
     return "unknown command \"" + cmd + "\" (expected down, move, up, touches, tilt, finger, click or drag)";
   }
 
- private:
   // X Y or px X Y starting at word `i`, filling all words to the end but `rest`.
   bool Point(size_t i, size_t rest, ScriptPoint* p) {
     size_t n = w_.size() - rest - i;
@@ -72,7 +86,7 @@ class LineParser {
     if (n != 2 && !px) return false;
     if (px) ++i;
     double x = 0, y = 0;
-    if (!Number(w_[i], &x) || !Number(w_[i + 1], &y)) return false;
+    if (!FloatNumber(w_[i], &x) || !FloatNumber(w_[i + 1], &y)) return false;
     *p = {{float(x), float(y)}, px};
     return true;
   }
@@ -104,7 +118,7 @@ class LineParser {
   std::string Tilt() {
     line_->kind = ScriptLine::Kind::Tilt;
     double a[3];
-    if (w_.size() != 6 || !Number(w_[3], &a[0]) || !Number(w_[4], &a[1]) || !Number(w_[5], &a[2]))
+    if (w_.size() != 6 || !FloatNumber(w_[3], &a[0]) || !FloatNumber(w_[4], &a[1]) || !FloatNumber(w_[5], &a[2]))
       return "\"tilt\" wants three numbers AX AY AZ";
     line_->tilt = {float(a[0]), float(a[1]), float(a[2])};
     return "";
@@ -129,6 +143,7 @@ class LineParser {
 
   const std::vector<std::string>& w_;
   ScriptLine* line_;
+  std::string tooLarge_;  // the first number too large for a float
 };
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/SceneValue.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -49,6 +52,25 @@ void Positive(const json& node, const char* key, const std::string& at, std::vec
   else if (it->is_array())
     for (const json& v : *it) ok = ok && v.is_number() && v.get<double>() > 0;
   if (!ok) out.push_back(at + "/" + key + ": must be greater than 0");
+}
+
+Vec2 ReadVec2(const json& v) {
+  if (!v.is_array() || v.size() != 2 || !IsFloat(v[0]) || !IsFloat(v[1])) return {0, 0};
+  return {v[0].get<float>(), v[1].get<float>()};
+}
+
+// An outline that play would refuse (no area, crossing itself), at the object's own scale.
+void CheckOutline(const ObjectData& o, const json& node, const std::string& at, std::vector<std::string>& out) {
+  auto points = node.find("points");
+  if (points == node.end() || !points->is_array() || points->size() < 3) return;
+  std::vector<Vec2> p;
+  for (const json& q : *points) p.push_back(ReadVec2(q));
+  Vec2 offset = node.contains("offset") ? ReadVec2(node["offset"]) : Vec2{0, 0};
+  std::vector<ShapePiece> pieces;
+  std::string error;
+  if (PolygonCollider2D::Outline(p, offset, {o.scale.x, o.scale.y}, &pieces, &error)) return;
+  if (error.rfind("points: ", 0) == 0) error.erase(0, 8);
+  out.push_back(at + "/points: " + error);
 }
 
 void CheckBindings(const json& node, const std::string& at, std::vector<std::string>& out) {
@@ -99,6 +121,7 @@ std::vector<std::string> CheckPhysicsValues(const SceneData& data) {
       if (t == "PolygonCollider2D" && c.node->contains("points") && (*c.node)["points"].is_array() &&
           (*c.node)["points"].size() < 3)
         out.push_back(at + "/points: need at least 3 points");
+      if (t == "PolygonCollider2D") CheckOutline(o, *c.node, at, out);
       CheckBindings(*c.node, at, out);
     }
   }

@@ -15,7 +15,8 @@ namespace engine {
 std::vector<std::string> CheckTriggerPairs(const SceneData& data);
 
 // Problems: values that make no body or shape (mass, sizes and radii not above 0,
-// polygons under 3 points) and SetBodyType bindings naming no body type.
+// polygons under 3 points or with outlines that enclose no area or cross themselves)
+// and SetBodyType bindings naming no body type. Every load runs it (RegisterPhysics).
 std::vector<std::string> CheckPhysicsValues(const SceneData& data);
 
 }  // namespace engine

@@ -71,6 +71,13 @@ float AngleOf(const Transform* t) {
   return std::atan2(x.y, x.x);
 }
 
+// Box2D asserts on numbers that are not finite. A pose made at run time (a curve
+// times a destination) can overflow, so poses and shapes are tested on the way in.
+bool Finite(b2Vec2 p, float angle, Vec2 scale) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(angle) && std::isfinite(scale.x) &&
+         std::isfinite(scale.y);
+}
+
 // Box2D welds points closer than half a linear slop: such a polygon is no shape.
 bool UsablePolygon(const std::vector<Vec2>& p) {
   if (p.size() < 3 || p.size() > size_t(b2_maxPolygonVertices)) return false;
@@ -141,6 +148,7 @@ struct PhysicsSystem::Body : TransformWatcher {
   int mover = -1;          // index in Impl::movers (dynamic and kinematic bodies)
   bool pending = false;    // in Impl::pending
   bool moved = false;      // in Impl::moved
+  bool poseError = false;  // a pose that was not finite has been reported
   bool changed = false;    // in Impl::changed
   bool gone = false;       // erased; kept only until the lists above let it go
 };
@@ -355,11 +363,21 @@ struct PhysicsSystem::Impl {
     }
   }
 
+  // False, with one error line per body, when the pose cannot go to Box2D.
+  static bool UsablePose(Body* b, b2Vec2 p, float angle, Vec2 scale) {
+    if (Finite(p, angle, scale)) return true;
+    if (!b->poseError) Log::Error(b->object->Path() + ": position, angle or scale is not a finite number; "
+                                  "its physics body stays where it was");
+    b->poseError = true;
+    return false;
+  }
+
   void Build(Body* b) {
     b->pending = false;
     Transform* t = b->object->transform();
     if (!b->body) {
       Vec3 p = t->position();
+      if (!UsablePose(b, b2Vec2(p.x, p.y), AngleOf(t), ScaleOf(t))) return;
       b2BodyDef def;
       def.type = b2_staticBody;
       def.position.Set(p.x, p.y);
@@ -403,6 +421,8 @@ struct PhysicsSystem::Impl {
   void Teleport(Body* b) {
     Transform* t = b->object->transform();
     Vec2 scale = ScaleOf(t);
+    Vec3 moved = t->position();
+    if (!UsablePose(b, b2Vec2(moved.x, moved.y), AngleOf(t), scale)) return;
     if (!(scale == b->scale)) {
       b->scale = scale;
       Rescale(b);

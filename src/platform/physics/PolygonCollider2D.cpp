@@ -71,12 +71,17 @@ void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
 }
 
 bool PolygonCollider2D::Shapes(Vec2 scale, std::vector<ShapePiece>* out, std::string* error) const {
-  if (points_.size() < 3) {
-    *error = "points: need at least 3, got " + std::to_string(points_.size());
+  return Outline(points_, offset(), scale, out, error);
+}
+
+bool PolygonCollider2D::Outline(const std::vector<Vec2>& points, Vec2 offset, Vec2 scale,
+                                std::vector<ShapePiece>* out, std::string* error) {
+  if (points.size() < 3) {
+    *error = "points: need at least 3, got " + std::to_string(points.size());
     return false;
   }
   std::vector<Vec2> p;
-  for (Vec2 q : points_) p.push_back({(q.x + offset().x) * scale.x, (q.y + offset().y) * scale.y});
+  for (Vec2 q : points) p.push_back({(q.x + offset.x) * scale.x, (q.y + offset.y) * scale.y});
   float area = Area2(p);
   if (std::fabs(area) <= kFlat) {
     *error = "points: the outline encloses no area";

@@ -12,6 +12,9 @@ class PolygonCollider2D : public Collider2D {
   void SetPoints(std::vector<Vec2> points);
 
   bool Shapes(Vec2 scale, std::vector<ShapePiece>* out, std::string* error) const override;
+  // The pieces of an outline, as Shapes makes them; the lint checks scene data with it.
+  static bool Outline(const std::vector<Vec2>& points, Vec2 offset, Vec2 scale, std::vector<ShapePiece>* out,
+                      std::string* error);
 
   static void Reflect(Reflector<PolygonCollider2D>& r);
 

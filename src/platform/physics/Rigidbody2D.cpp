@@ -1,5 +1,7 @@
 #include "platform/physics/Rigidbody2D.h"
 
+#include <cmath>
+
 #include <box2d/box2d.h>
 
 #include "platform/physics/PhysicsSystem.h"
@@ -59,6 +61,7 @@ void Rigidbody2D::SetMass(float mass) {
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
+  if (Refused("gravityScale", scale, 0)) return;
   gravityScale_ = scale;
   Changed();
 }
@@ -74,7 +77,15 @@ Vec2 Rigidbody2D::velocity() const {
   return {v.x, v.y};
 }
 
+// Box2D asserts on numbers that are not finite: such a value is refused here.
+bool Rigidbody2D::Refused(const char* what, float a, float b) const {
+  if (std::isfinite(a) && std::isfinite(b)) return false;
+  Log::Error(gameObject()->Path() + ":Rigidbody2D." + what + ": not a finite number; ignored");
+  return true;
+}
+
 void Rigidbody2D::SetVelocity(Vec2 v) {
+  if (Refused("velocity", v.x, v.y)) return;
   velocity_ = v;
   if (body_) body_->SetLinearVelocity(b2Vec2(v.x, v.y));
 }
@@ -84,11 +95,13 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+  if (Refused("angularVelocity", degreesPerSecond, 0)) return;
   angularVelocity_ = degreesPerSecond;
   if (body_) body_->SetAngularVelocity(degreesPerSecond / kDegrees);
 }
 
 void Rigidbody2D::AddForce(Vec2 force) {
+  if (Refused("AddForce", force.x, force.y)) return;
   if (bodyType_ != BodyType::Dynamic) return;
   if (body_) body_->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
   else pendingForce_ = pendingForce_ + force;

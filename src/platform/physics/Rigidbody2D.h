@@ -60,6 +60,7 @@ class Rigidbody2D : public Component {
  private:
   friend class PhysicsSystem;
   void Changed();
+  bool Refused(const char* what, float a, float b) const;
 
   BodyType bodyType_ = BodyType::Dynamic;
   float mass_ = 1;

@@ -10,7 +10,7 @@
 #include <deque>
 #include <filesystem>
 
-#include "platform/engine/SceneBuilder.h"
+#include "platform/engine/SceneFiles.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/sdl/AudioBridge.h"
@@ -206,8 +206,8 @@ class Session {
     std::string name = StageScene(world_);
     if (name.empty()) return;
     std::vector<std::string> problems;
-    world_.cache().Clear();  // templates are read again too
-    auto data = world_.cache().ReadScene(name, &problems);
+    world_.files().Clear();  // templates are read again too
+    auto data = world_.files().ReadScene(name, &problems);
     if (!data || !problems.empty()) {
       for (const auto& p : problems) Notice(p);
       return;

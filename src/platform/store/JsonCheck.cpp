@@ -74,7 +74,10 @@ std::string PointerStep(std::string_view key) {
   return out;
 }
 
-std::string PointerStep(size_t index) { return "/" + std::to_string(index); }
+std::string PointerStep(size_t index) {
+  std::string out = "/";  // appended: g++ 12 warns falsely on "/" + string
+  return out.append(std::to_string(index));
+}
 
 std::string ProblemLine(std::string_view label, std::string_view pointer, std::string_view message) {
   std::string line;

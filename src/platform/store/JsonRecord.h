@@ -15,6 +15,7 @@
 // and reading null back into a number is reported as a wrong type.
 #include <nlohmann/json.hpp>
 
+#include "platform/store/FitsFloat.h"
 #include "platform/store/JsonCheck.h"
 
 #include <charconv>
@@ -40,9 +41,6 @@ inline double FloatForJson(float value) {
   return shortest;
 }
 
-// Whether `number` converts to a finite float (values just above the largest float
-// still round down to it).
-inline bool FitsFloat(double number) { return std::abs(number) < 0x1p128 - 0x1p103; }
 
 namespace json_record_detail {
 

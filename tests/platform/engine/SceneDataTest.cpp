@@ -2,6 +2,7 @@
 // with any problem leaves the world untouched.
 #include <gtest/gtest.h>
 
+#include "platform/engine/SceneLimits.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -20,11 +21,13 @@ class Gadget : public Component {
   Ref<GameObject> target;
   Ref<Gadget> partner;
   SceneEvent onDone;
+  TimeCurve curve;
   int pings = 0;
   int lastValue = 0;
 
   void Ping() { ++pings; }
   void Set(int v) { lastValue = v; }
+  void SetSpeed(float v) { speed = v; }
 
   static void Reflect(Reflector<Gadget>& r) {
     r.Field("count", &Gadget::count);
@@ -35,8 +38,10 @@ class Gadget : public Component {
     r.Field("target", &Gadget::target);
     r.Field("partner", &Gadget::partner);
     r.Field("onDone", &Gadget::onDone);
+    r.Field("curve", &Gadget::curve);
     r.Method("Ping", &Gadget::Ping);
     r.Method("Set", &Gadget::Set);
+    r.Method("SetSpeed", &Gadget::SetSpeed);
   }
 };
 
@@ -69,7 +74,7 @@ TEST_F(SceneDataTest, EachMistakeHasItsLine) {
        {"Bad.json: /objects/0/components/0: missing \"type\""}},
       {"unknown field", R"({"objects": [{"name": "A", "components": [
           {"type": "Gadget", "cuont": 1}]}]})",
-       {"Bad.json: /objects/0/components/0/cuont: Gadget has no field \"cuont\""}},
+       {"Bad.json: /objects/0/components/0/cuont: Gadget has no field \"cuont\"; did you mean \"count\"?"}},
       {"wrong value type", R"({"objects": [{"name": "A", "components": [
           {"type": "Gadget", "count": "three"}]}]})",
        {"Bad.json: /objects/0/components/0/count: expected an integer"}},
@@ -84,12 +89,81 @@ TEST_F(SceneDataTest, EachMistakeHasItsLine) {
        {"Bad.json: /objects/0/components/0/partner: \"B\" has no Gadget"}},
       {"unknown method", R"({"objects": [{"name": "A", "components": [
           {"type": "Gadget", "onDone": [{"target": "A", "component": "Gadget", "method": "Pong"}]}]}]})",
-       {"Bad.json: /objects/0/components/0/onDone/0/method: Gadget has no method \"Pong\""}},
+       {"Bad.json: /objects/0/components/0/onDone/0/method: Gadget has no method \"Pong\"; did you mean \"Ping\"?"}},
       {"unknown key on an object", R"({"objects": [{"name": "A", "colour": [1, 0, 0]}]})",
        {"Bad.json: /objects/0/colour: unknown key (an object has name, active, position, rotation, "
         "scale, components, children)"}},
   };
   for (const BadCase& c : cases) EXPECT_EQ(Problems(c.json), c.lines) << c.what;
+}
+
+TEST_F(SceneDataTest, UnknownNamesSuggestTheNearestKnownOne) {
+  const BadCase cases[] = {
+      {"object", R"({"objects": [{"name": "Door", "components": [{"type": "Gadget", "target": "Dor"}]}]})",
+       {"Bad.json: /objects/0/components/0/target: no object \"Dor\" in this scene; did you mean \"Door\"?"}},
+      {"child path", R"({"objects": [{"name": "Door", "children": [{"name": "Light"}],
+          "components": [{"type": "Gadget", "target": "Door/Lihgt"}]}]})",
+       {"Bad.json: /objects/0/components/0/target: no object \"Door/Lihgt\" in this scene; did you mean "
+        "\"Door/Light\"?"}},
+      {"type", R"({"objects": [{"name": "A", "components": [{"type": "Gadgte"}]}]})",
+       {"Bad.json: /objects/0/components/0/type: unknown type \"Gadgte\"; did you mean \"Gadget\"?"}},
+      {"binding component", R"({"objects": [{"name": "A", "components": [
+          {"type": "Gadget", "onDone": [{"target": "A", "component": "gameobject", "method": "SetActive"}]}]}]})",
+       {"Bad.json: /objects/0/components/0/onDone/0/component: unknown type \"gameobject\"; did you mean "
+        "\"GameObject\"?"}},
+      {"nothing near", R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "target": "Zq"}]}]})",
+       {"Bad.json: /objects/0/components/0/target: no object \"Zq\" in this scene"}},
+  };
+  for (const BadCase& c : cases) EXPECT_EQ(Problems(c.json), c.lines) << c.what;
+}
+
+// Box2D and the renderer assume finite floats: a number no float holds is refused
+// where it is written.
+TEST_F(SceneDataTest, NumbersNoFloatHoldsAreProblems) {
+  const BadCase cases[] = {
+      {"position", R"({"objects": [{"name": "A", "position": [1e300, 0, 0], "scale": [1, 1, -1e39]}]})",
+       {"Bad.json: /objects/0/position/0: number out of range", "Bad.json: /objects/0/scale/2: number out of range"}},
+      {"float field", R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "speed": 1e39}]}]})",
+       {"Bad.json: /objects/0/components/0/speed: number out of range"}},
+      {"vector field", R"({"objects": [{"name": "A", "components": [
+          {"type": "Gadget", "destination": [0, 1e39, 0]}]}]})",
+       {"Bad.json: /objects/0/components/0/destination/1: number out of range"}},
+      {"curve key", R"({"objects": [{"name": "A", "components": [
+          {"type": "Gadget", "curve": {"keys": [[0, 0], [1, 1e39]]}}]}]})",
+       {"Bad.json: /objects/0/components/0/curve/keys/1: number out of range"}},
+      {"binding argument", R"({"objects": [{"name": "A", "components": [
+          {"type": "Gadget", "onDone": [{"target": "A", "component": "Gadget", "method": "SetSpeed", "arg": -1e39}]}]}]})",
+       {"Bad.json: /objects/0/components/0/onDone/0/arg: out of range"}},
+  };
+  for (const BadCase& c : cases) EXPECT_EQ(Problems(c.json), c.lines) << c.what;
+  Load(R"({"objects": [{"name": "A", "position": [3.4e38, 0, 0], "components": [{"type": "Gadget", "speed": -3.4e38}]}]})");
+  EXPECT_EQ(world.Find("A")->GetComponent<Gadget>()->speed, -3.4e38f);
+}
+
+// Objects nested as deep as a file can write never overflow the stack: JSON past
+// 512 levels is refused before it is read, children past 200 levels when they are.
+TEST_F(SceneDataTest, DeepNestingAndTooManyObjectsAreProblems) {
+  auto nested = [](int levels) {
+    std::string open, close;
+    for (int i = 0; i < levels; ++i) {
+      open += R"({"name": "N", "children": [)";
+      close += "]}";
+    }
+    return R"({"objects": [)" + open + "{}" + close + "]}";
+  };
+  auto lines = Problems(nested(10000));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("Bad.json: nested deeper than 512 levels at line 1, column ", 0), 0u) << lines[0];
+  std::string deep = "/objects/0";
+  for (int i = 0; i < 201; ++i) deep += "/children/0";
+  EXPECT_EQ(Problems(nested(201)), std::vector<std::string>{"Bad.json: " + deep + ": children nested deeper than 200 levels"});
+  Load(nested(200), "Deep");
+
+  SceneLimits saved = Limits();
+  SetLimits({3, saved.maxCopies, saved.maxDepth});
+  EXPECT_EQ(Problems(R"({"objects": [{"name": "A", "children": [{"name": "B"}, {"name": "C"}]}, {"name": "D"}, {}]})"),
+            std::vector<std::string>{"Bad.json: /objects/1: more than 3 objects (the limit of one scene)"});
+  SetLimits(saved);
 }
 
 TEST_F(SceneDataTest, ArgumentMismatchesAreReported) {

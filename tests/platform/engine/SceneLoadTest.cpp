@@ -1,6 +1,10 @@
 // Scene operations: when scenes appear and disappear, and routines across frames.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/engine/SceneFiles.h"
+#include "platform/store/StoreTestSupport.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -129,3 +133,44 @@ TEST_F(SceneLoadTest, RoutinesDieWithTheirComponent) {
 }
 
 }  // namespace
+
+// A scene file that has not changed is not read or checked again: the same data
+// comes back. Any change to the file, a problem, or Clear reads it afresh.
+TEST_F(SceneLoadTest, AnUnchangedSceneFileIsNotReadAgain) {
+  store_test::TempFolder folder;
+  const std::string file = folder.Path("scenes/Stage1.json");
+  store_test::WriteText(file, R"({"objects": [{"name": "A"}]})");
+  world.services().SetAssetsRoot(folder.Root());
+  SceneFiles& files = world.files();
+  Lines problems;
+
+  auto first = files.ReadScene("Stage1", &problems);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(files.ReadScene("Stage1", &problems), first);
+  world.LoadScene("Stage1");
+  Frames(1);
+  EXPECT_NE(world.FindScene("Stage1"), nullptr);
+  EXPECT_EQ(files.ReadScene("Stage1", &problems), first) << "loading reads through the same files";
+
+  // Same size, new content: the new inode (an editor's save) or times show it.
+  std::filesystem::remove(file);
+  store_test::WriteText(file, R"({"objects": [{"name": "B"}]})");
+  auto second = files.ReadScene("Stage1", &problems);
+  ASSERT_TRUE(second);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->objects[0].name, "B");
+
+  store_test::WriteText(file, R"({"objects": [{"name": "B", "active": 1}]})");  // in place
+  EXPECT_NE(files.ReadScene("Stage1", &problems).get(), files.ReadScene("Stage1", &problems).get());
+  EXPECT_EQ(problems, (Lines{folder.Path("scenes/Stage1.json") + ": /objects/0/active: expected true or false",
+                             folder.Path("scenes/Stage1.json") + ": /objects/0/active: expected true or false"}))
+      << "a file with problems is checked, and reported, every time";
+  EXPECT_EQ(world.objectCount(), 1u);
+  problems.clear();
+  store_test::WriteText(file, R"({"objects": [{"name": "C"}]})");
+  auto third = files.ReadScene("Stage1", &problems);
+  files.Clear();
+  auto fourth = files.ReadScene("Stage1", &problems);
+  EXPECT_NE(third, fourth);
+  EXPECT_EQ(problems, Lines{});
+}

@@ -72,6 +72,10 @@ TEST(InputScriptParse, BadLinesAreNamedByFileAndLine) {
       {"at 1 click \"A B", "a double quote is not closed"},
       {"at 1 drag Box 1 2", "\"drag\" wants PATH X Y SECONDS or PATH px X Y SECONDS"},
       {"at 1 drag Box 1 2 0", "drag time must be more than 0 seconds"},
+      {"at 1 down 1e39 0", "number 1e39 is too large (a coordinate or tilt must fit a float)"},
+      {"at 1 finger 2 move px 0 -4e38", "number -4e38 is too large (a coordinate or tilt must fit a float)"},
+      {"at 1 tilt 0 0 1e39", "number 1e39 is too large (a coordinate or tilt must fit a float)"},
+      {"at 1 drag Box 1e39 2 1", "number 1e39 is too large (a coordinate or tilt must fit a float)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

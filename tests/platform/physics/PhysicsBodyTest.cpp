@@ -180,8 +180,9 @@ TEST_F(PhysicsBodyTest, SceneDataSetsEveryField) {
 }
 
 TEST_F(PhysicsBodyTest, BodyTypeFromEventsAndBadValuesAreReported) {
-  Load(R"({"objects": [{"name": "A", "components": [{"type": "BoxCollider2D", "size": [0, 1]},
-    {"type": "Rigidbody2D", "gravityScale": 0}]}]})");
+  // Scene data with a zero size does not load; code can still make one.
+  Load(R"({"objects": [{"name": "A", "components": [{"type": "Rigidbody2D", "gravityScale": 0}]}]})");
+  Object("A")->AddComponent<BoxCollider2D>()->SetSize({0, 1});
   Step();
   EXPECT_EQ(TakeLog(), (Lines{"error Test/A:BoxCollider2D: size must be greater than 0, got [0.000000, 1.000000]"}));
   Rigidbody2D* rb = Body("A");
@@ -264,3 +265,29 @@ TEST_F(PhysicsBodyTest, WorldTeardownWithLiveOverlapsIsQuiet) {
 }
 
 }  // namespace
+
+// Box2D asserts on numbers that are not finite; a pose made at run time (a curve
+// times a far destination) can overflow a float.
+TEST_F(PhysicsBodyTest, PosesAndVelocitiesThatAreNotFiniteNeverReachBox2D) {
+  Load(R"({"objects": [{"name": "A", "position": [1, 2, 0], "components": [
+    {"type": "Rigidbody2D", "bodyType": "kinematic"}, {"type": "BoxCollider2D", "isTrigger": true}]},
+    {"name": "B", "components": [{"type": "BoxCollider2D"}]}]})");
+  Step();
+  Rigidbody2D* rb = Body("A");
+  const float huge = 3e38f;
+  Object("A")->transform()->SetPosition({huge * 2, 0, 0});  // infinity
+  Object("B")->transform()->SetLocalScale({huge * 2, 1, 1});
+  Step();
+  Step();
+  rb->SetVelocity({std::nanf(""), 0});
+  rb->AddForce({0, -huge * 2});
+  EXPECT_EQ(TakeLog(), (Lines{
+      "error Test/A: position, angle or scale is not a finite number; its physics body stays where it was",
+      "error Test/B: position, angle or scale is not a finite number; its physics body stays where it was",
+      "error Test/A:Rigidbody2D.velocity: not a finite number; ignored",
+      "error Test/A:Rigidbody2D.AddForce: not a finite number; ignored"}));
+  EXPECT_EQ(rb->velocity(), (Vec2{0, 0}));
+  Object("A")->transform()->SetPosition({5, 0, 0});
+  Step();
+  EXPECT_TRUE(TakeLog().empty());
+}

@@ -1,7 +1,7 @@
 // Lint checks of physics scene data: triggers that can never report, and bad values.
 #include <gtest/gtest.h>
 
-#include "platform/engine/SceneBuilder.h"
+#include "platform/engine/SceneFiles.h"
 #include "platform/physics/PhysicsCheck.h"
 #include "platform/physics/PhysicsFixture.h"
 
@@ -25,7 +25,7 @@ class PhysicsCheckTest : public physicstest::PhysicsTest {
   PhysicsCheckTest() { TypeRegistry::Get().Register<Spawner>(); }
   std::shared_ptr<SceneData> Parse(const std::string& objects) {
     std::vector<std::string> problems;
-    auto data = ParseScene(R"({"objects": [)" + objects + "]}", "S", "S.json", false, world.cache().Source(), &problems);
+    auto data = ParseScene(R"({"objects": [)" + objects + "]}", "S", "S.json", false, world.files().Source(), &problems);
     EXPECT_EQ(problems, Lines{});
     return data;
   }
@@ -66,20 +66,29 @@ TEST_F(PhysicsCheckTest, TriggersThatCanNeverReportAreWarned) {
   }
 }
 
+// Loading runs these checks (the lint too), so such a scene never loads.
 TEST_F(PhysicsCheckTest, ValuesThatMakeNoShapeAreProblems) {
-  auto data = Parse(R"({"name": "A", "components": [
-      {"type": "Rigidbody2D", "mass": 0}, {"type": "BoxCollider2D", "size": [0, 1]},
+  const std::string scene = R"({"objects": [{"name": "A", "components": [
+      {"type": "Rigidbody2D", "mass": -5}, {"type": "BoxCollider2D", "size": [0, 1]},
       {"type": "CircleCollider2D", "radius": -1}, {"type": "PolygonCollider2D", "points": [[0, 0], [1, 0]]},
       {"type": "SphereCollider", "radius": 1}, {"type": "BoxCollider", "size": [1, 1, 1]},
       {"type": "Spawner", "onHit": [
         {"target": "A", "component": "Rigidbody2D", "method": "SetBodyType", "arg": "kinematic"},
-        {"target": "A", "component": "Rigidbody2D", "method": "SetBodyType", "arg": "flying"}]}]})");
-  EXPECT_EQ(CheckPhysicsValues(*data), (Lines{
+        {"target": "A", "component": "Rigidbody2D", "method": "SetBodyType", "arg": "flying"}]}]},
+    {"name": "Flat", "components": [{"type": "PolygonCollider2D", "points": [[0, 0], [1, 1], [2, 2]]}]},
+    {"name": "Squashed", "scale": [1, 0, 1],
+     "components": [{"type": "PolygonCollider2D", "points": [[0, 0], [1, 0], [0, 1]]}]}]})";
+  std::vector<std::string> problems;
+  EXPECT_FALSE(world.LoadSceneText(scene, "S", "S.json", &problems));
+  EXPECT_EQ(problems, (Lines{
       "S.json: /objects/0/components/0/mass: must be greater than 0",
       "S.json: /objects/0/components/1/size: must be greater than 0",
       "S.json: /objects/0/components/2/radius: must be greater than 0",
       "S.json: /objects/0/components/3/points: need at least 3 points",
-      "S.json: /objects/0/components/6/onHit/1/arg: unknown body type \"flying\" (dynamic, kinematic or static)"}));
+      "S.json: /objects/0/components/6/onHit/1/arg: unknown body type \"flying\" (dynamic, kinematic or static)",
+      "S.json: /objects/1/components/0/points: the outline encloses no area",
+      "S.json: /objects/2/components/0/points: the outline encloses no area"}));
+  EXPECT_EQ(world.FindScene("S"), nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // follows the assets root, and that each world keeps its own.
 #include <gtest/gtest.h>
 
-#include "platform/engine/SceneBuilder.h"
+#include "platform/engine/SceneFiles.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/store/StoreTestSupport.h"
 #include "platform/view/Screen.h"
@@ -27,9 +27,9 @@ TEST_F(ServicesTest, TemplatesAreReadAgainFromANewAssetsRoot) {
   std::string problem;
 
   world.services().SetAssetsRoot(a.Root());
-  auto first = world.cache().Template("Coin", &problem);
+  auto first = world.files().Template("Coin", &problem);
   world.services().SetAssetsRoot(b.Root());
-  auto second = world.cache().Template("Coin", &problem);
+  auto second = world.files().Template("Coin", &problem);
 
   ASSERT_TRUE(first && second) << problem;
   EXPECT_EQ(first->objects.size(), 2u);

@@ -1,6 +1,7 @@
 // Audio sources: the state the sound layer reads, clips ending after their WAV
 // length, group volumes, refused and broken clips.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <stdlib.h>
 
 #include <cmath>
