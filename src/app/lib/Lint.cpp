@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "answers/Register.h"
+#include "app/lib/HiddenColliders.h"
 #include "app/lib/RegisterAll.h"
 #include "platform/engine/FieldCheck.h"
 #include "platform/engine/SceneFiles.h"
@@ -33,6 +34,7 @@ LintChecks& DefaultLintChecks() {
     c.problems.push_back(Tarvessa_Mirelow::CheckTriggerScene);
     c.problems.push_back(Tarvessa_Mirelow::CheckAnswerScene);
     c.warnings.push_back(Adapt(engine::CheckTriggerPairs));
+    c.warnings.push_back(CheckHiddenColliders);
     return c;
   }();
   return checks;

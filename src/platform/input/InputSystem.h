@@ -92,4 +92,9 @@ class InputSystem : public System {
   std::array<Route, InputState::kMaxFingers> routes_;
 };
 
+// The nearest object at or above `o` with an enabled Button, Slider or
+// PointerEvents: where a UI press on `o` goes (nullptr: the press goes nowhere,
+// and the world below does not get it either).
+GameObject* HandlerObject(GameObject* o);
+
 }  // namespace engine
