@@ -3,8 +3,8 @@
 //
 //   BM_SwitchCycles  1,000 load/unload cycles in a fresh world, timing each phase:
 //                    read (file, parse, checks; an unchanged file is read once and
-//                    kept), build + first frame, unload. The
-//                    counters give the 1st and the 1,000th cycle, and the resident
+//                    kept), build + first frame, unload. The counters give the 1st
+//                    and the 1,000th cycle, the mean of all 1,000, and the resident
 //                    memory after the 10th and the 1,000th (flat when nothing leaks).
 //   BM_StageSwitch   one whole switch as the game does it: unload the old stage,
 //                    read, build and run the first frame.
@@ -74,7 +74,7 @@ struct Phases {
 };
 
 void BM_SwitchCycles(benchmark::State& state) {
-  Phases first, last;
+  Phases first, last, all;
   double residentAt10 = 0, residentAtEnd = 0;
   for (auto _ : state) {
     Stage stage;
@@ -94,6 +94,7 @@ void BM_SwitchCycles(benchmark::State& state) {
       Phases p{Micros(t0, t1), Micros(t1, t2), Micros(t2, t3)};
       if (i == 1) first.Add(p);
       if (i == kCycles) last.Add(p);
+      all.Add(p);
       if (i == 10) residentAt10 = ResidentKiB();
     }
     residentAtEnd = ResidentKiB();
@@ -106,6 +107,9 @@ void BM_SwitchCycles(benchmark::State& state) {
   state.counters["read_1000th_us"] = avg(last.read);
   state.counters["build_1000th_us"] = avg(last.build);
   state.counters["unload_1000th_us"] = avg(last.unload);
+  state.counters["read_mean_us"] = avg(all.read / kCycles);
+  state.counters["build_mean_us"] = avg(all.build / kCycles);
+  state.counters["unload_mean_us"] = avg(all.unload / kCycles);
   state.counters["rss_10th_KiB"] = residentAt10;
   state.counters["rss_1000th_KiB"] = residentAtEnd;
 }
