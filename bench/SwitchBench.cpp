@@ -27,6 +27,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float kDt = 1.0f / 60;
 constexpr int kCycles = 1000;
+constexpr const char* kMissing = "bench/data/scenes/Switch.json did not load (run scripts/make_switch.py)";
 
 double Micros(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::micro>(b - a).count(); }
 
@@ -82,7 +83,7 @@ void BM_SwitchCycles(benchmark::State& state) {
       std::shared_ptr<const SceneData> data;
       auto t0 = Clock::now();
       if (!stage.Read(&data)) {
-        state.SkipWithError("bench/data/scenes/Switch.json did not load (run scripts/make_switch.py)");
+        state.SkipWithError(kMissing);
         return;
       }
       auto t1 = Clock::now();
@@ -115,14 +116,20 @@ void BM_SwitchCycles(benchmark::State& state) {
 }
 BENCHMARK(BM_SwitchCycles)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The stage read, built and one frame run; false (the benchmark skipped) without its file.
+bool FirstLoad(benchmark::State& state, Stage& stage, std::shared_ptr<const SceneData>* data) {
+  if (!stage.Read(data)) {
+    state.SkipWithError(kMissing);
+    return false;
+  }
+  stage.BuildAndFrame(*data);
+  return true;
+}
+
 void BM_StageSwitch(benchmark::State& state) {
   Stage stage;
   std::shared_ptr<const SceneData> data;
-  if (!stage.Read(&data)) {
-    state.SkipWithError("bench/data/scenes/Switch.json did not load (run scripts/make_switch.py)");
-    return;
-  }
-  stage.BuildAndFrame(data);
+  if (!FirstLoad(state, stage, &data)) return;
   for (auto _ : state) {
     stage.Unload();
     stage.Read(&data);
@@ -135,11 +142,7 @@ BENCHMARK(BM_StageSwitch)->Unit(benchmark::kMicrosecond);
 void BM_StageFrame(benchmark::State& state) {
   Stage stage;
   std::shared_ptr<const SceneData> data;
-  if (!stage.Read(&data)) {
-    state.SkipWithError("bench/data/scenes/Switch.json did not load (run scripts/make_switch.py)");
-    return;
-  }
-  stage.BuildAndFrame(data);
+  if (!FirstLoad(state, stage, &data)) return;
   stage.world.Step(kDt);
   for (auto _ : state) stage.world.Step(kDt);
   state.counters["objects"] = double(stage.world.objectCount());
