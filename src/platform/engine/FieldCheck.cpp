@@ -100,7 +100,7 @@ void CheckFieldNeeds(const SceneData& data, std::vector<std::string>& out) {
         std::string problem = FieldProblem(f, value, &entry);
         if (problem.empty()) continue;
         std::string at = c.pointer + "/" + f.name;
-        if (entry >= 0) at += "/" + std::to_string(entry);
+        if (entry >= 0) at += PointerStep(size_t(entry));
         // A curve's entries are its keys: point at them.
         if (f.shape == FieldShape::Curve && value.given && it->contains("keys")) at += "/keys";
         out.push_back(data.label + ": " + at + ": " + problem);
