@@ -9,6 +9,7 @@
 #include "app/lib/RegisterAll.h"
 #include "app/lib/Runner.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FieldCheck.h"
 
 namespace {
 using namespace engine;
@@ -98,6 +99,24 @@ void BM_Invoke10(benchmark::State& state) {
   for (auto _ : state) event.Invoke();
 }
 BENCHMARK(BM_Invoke10)->Unit(benchmark::kNanosecond);
+
+// The field facts checked before a Start: a trigger with three facts, all met,
+// and a component that declares none.
+void BM_CheckFields(benchmark::State& state) {
+  Root();  // registers the types
+  World world;
+  world.MakeCurrent();
+  std::vector<std::string> problems;
+  world.LoadSceneText(R"({"objects": [{"name": "Fx", "components": [
+      {"type": "ScaleEventTrigger", "targetTransform": "Fx", "animationCurve": {"keys": [[0, 0], [1, 1]]}},
+      {"type": "Sink"}]}]})", "Fx", "Fx.json", &problems);
+  GameObject* fx = world.FindScene("Fx")->Find("Fx");
+  const Component* c = state.range(0) ? fx->GetComponent(*TypeRegistry::Get().Find("ScaleEventTrigger"))
+                                      : fx->GetComponent<Sink>();
+  for (auto _ : state) benchmark::DoNotOptimize(CheckFields(*c));
+  state.SetLabel(state.range(0) ? "three facts" : "no facts");
+}
+BENCHMARK(BM_CheckFields)->Arg(1)->Arg(0)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

@@ -2,11 +2,14 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TM_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
 
-file(GLOB TM_SDL_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/sdl/*.cpp)
+tm_sources(TM_SDL_SOURCES platform/ sdl)
 add_library(tm_sdl STATIC ${TM_SDL_SOURCES})
-target_link_libraries(tm_sdl PUBLIC tm_app PkgConfig::TM_SDL)
+target_link_libraries(tm_sdl PUBLIC tm_platform PkgConfig::TM_SDL)
+tm_warnings(tm_sdl)
 
 add_executable(tarvessa ${PROJECT_SOURCE_DIR}/src/app/game_main.cpp)
-target_link_libraries(tarvessa PRIVATE tm_sdl)
+target_link_libraries(tarvessa PRIVATE tm_app tm_sdl)
+tm_warnings(tarvessa)
 add_executable(tarvessa-shot ${PROJECT_SOURCE_DIR}/src/app/shot_main.cpp)
-target_link_libraries(tarvessa-shot PRIVATE tm_sdl)
+target_link_libraries(tarvessa-shot PRIVATE tm_app tm_sdl)
+tm_warnings(tarvessa-shot)

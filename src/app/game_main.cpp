@@ -4,12 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "app/lib/CommandLine.h"
 #include "app/lib/Runner.h"
-#include "platform/store/Settings.h"
 #include "platform/sdl/Window.h"
+#include "platform/store/Settings.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (app::AsksForHelp(args)) {
+    std::printf("usage: tarvessa [(--scene NAME)... | --boot] [--assets DIR] [--data DIR] [more options]\n\n"
+                "The game in a window, from its first scene unless scenes are named.\n\n%s\n"
+                "Keys: F11 fullscreen, F3 the overlay, F5 reloads the stage scene from disk,\n"
+                "F12 saves a screenshot in the data folder, the arrows tilt.\n",
+                app::kRunOptionsHelp);
+    return 0;
+  }
   bool hasScene = false;
   for (const auto& a : args) hasScene |= a == "--scene" || a == "--boot";
   if (!hasScene) args.push_back("--boot");

@@ -3,10 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "app/lib/CommandLine.h"
 #include "app/lib/Runner.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (app::AsksForHelp(args)) {
+    std::printf("%s\n\nPlays scenes with no window, frame by frame, at a fixed frame time.\n\n%s\n"
+                "Exit code: 0; 1 when the run cannot start (unreadable inputs, a scene that does not\n"
+                "load) or an expected clear did not come; 2 for a bad command line or input script.\n",
+                app::kPlayUsage, app::kRunOptionsHelp);
+    return 0;
+  }
   app::RunOptions options;
   std::string error;
   if (!app::ParseRunOptions(args, &options, &error)) {

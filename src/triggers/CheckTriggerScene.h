@@ -4,7 +4,8 @@
 // target's count. (Required references, curves, lists and positive times are
 // field facts, declared in each trigger's Reflect.) Each problem sits where it is
 // in the file, e.g.
-//   FILE: /objects/4/components/0/activeEvent/1/arg: index 2 is outside the 2 flags of Gap (MatchCountEventTrigger count)
+//   FILE: /objects/4/components/0/activeEvent/1/arg: index 2 is outside the 2 flags
+//         of Gap (MatchCountEventTrigger count)
 #include <string>
 #include <vector>
 

@@ -17,16 +17,18 @@ void FadeEffectEventTrigger::Begin(Fade direction) {
 
 void FadeEffectEventTrigger::SetFadeSpeed(float value) { speed = value; }
 
+// One direction's event only: a callback that starts the other direction must
+// not have that one's event fired too.
 void FadeEffectEventTrigger::Active() {
   activeEvent.Invoke();
   if (fade == Fade::FadeIn) fadeInActiveEvent.Invoke();
-  if (fade == Fade::FadeOut) fadeOutActiceEvent.Invoke();
+  else if (fade == Fade::FadeOut) fadeOutActiceEvent.Invoke();
 }
 
 void FadeEffectEventTrigger::Finish() {
   finishEvent.Invoke();
   if (fade == Fade::FadeIn) fadeInFinishEvent.Invoke();
-  if (fade == Fade::FadeOut) fadeOutFinishEvent.Invoke();
+  else if (fade == Fade::FadeOut) fadeOutFinishEvent.Invoke();
 }
 
 void FadeEffectEventTrigger::Update() {

@@ -26,7 +26,8 @@ void OutlineEventTrigger::Finish() {
 void OutlineEventTrigger::Update() {
   if (!isActive) return;
   deltaTime += engine::Time::deltaTime() / performanceTime;
-  if (engine::SpriteRenderer* sprite = engine::Checked(*this, outlineEffect)) sprite->color.a = animationCurve.Evaluate(deltaTime);
+  if (engine::SpriteRenderer* sprite = engine::Checked(*this, outlineEffect))
+    sprite->color.a = animationCurve.Evaluate(deltaTime);
   if (deltaTime > animationCurveEndTime) {
     deltaTime = 0;
     if (oneMore) {

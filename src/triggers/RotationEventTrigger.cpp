@@ -1,10 +1,23 @@
 #include "triggers/RotationEventTrigger.h"
 
+#include <cmath>
+
 #include "platform/engine/FieldCheck.h"
 
 #include "triggers/CurveFraction.h"
 
 namespace Tarvessa_Mirelow {
+namespace {
+// `angle` moved by whole turns to lie within half a turn of `near`.
+float NearestTurn(float angle, float near) { return angle - 360.0f * std::round((angle - near) / 360.0f); }
+
+// World angles come back wrapped into 0..360 while the runs use the local angles
+// as written: the origin takes the world turn in the local angles' range.
+engine::Vec3 WorldAnglesNearLocal(const engine::Transform& t) {
+  engine::Vec3 w = t.eulerAngles(), l = t.localEulerAngles();
+  return {NearestTurn(w.x, l.x), NearestTurn(w.y, l.y), NearestTurn(w.z, l.z)};
+}
+}  // namespace
 
 engine::Transform* RotationEventTrigger::Target() {
   return engine::Checked(*this, targetTransform);
@@ -13,7 +26,7 @@ engine::Transform* RotationEventTrigger::Target() {
 void RotationEventTrigger::Start() {
   run_.animationCurveEndTime = CurveEndTime(animationCurve);
   // World angles here, local ones at Active: they agree under an unrotated parent.
-  if (engine::Transform* t = Target()) originRotation = t->eulerAngles();
+  if (engine::Transform* t = Target()) originRotation = WorldAnglesNearLocal(*t);
   if (startActive) Active();
 }
 

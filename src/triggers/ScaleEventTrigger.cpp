@@ -28,7 +28,8 @@ void ScaleEventTrigger::Update() {
   if (!isActive) return;
   deltaTime += engine::Time::deltaTime() / performanceTime;
   float c = animationCurve.Evaluate(deltaTime);
-  if (engine::Transform* t = engine::Checked(*this, targetTransform)) t->SetLocalScale(originScale + engine::Vec3{c, c, c});
+  if (engine::Transform* t = engine::Checked(*this, targetTransform))
+    t->SetLocalScale(originScale + engine::Vec3{c, c, c});
   if (deltaTime > animationCurveEndTime) {
     deltaTime = 0;
     Finish();

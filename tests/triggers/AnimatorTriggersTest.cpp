@@ -146,6 +146,22 @@ TEST_F(AnimatorTriggersTest, RunsAndTheirEvents) {
   }
 }
 
+// An object placed at a negative angle: the origin is taken in the angles the runs
+// interpolate, so the way home is the way out backwards, not a turn past 300°.
+TEST_F(AnimatorTriggersTest, ARotationFromANegativeAngleReturnsTheWayItCame) {
+  Load(R"({"objects": [{"name": "Box", "rotation": [0, 0, -30], "components": [)" +
+       Trigger("RotationEventTrigger", kHalf, R"(, "destination": [0, 0, 90])") + "]}]}");
+  Frames(1, 0.125f);
+  Call("RotationEventTrigger", "Active");
+  Frames(3, 0.125f);  // halves the way each frame: 15, 37.5, 48.75
+  ExpectNear(Read(Reads::Angles), {0, 0, 48.75f});
+  Call("RotationEventTrigger", "ReverseActive");
+  Frames(1, 0.125f);
+  ExpectNear(Read(Reads::Angles), {0, 0, 9.375f});  // half of the way back to -30
+  Frames(2, 0.125f);
+  ExpectNear(Read(Reads::Angles), {0, 0, -20.15625f});
+}
+
 // Each frame covers the curve's fraction of the way that remains, so the same
 // curve covers more ground at a higher frame rate.
 TEST_F(AnimatorTriggersTest, MotionDependsOnTheFrameRate) {

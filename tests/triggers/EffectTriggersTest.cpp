@@ -277,6 +277,26 @@ TEST_F(EffectTriggersTest, FadeActiveAndFinishOnlyFire) {
                         "activeEvent", "fadeInActiveEvent"}));
 }
 
+// Each end starts the other direction: a blink loop that fades in, out, in again.
+TEST_F(EffectTriggersTest, FadeChainedIntoTheOtherDirectionBlinks) {
+  Load(R"({"objects": [{"name": "Dark", "components": [{"type": "Image"},
+    {"type": "FadeEffectEventTrigger", "fadeImage": "Dark", "speed": 4,
+     "fadeInFinishEvent": [{"target": "Dark", "component": "FadeEffectEventTrigger", "method": "ActiveFadeOut"}],
+     "fadeOutFinishEvent": [{"target": "Dark", "component": "FadeEffectEventTrigger", "method": "ActiveFadeIn"}]}]}]})");
+  Frames(1, kDt);
+  Get<FadeEffectEventTrigger>("Dark")->ActiveFadeIn();
+  int first = world.time().frameCount;
+  std::vector<float> alphas;
+  for (int i = 0; i < 7; ++i) {
+    Frames(1, kDt);
+    alphas.push_back(Get<engine::Image>("Dark")->color.a);
+  }
+  EXPECT_EQ(alphas, (std::vector<float>{0.5f, 1, 1, 0.5f, 0, 0, 0.5f}));
+  EXPECT_EQ(Fired(first), (Lines{"0 activeEvent", "0 fadeInActiveEvent", "3 finishEvent", "3 fadeInFinishEvent",
+                                 "3 activeEvent", "3 fadeOutActiceEvent", "6 finishEvent", "6 fadeOutFinishEvent",
+                                 "6 activeEvent", "6 fadeInActiveEvent"}));
+}
+
 TEST_F(EffectTriggersTest, FadeSpeedChangesFromTheNextFrame) {
   Load(R"({"objects": [{"name": "Dark", "components": [{"type": "Image"},
     {"type": "FadeEffectEventTrigger", "fadeImage": "Dark", "speed": 1}]}]})");

@@ -1,8 +1,11 @@
 #include "app/lib/Runner.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 
+#include "app/lib/CommandLine.h"
 #include "app/lib/RegisterAll.h"
 #include "core/MainSystem.h"
 #include "flow/MainScene.h"
@@ -10,6 +13,7 @@
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
 #include "platform/services/Services.h"
+#include "platform/store/AtomicFile.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/store/Settings.h"
 
@@ -19,27 +23,56 @@ const char* const kPlayUsage =
     "usage: tarvessa-play (--scene NAME)... | --boot [--assets DIR] [--frames N] [--dt S]\n"
     "                     [--script FILE] [--trace] [--data DIR] [--screen WxH] [--expect-clear]";
 
+const char* const kRunOptionsHelp =
+    "  --scene NAME     a scene to load; the first replaces, later ones load on top\n"
+    "  --boot           the whole game from its first scene\n"
+    "  --assets DIR     the assets folder (default: assets)\n"
+    "  --frames N       frames to play, 0 to 1000000 (default: 1)\n"
+    "  --dt S           seconds per frame, 0.0001 to 1 (default: 1/60)\n"
+    "  --script FILE    scripted input, one line per moment (at 0.5 down X Y, ...)\n"
+    "  --trace          print every lifecycle moment, event and call\n"
+    "  --data DIR       where preferences and local stores live\n"
+    "                   (default: $XDG_DATA_HOME/tarvessa-mirelow)\n"
+    "  --screen WxH     the screen in pixels, 1 to 8192 a side (default: 540x960)\n"
+    "  --expect-clear   exit 1 unless a stage clear happened\n"
+    "  --help           this text\n";
+
 namespace {
+constexpr int kMaxFrames = 1000000;
+constexpr int kMaxScreenSide = 8192;
+constexpr float kMinDt = 0.0001f, kMaxDt = 1;
+
 bool ToInt(const std::string& s, int* out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), *out);
   return ec == std::errc() && p == s.data() + s.size();
 }
 
+// A plain decimal number that fits a float; "inf", "nan" and overflow are refused.
 bool ToFloat(const std::string& s, float* out) {
-  try {
-    size_t used = 0;
-    *out = std::stof(s, &used);
-    return used == s.size();
-  } catch (...) {
-    return false;
-  }
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), *out, std::chars_format::general);
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(*out);
 }
 }  // namespace
+
+bool InputsReadable(const RunOptions& o) {
+  auto refuse = [](const std::string& what, const std::string& path, const std::string& why) {
+    engine::Log::Error(what + " " + path + " cannot be read: it " + why);
+    return false;
+  };
+  if (std::string why = UnreadableFolder(o.assets); !why.empty()) return refuse("assets folder", o.assets, why);
+  if (!o.script.empty())
+    if (std::string why = UnreadableFile(o.script); !why.empty()) return refuse("input script", o.script, why);
+  // A data folder that does not exist yet is made on the first save.
+  if (!o.data.empty() && std::filesystem::exists(o.data))
+    if (std::string why = UnreadableFolder(o.data); !why.empty()) return refuse("data folder", o.data, why);
+  return true;
+}
 
 void InstallServices(engine::Services& services, const RunOptions& o) {
   std::string data = o.data.empty() ? engine::DefaultDataDir() : o.data;
   services.SetAssetsRoot(o.assets);
   services.OpenSettings(o.assets, data);
+  engine::ClearStaleTemps(data);  // saves killed last time, before this run writes
   services.OpenPrefs(data + "/prefs.json");
   services.screenWidth = o.screenWidth;
   services.screenHeight = o.screenHeight;
@@ -72,16 +105,19 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
       if (!value(&o->script)) return false;
     } else if (a == "--frames") {
       if (!value(&v)) return false;
-      if (!ToInt(v, &o->frames) || o->frames < 0) return *error = "--frames wants a whole number >= 0", false;
+      if (!ToInt(v, &o->frames) || o->frames < 0 || o->frames > kMaxFrames)
+        return *error = "--frames wants a whole number from 0 to " + std::to_string(kMaxFrames) + ", not " + v, false;
     } else if (a == "--dt") {
       if (!value(&v)) return false;
-      if (!ToFloat(v, &o->dt) || !(o->dt > 0)) return *error = "--dt wants a number of seconds > 0", false;
+      if (!ToFloat(v, &o->dt) || o->dt < kMinDt || o->dt > kMaxDt)
+        return *error = "--dt wants seconds from 0.0001 to 1, not " + v, false;
     } else if (a == "--screen") {
       if (!value(&v)) return false;
       size_t x = v.find('x');
+      auto side = [](int n) { return n >= 1 && n <= kMaxScreenSide; };
       if (x == std::string::npos || !ToInt(v.substr(0, x), &o->screenWidth) ||
-          !ToInt(v.substr(x + 1), &o->screenHeight) || o->screenWidth <= 0 || o->screenHeight <= 0)
-        return *error = "--screen wants WIDTHxHEIGHT, e.g. 540x960", false;
+          !ToInt(v.substr(x + 1), &o->screenHeight) || !side(o->screenWidth) || !side(o->screenHeight))
+        return *error = "--screen wants WIDTHxHEIGHT, each from 1 to 8192, e.g. 540x960", false;
     } else {
       *error = "unknown option " + a;
       return false;
@@ -93,6 +129,10 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
 
 Session::Session(const RunOptions& o) : options_(o) {
   RegisterAll(engine::TypeRegistry::Get());
+  if (!InputsReadable(o)) {
+    exitCode_ = 1;
+    return;
+  }
   engine::InputScript script;
   if (!o.script.empty()) {
     std::vector<std::string> problems;

@@ -26,6 +26,10 @@ struct RunOptions {
 // Parses tarvessa-play's arguments; false with `error` set on a bad command line.
 bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* options, std::string* error);
 
+// Whether the folders and files the options name can be read; each one that cannot
+// is an error line.
+bool InputsReadable(const RunOptions& options);
+
 // Installs the local services and the run's ambient state in a world's record:
 // assets root, settings and preferences (from --data or the default data folder),
 // screen size and the trace switch.
@@ -43,6 +47,8 @@ class Session {
 
   // Non-zero when the run could not start (see Run for the codes).
   int exitCode() const { return exitCode_; }
+  // The world being played. There is none when exitCode() is non-zero right after
+  // construction: check that first.
   engine::World& world() { return *world_; }
   // Steps `n` frames of the options' frame time. False (exit code 1) when one of
   // the first scenes failed to load.
@@ -59,12 +65,15 @@ class Session {
   std::vector<std::shared_ptr<engine::SceneOp>> ops_;
 };
 
-// Runs the frames. Returns the exit code: 0; 1 when the run could not start (a
-// scene that does not load) or when a clear was expected and none came; 2 for an
-// input script that cannot be read or has bad lines (each printed as an error line).
+// Runs the frames. Returns the exit code: 0; 1 when the run could not start (the
+// assets folder, the input script or the data folder cannot be read, a scene does
+// not load) or when a clear was expected and none came; 2 for an input script with
+// bad lines (each printed as an error line).
 // The screen is set to screenWidth x screenHeight before the scenes load.
 int Run(const RunOptions& options);
 
+// tarvessa-play's synopsis, and the options every run takes, one line each.
 extern const char* const kPlayUsage;
+extern const char* const kRunOptionsHelp;
 
 }  // namespace app

@@ -63,7 +63,7 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   friend struct Maker;
-  friend bool CheckFields(const Component& c);
+  friend struct FieldReport;
   GameObject* gameObject_ = nullptr;
   const TypeInfo* type_ = nullptr;
   bool enabled_ = true;
@@ -74,7 +74,7 @@ class Component : public Object {
   bool dying_ = false;
   int updateSlot_ = -1;
   int fixedSlot_ = -1;
-  mutable std::vector<bool> reportedFields_;  // field facts CheckFields has logged, by field index
+  mutable std::vector<std::string> reportedFields_;  // members CheckFields has logged (FieldReport)
 };
 
 // Logs "Stage3/Door:Type.member: message" ("Stage3/Door:Type: message" when

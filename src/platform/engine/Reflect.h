@@ -26,8 +26,11 @@
 // The lint (CheckFieldNeeds, FieldCheck.h) reports an unmet fact at its place in
 // the file; at run time CheckFields reports it once per component and field,
 // before the component's Start, as "Stage3/Door:ScaleEventTrigger.targetTransform:
-// not set". A fact that holds only when another field says so is not a field
-// fact: the component's own lint check and code test it.
+// not set". A component that finds a required reference empty later (its target
+// destroyed) reads it through engine::Checked(*this, ref), which reports it the
+// same way, once. Facts of a record's fields (a struct with Reflect) hold in each
+// copy of it a component holds. A fact that holds only when another field says so
+// is not a field fact: the component's own lint check and code test it.
 //
 // TypeOf<T>() builds a type's description once, on first use. Component types are
 // found by name through the TypeRegistry, which each folder fills in one call.
@@ -98,6 +101,18 @@ struct FieldNeeds {
   }
 };
 
+struct TypeInfo;
+
+template <class T>
+class Reflector;
+
+template <class T>
+concept Reflectable = requires(Reflector<T>& r) { T::Reflect(r); };
+
+// Calls `visit` with each record a field holds and its list index (-1 for a
+// field that is one record).
+using RecordVisit = std::function<void(const void* record, int index)>;
+
 struct FieldInfo {
   std::string name;
   const Codec* codec = nullptr;
@@ -105,6 +120,9 @@ struct FieldInfo {
   FieldShape shape = FieldShape::Other;
   FieldNeeds needs;
   FieldValue (*read)(const void* field) = nullptr;  // the live value, for CheckFields
+  // A record (a struct with Reflect) or a list of them: their fields' facts count too.
+  const TypeInfo& (*record)() = nullptr;
+  void (*eachRecord)(const void* field, const RecordVisit& visit) = nullptr;
 };
 
 namespace detail {
@@ -116,6 +134,33 @@ template <class M>
 struct IsList : std::false_type {};
 template <class T, class A>
 struct IsList<std::vector<T, A>> : std::true_type {};
+
+template <class M>
+concept Record = Reflectable<M> && !std::is_base_of_v<Object, M>;
+
+// The record type of a field that is a record or a list of them (else void).
+template <class M>
+struct RecordOf {
+  using type = void;
+};
+template <Record M>
+struct RecordOf<M> {
+  using type = M;
+};
+template <Record R, class A>
+struct RecordOf<std::vector<R, A>> {
+  using type = R;
+};
+
+template <class M>
+void EachRecord(const void* field, const RecordVisit& visit) {
+  if constexpr (IsList<M>::value) {
+    const M& list = *static_cast<const M*>(field);
+    for (size_t i = 0; i < list.size(); ++i) visit(&list[i], int(i));
+  } else {
+    visit(field, -1);
+  }
+}
 
 template <class M>
 constexpr FieldShape ShapeOf() {
@@ -242,6 +287,7 @@ struct TypeInfo {
   void* (*self)(Object* object) = nullptr;  // the object as this type, as void*
   bool hasUpdate = false;
   bool hasFixedUpdate = false;
+  bool checksFields = false;  // a field, or a field of a record field, declares a fact
 
   bool IsA(const TypeInfo& other) const;
   const FieldInfo* FindField(std::string_view name) const;
@@ -343,6 +389,11 @@ class Reflector {
     f.address = std::move(address);
     f.shape = detail::ShapeOf<M>();
     f.read = &detail::ReadField<M>;
+    using R = typename detail::RecordOf<M>::type;
+    if constexpr (!std::is_void_v<R>) {
+      f.record = &TypeOf<R>;
+      f.eachRecord = &detail::EachRecord<M>;
+    }
     info_.fields.push_back(std::move(f));
     return FieldFacts<M>(info_.fields.back());
   }
@@ -350,8 +401,6 @@ class Reflector {
   TypeInfo& info_;
 };
 
-template <class T>
-concept Reflectable = requires(Reflector<T>& r) { T::Reflect(r); };
 
 namespace detail {
 template <class T>
@@ -372,6 +421,8 @@ const TypeInfo& TypeOf() {
       Reflector<T> r(t);
       T::Reflect(r);
     }
+    for (const FieldInfo& f : t.fields)
+      t.checksFields = t.checksFields || f.needs.any() || (f.record && f.record().checksFields);
     return t;
   }();
   return info;

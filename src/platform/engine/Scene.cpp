@@ -62,9 +62,10 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
   return owned;
 }
 
+// From the back: an unload frees the roots last first.
 void Scene::RemoveRoot(Transform* t) {
-  auto it = std::find(roots_.begin(), roots_.end(), t);
-  if (it != roots_.end()) roots_.erase(it);
+  auto it = std::find(roots_.rbegin(), roots_.rend(), t);
+  if (it != roots_.rend()) roots_.erase(std::next(it).base());
 }
 
 }  // namespace engine

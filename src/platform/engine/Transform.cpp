@@ -33,6 +33,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 void Transform::Touch() {
   dirty_ = true;
   ++version_;
+  if (watcher_) watcher_->TransformChanged(this);
   for (Transform* c : children_) c->Touch();
 }
 

@@ -11,6 +11,16 @@
 namespace engine {
 
 class GameObject;
+class Transform;
+
+// Told each time a watched transform changes, or an ancestor of it does.
+class TransformWatcher {
+ public:
+  virtual void TransformChanged(Transform* t) = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
 
 class Transform : public Object {
  public:
@@ -59,6 +69,8 @@ class Transform : public Object {
 
   // Counts every change to this transform or an ancestor's; physics compares it.
   uint32_t version() const { return version_; }
+  // One watcher per transform (physics, for the objects that have bodies); nullptr for none.
+  void SetWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
 
  private:
   friend struct Maker;
@@ -78,6 +90,7 @@ class Transform : public Object {
   mutable Affine world_;
   mutable bool dirty_ = true;
   uint32_t version_ = 0;
+  TransformWatcher* watcher_ = nullptr;
 };
 
 }  // namespace engine

@@ -130,11 +130,18 @@ void InputSystem::Hold(Route& r, Vec2 pos) {
   GameObject* pressed = r.collider.Get();
   if (!pressed) return;
   Deliver(pressed, &Component::OnPointerDrag, "pointer-drag");
-  if (r.exited || !r.collider) return;
-  if (PickWorld(pos) != r.collider.Get()) {
-    r.exited = true;
-    Deliver(r.collider.Get(), &Component::OnPointerExit, "pointer-exit");
+  if (r.collider) Leave(r, pos);
+}
+
+// An exit on each leave: the pointer was over the pressed collider and is not now.
+void InputSystem::Leave(Route& r, Vec2 pos) {
+  bool over = PickWorld(pos) == r.collider.Get();
+  if (over || r.outside) {
+    r.outside = !over;
+    return;
   }
+  r.outside = true;
+  Deliver(r.collider.Get(), &Component::OnPointerExit, "pointer-exit");
 }
 
 void InputSystem::Release(int finger, Route& r, Vec2 pos) {
@@ -156,6 +163,8 @@ void InputSystem::Release(int finger, Route& r, Vec2 pos) {
       }
   }
   Hover(done, nullptr);
+  // A leave in the release frame comes first: the exit, then the up.
+  if (done.collider) Leave(done, pos);
   if (GameObject* pressed = done.collider.Get()) Deliver(pressed, &Component::OnPointerUp, "pointer-up");
 }
 
@@ -183,7 +192,9 @@ GameObject* InputSystem::PickWorld(Vec2 pos) {
   return c ? c->gameObject() : nullptr;
 }
 
+// Nothing, not even a trace line, while the object is inactive.
 void InputSystem::Deliver(GameObject* o, void (Component::*moment)(), const char* name) {
+  if (!o->activeInHierarchy()) return;
   if (Trace::on()) Trace::Line(std::string(name) + " " + o->Path());
   std::vector<Handle> comps;
   for (const auto& c : o->components()) comps.push_back(c->GetHandle());

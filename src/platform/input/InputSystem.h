@@ -13,9 +13,12 @@
 //   OnPointerDown  on the press;
 //   OnPointerDrag  every later frame while the press is held (not on the press
 //                  frame, not on the release frame);
-//   OnPointerExit  once per press, on the first held frame the pointer is no
-//                  longer over that object (UI over it counts as leaving);
-//   OnPointerUp    on the release, wherever the pointer is then.
+//   OnPointerExit  every time the held pointer leaves that object: on the
+//                  frame it is no longer over it after being over it (UI over
+//                  it counts as leaving), the release frame included;
+//   OnPointerUp    on the release, wherever the pointer is then (after the
+//                  exit when it left in that frame).
+// An inactive object gets no moments (and no trace lines) while it is inactive.
 // Other fingers never reach colliders.
 //
 // With tracing on, each moment prints a line before it is delivered:
@@ -63,13 +66,14 @@ class InputSystem : public System {
     std::vector<Ref<Button>> pressedButtons;
     std::vector<Ref<PointerEvents>> hovered;  // entered, not exited yet
     Ref<GameObject> collider;                 // finger 1: the pressed collider's object
-    bool exited = false;
+    bool outside = false;                     // finger 1 is off the pressed collider
     Vec2 lastPosition;
   };
   void Latch();
   void Press(int finger, Route& r, Vec2 pos);
   void Hold(Route& r, Vec2 pos);
   void Release(int finger, Route& r, Vec2 pos);
+  void Leave(Route& r, Vec2 pos);
   void Hover(Route& r, Graphic* hit);
   GameObject* PickWorld(Vec2 pos);
   void Deliver(GameObject* o, void (Component::*moment)(), const char* name);

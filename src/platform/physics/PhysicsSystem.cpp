@@ -8,6 +8,7 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/physics/Box2DMoves.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/TriggerDelivery.h"
@@ -129,7 +130,11 @@ struct Moment {
 }  // namespace
 
 // Everything physics knows about one object: its Box2D body and what is on it.
-struct PhysicsSystem::Body {
+// It watches the object's transform and queues itself when that changes.
+struct PhysicsSystem::Body : TransformWatcher {
+  void TransformChanged(Transform*) override;
+
+  Impl* impl = nullptr;
   GameObject* object = nullptr;
   uint64_t key = 0;  // the object's handle bits
   b2Body* body = nullptr;
@@ -144,6 +149,8 @@ struct PhysicsSystem::Body {
   bool pending = false;    // in Impl::pending
   bool moved = false;      // in Impl::moved
   bool poseError = false;  // a pose that was not finite has been reported
+  bool changed = false;    // in Impl::changed
+  bool gone = false;       // erased; kept only until the lists above let it go
 };
 
 struct PhysicsSystem::Impl {
@@ -154,6 +161,11 @@ struct PhysicsSystem::Impl {
   std::vector<Body*> movers;
   std::vector<Body*> pending;
   std::vector<Body*> moved;  // non-dynamic bodies moved since the last overlap pass
+  std::vector<Body*> changed, changing;  // transforms changed since the last push; its batch
+  std::vector<std::unique_ptr<Body>> gone;  // erased bodies that a list above still names
+  bool movesBuffered = false;  // Box2D holds moved shapes that no step has taken in yet
+  int withRigidbody = 0;       // bodies with a Rigidbody2D
+  int transformsRead = 0;
   std::vector<Contact> records;
   struct Pair {
     int count = 0;          // touching pieces
@@ -182,12 +194,20 @@ struct PhysicsSystem::Impl {
     if (Body* b = Find(o)) return b;
     auto owned = std::make_unique<Body>();
     Body* b = owned.get();
+    b->impl = this;
     b->object = o;
     b->key = o->GetHandle().Bits();
     b->slot = all.size();
     all.push_back(b);
     bodies.emplace(b->key, std::move(owned));
+    o->transform()->SetWatcher(b);
     return b;
+  }
+
+  void MarkChanged(Body* b) {
+    if (b->changed) return;
+    b->changed = true;
+    changed.push_back(b);
   }
 
   void MarkPending(Body* b) {
@@ -213,15 +233,36 @@ struct PhysicsSystem::Impl {
     }
   }
 
+  // Constant time, so a scene's unload is not quadratic: lists that still name
+  // the body skip it when they are next taken in, and then it is freed.
   void Erase(Body* b) {
-    if (b->body) world.DestroyBody(b->body);
+    if (b->body) {
+      FlushMoves();
+      world.DestroyBody(b->body);
+      b->body = nullptr;
+    }
     SetMover(b, false);
     all.back()->slot = b->slot;
     all[b->slot] = all.back();
     all.pop_back();
-    if (b->pending) std::erase(pending, b);
-    if (b->moved) std::erase(moved, b);
-    bodies.erase(b->key);
+    b->object->transform()->SetWatcher(nullptr);
+    b->object = nullptr;
+    b->gone = true;
+    auto it = bodies.find(b->key);
+    if (b->pending || b->moved || b->changed) gone.push_back(std::move(it->second));
+    bodies.erase(it);
+  }
+
+  void FreeGone() {
+    std::erase_if(gone, [](const std::unique_ptr<Body>& b) { return !b->pending && !b->moved && !b->changed; });
+  }
+
+  // Without moving bodies no step runs to empty Box2D's record of moved shapes
+  // (Box2DMoves.h); with them, the next fixed step does.
+  void FlushMoves() {
+    if (!movesBuffered || !movers.empty()) return;
+    DropBufferedMoves(world);
+    movesBuffered = false;
   }
 
   void Note(bool begin, b2Fixture* a, b2Fixture* b) { records.push_back({begin, ColliderBits(a), ColliderBits(b)}); }
@@ -266,6 +307,7 @@ struct PhysicsSystem::Impl {
       // Teleporting in place makes the next step look for contacts before it
       // updates them, so pairs that still overlap begin again in that same step.
       body->SetTransform(body->GetPosition(), body->GetAngle());
+      movesBuffered = true;
     }
     SetMover(b, type != b2_staticBody);
     if (rb) {
@@ -317,6 +359,7 @@ struct PhysicsSystem::Impl {
         fd.shape = &polygon;
       }
       c->fixtures_.push_back(b->body->CreateFixture(&fd));
+      movesBuffered = true;
     }
   }
 
@@ -388,24 +431,34 @@ struct PhysicsSystem::Impl {
     b->position.Set(p.x, p.y);
     b->angle = AngleOf(t);
     b->body->SetTransform(b->position, b->angle);  // also refits the shapes
+    movesBuffered = true;
     MarkMoved(b);
   }
 
+  // Only the bodies whose transforms reported a change; a body's own pull set its
+  // version, so only what else moved it (code, a parent) teleports it.
   void PushMoved() {
-    for (Body* b : all) {
+    changing.swap(changed);
+    for (Body* b : changing) {
+      b->changed = false;
       if (!b->body) continue;
+      ++transformsRead;
       uint32_t v = b->object->transform()->version();
       if (v == b->version) continue;
       b->version = v;
       Teleport(b);
     }
+    changing.clear();
   }
 
   void BuildPending() {
     while (!pending.empty()) {
       std::vector<Body*> batch;
       batch.swap(pending);
-      for (Body* b : batch) Build(b);
+      for (Body* b : batch) {
+        if (b->gone) b->pending = false;
+        else Build(b);
+      }
     }
   }
 
@@ -465,7 +518,8 @@ struct PhysicsSystem::Impl {
   void OverlapPass() {
     if (moved.empty()) return;
     std::vector<const b2Body*> movedBodies;
-    for (Body* b : moved) movedBodies.push_back(b->body);
+    for (Body* b : moved)
+      if (!b->gone) movedBodies.push_back(b->body);
     std::sort(movedBodies.begin(), movedBodies.end());
     auto isMoved = [&](const b2Body* body) { return std::binary_search(movedBodies.begin(), movedBodies.end(), body); };
     for (auto it = overlaps.begin(); it != overlaps.end();) {
@@ -500,7 +554,8 @@ struct PhysicsSystem::Impl {
     batch.swap(moved);
     for (Body* b : batch) {
       b->moved = false;
-      if (b->body->GetType() == b2_dynamicBody) continue;
+      if (b->gone || b->body->GetType() == b2_dynamicBody) continue;
+      if (!b->rigidbody && withRigidbody == 0) continue;  // a pair needs a Rigidbody2D
       for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext()) {
         Query q;
         q.impl = this;
@@ -576,6 +631,8 @@ struct PhysicsSystem::Impl {
   }
 };
 
+void PhysicsSystem::Body::TransformChanged(Transform*) { impl->MarkChanged(this); }
+
 // --- the system -------------------------------------------------------------
 
 PhysicsSystem::PhysicsSystem() : impl_(std::make_unique<Impl>()), volumes_(std::make_unique<TriggerVolumes>()) {}
@@ -583,6 +640,7 @@ PhysicsSystem::PhysicsSystem() : impl_(std::make_unique<Impl>()), volumes_(std::
 PhysicsSystem::~PhysicsSystem() {
   // Components that outlive the system forget it (their Box2D parts go with the world).
   for (Body* b : impl_->all) {
+    b->object->transform()->SetWatcher(nullptr);
     for (Collider2D* c : b->colliders) {
       c->system_ = nullptr;
       c->fixtures_.clear();
@@ -602,9 +660,12 @@ Vec2 PhysicsSystem::gravity() const {
 
 void PhysicsSystem::SetGravity(Vec2 gravity) { impl_->world.SetGravity(b2Vec2(gravity.x, gravity.y)); }
 
+PhysicsSystem::Work PhysicsSystem::work() const { return {BufferedMoves(impl_->world), impl_->transformsRead}; }
+
 void PhysicsSystem::Sync() {
   impl_->PushMoved();
   impl_->BuildPending();
+  impl_->FreeGone();
 }
 
 void PhysicsSystem::FixedStep(float dt) {
@@ -612,9 +673,13 @@ void PhysicsSystem::FixedStep(float dt) {
   Sync();
   if (m.AnyMoverAwake()) {
     m.world.Step(dt, kVelocityIterations, kPositionIterations);
+    m.movesBuffered = false;
     m.Pull();
+  } else {
+    m.FlushMoves();
   }
   m.OverlapPass();
+  m.FreeGone();
   m.Deliver(m.TakeMoments());
   volumes_->Step();
 }
@@ -640,6 +705,7 @@ void PhysicsSystem::RebuildCollider(Collider2D* c) {
              std::find(gone.begin(), gone.end(), p.second) != gone.end();
     };
     impl_->EndOverlaps(involved, true);
+    impl_->FlushMoves();
     for (b2Fixture* f : gone) b->body->DestroyFixture(f);  // Box2D's ends are recorded
     c->fixtures_.clear();
   }
@@ -656,6 +722,7 @@ void PhysicsSystem::RemoveCollider(Collider2D* c, bool moments) {
     return std::find(gone.begin(), gone.end(), p.first) != gone.end() ||
            std::find(gone.begin(), gone.end(), p.second) != gone.end();
   }, false);
+  m.FlushMoves();
   m.listener.ignore = true;
   for (b2Fixture* f : gone) b->body->DestroyFixture(f);
   m.listener.ignore = false;
@@ -686,6 +753,7 @@ void PhysicsSystem::AddRigidbody(Rigidbody2D* rb) {
   rb->system_ = this;
   if (b->rigidbody) return;  // a second Rigidbody2D on one object does nothing
   b->rigidbody = rb;
+  ++impl_->withRigidbody;
   if (b->body) impl_->ApplyBody(b, true);
   else impl_->MarkPending(b);
 }
@@ -701,6 +769,7 @@ void PhysicsSystem::RemoveRigidbody(Rigidbody2D* rb) {
     rb->body_ = nullptr;
   }
   b->rigidbody = nullptr;
+  --impl_->withRigidbody;
   if (b->colliders.empty()) {
     impl_->Erase(b);
     return;

@@ -8,11 +8,14 @@
 //   2. push transforms moved since then into their bodies (static, kinematic and
 //      collider-only bodies teleport; a dynamic body moved by code does too);
 //   3. step Box2D (skipped while there is no dynamic or kinematic body; bodies
-//      never sleep, so a pair is re-tested whatever moves);
+//      never sleep, so a pair is re-tested whatever moves). Without a step,
+//      Box2D's record of moved shapes is still emptied, since every shape
+//      destroyed later scans all of it;
 //   4. pull dynamic and kinematic bodies' positions and z angles into their transforms;
 //   5. deliver 2D trigger moments, then 3D ones (Collider2D.h, Collider.h).
 // Box2D's callbacks only record what happened; nothing of the game runs inside
-// Box2D. Static colliders that never move cost one version check per step.
+// Box2D. Transforms tell physics when they change (TransformWatcher), so
+// colliders that never move cost nothing per step.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -48,6 +51,13 @@ class PhysicsSystem : public System {
   // Brings bodies up to date with colliders enabled and transforms moved since the
   // last step (queries do this themselves).
   void Sync();
+
+  // Counts of work done, for tests and benchmarks.
+  struct Work {
+    int bufferedMoves = 0;   // Box2D's moved shapes waiting for a step (each shape destroyed scans them)
+    int transformsRead = 0;  // transforms compared with their bodies, over the system's life
+  };
+  Work work() const;
 
  private:
   friend class Collider2D;

@@ -8,7 +8,8 @@
 namespace sdl {
 
 // Draws the list the world's view built in its last frame at width x height
-// pixels and writes it to `path`. False, with `error` set, when it cannot.
+// pixels and writes it to `path` as a PNG, whole or not at all (the old file stays
+// on failure). False, with `error` set, when it cannot.
 bool SaveShot(engine::World& world, int width, int height, const std::string& assetsRoot, const std::string& path,
               std::string* error);
 

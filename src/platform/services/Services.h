@@ -8,6 +8,7 @@
 // Completions of every service arrive on a later frame through the world's
 // main-thread queue, never inside the call that started them.
 // Main thread only.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ class AdNetworkB;
 class PrefsStore;
 class Settings;
 class Camera;
+class AudioSource;
 struct DrawList;
 
 struct Services {
@@ -64,6 +66,10 @@ struct Services {
   int vibrationRequests = 0;
   // Enabled cameras in the order they were enabled; dead entries are dropped on read.
   std::vector<Ref<Camera>> cameras;
+  // Audio sources in the order first played, and the volume of each group that has
+  // one set (AudioSource::Voices, SetGroupVolume); the platform mixes what they say.
+  std::vector<Ref<AudioSource>> audioSources;
+  std::map<std::string, float, std::less<>> groupVolumes;
   // The draw list being built right now (DrawList::Recording), or null.
   DrawList* recording = nullptr;
   // Whether lifecycle moments, events and calls are traced (Trace::on()).

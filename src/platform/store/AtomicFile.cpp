@@ -1,10 +1,13 @@
 #include "platform/store/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -41,11 +44,16 @@ void SyncFolder(const fs::path& folder) {
   close(fd);
 }
 
+// Temporary files are ".NAME.tmp-PID-XXXXXX": the writer's process id makes a file
+// left by a killed save recognisable as stale (ClearStaleTemps).
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr size_t kTempRandom = 6;  // mkostemp's XXXXXX
+
 // Creates the temporary file beside `target` and returns its stream; `tempPath` gets its name.
 std::FILE* OpenTemp(const fs::path& target, std::string& tempPath) {
-  std::string name = target.filename().string();
-  name.insert(0, 1, '.');
-  name += ".tmp-XXXXXX";
+  std::string name = "." + target.filename().string();
+  name += kTempMark;
+  name += std::to_string(getpid()) + "-" + std::string(kTempRandom, 'X');
   tempPath = (target.parent_path() / name).string();
   int fd = mkostemp(tempPath.data(), O_CLOEXEC);
   if (fd < 0) return nullptr;
@@ -60,7 +68,35 @@ std::FILE* OpenTemp(const fs::path& target, std::string& tempPath) {
   return file;
 }
 
+// The process id in a temporary file's name, or 0 when `name` is not one of ours.
+pid_t TempWriter(std::string_view name) {
+  size_t mark = name.rfind(kTempMark);
+  if (name.size() < 2 || name[0] != '.' || mark == std::string_view::npos || mark < 2) return 0;
+  std::string_view rest = name.substr(mark + kTempMark.size());  // PID-XXXXXX
+  size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || rest.size() != dash + 1 + kTempRandom) return 0;
+  for (char c : rest.substr(dash + 1))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return 0;
+  pid_t pid = 0;
+  auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+  return ec == std::errc() && end == rest.data() + dash && pid > 0 ? pid : 0;
+}
+
+// Whether no process with this id is running (so its writes have ended).
+bool Gone(pid_t pid) { return pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH; }
+
 }  // namespace
+
+int ClearStaleTemps(const std::string& folder) {
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    pid_t writer = TempWriter(it->path().filename().string());
+    if (writer == 0 || !it->is_regular_file(ec) || it->is_symlink(ec) || !Gone(writer)) continue;
+    if (unlink(it->path().c_str()) == 0) ++removed;
+  }
+  return removed;
+}
 
 bool WriteFileAtomic(const std::string& path, std::string_view content, std::string* error) {
   if (path.empty()) return Fail(error, "cannot write a file with an empty path");

@@ -15,6 +15,12 @@ namespace engine {
 // call returns false with a message in `*error` (if `error` is not null).
 bool WriteFileAtomic(const std::string& path, std::string_view content, std::string* error);
 
+// Removes the temporary files WriteFileAtomic left in `folder` (not below it) when
+// the process writing them was killed: regular files named as its temporaries
+// whose writing process is no longer running. Anything else is left alone. Call at
+// start-up, before the first write. Returns the number removed.
+int ClearStaleTemps(const std::string& folder);
+
 // The whole content of the regular file at `path`, or nullopt if it is missing,
 // is not a regular file, or cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);

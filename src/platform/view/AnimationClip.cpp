@@ -245,6 +245,8 @@ std::string AnimationClip::FileFor(std::string_view name) {
   return Services::Get().assetsRoot() + "/animations/" + std::string(name) + ".json";
 }
 
+void AnimationClip::ForgetLoaded() { Cache().clear(); }
+
 std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view name) {
   if (const char* why = RefuseFileName(name)) {
     Log::Error("animation clip name \"" + Printable(name) + "\" refused: " + why);

@@ -81,6 +81,9 @@ class AnimationClip {
 
   // The file a clip name reads from.
   static std::string FileFor(std::string_view name);
+
+  // Drops the clips read so far: the next Load of each reads its file again.
+  static void ForgetLoaded();
 };
 
 // Checks a clip file's text without loading anything; appends one line per problem

@@ -58,15 +58,9 @@ std::map<std::string, double, std::less<>>& Lengths() {
   return lengths;
 }
 
-std::map<std::string, float, std::less<>>& Groups() {
-  static std::map<std::string, float, std::less<>> groups;
-  return groups;
-}
+std::map<std::string, float, std::less<>>& Groups() { return Services::Get().groupVolumes; }
 
-std::vector<Ref<AudioSource>>& Sources() {
-  static std::vector<Ref<AudioSource>> sources;
-  return sources;
-}
+std::vector<Ref<AudioSource>>& Sources() { return Services::Get().audioSources; }
 
 float Clamp01(float v) { return v >= 0 ? std::min(v, 1.0f) : 0.0f; }
 

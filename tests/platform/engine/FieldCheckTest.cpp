@@ -9,6 +9,16 @@ namespace {
 using namespace engine;
 using Lines = std::vector<std::string>;
 
+// A record: its facts hold in every copy a component holds.
+struct Slot {
+  Ref<GameObject> lamp;
+  float weight = 1;
+  static void Reflect(Reflector<Slot>& r) {
+    r.Field("lamp", &Slot::lamp).Required();
+    r.Field("weight", &Slot::weight).Positive();
+  }
+};
+
 class Needy : public Component {
  public:
   Ref<Transform> target;
@@ -19,6 +29,7 @@ class Needy : public Component {
   int count = 0;
   float volume = 0.5f;
   Vec2 size{1, 1};
+  std::vector<Slot> slots;
 
   static void Reflect(Reflector<Needy>& r) {
     r.Field("target", &Needy::target).Required();
@@ -29,6 +40,7 @@ class Needy : public Component {
     r.Field("count", &Needy::count).NonNegative();
     r.Field("volume", &Needy::volume).Range(0, 1);
     r.Field("size", &Needy::size).Positive();
+    r.Field("slots", &Needy::slots);
   }
 };
 
@@ -78,6 +90,10 @@ TEST_F(FieldCheckTest, EachUnmetFactHasALintLineAndARunTimeLine) {
        {}, {}},
       {"a short list", std::string(R"({"type": "Needy", )") + kGood + R"(, "points": [[0, 0], [1, 0]]})",
        {"points: needs at least 3 entries"}, {"points: needs at least 3 entries"}},
+      {"records in a list", std::string(R"({"type": "Needy", )") + kGood +
+                                R"(, "slots": [{"lamp": "A"}, {"weight": 0}]})",
+       {"slots/1/lamp: not set", "slots/1/weight: must be greater than 0"},
+       {"slots[1].lamp: not set", "slots[1].weight: must be greater than 0"}},
       {"a derived type", R"({"type": "Needier", "target": "A", "lights": ["A"]})", {"curve: not set"},
        {"curve: not set"}},
   };

@@ -96,15 +96,42 @@ TEST_F(InputSystemTest, PressDragReleaseOverAnotherColliderGoesToThePressedOne) 
   EXPECT_EQ(Take(), (Lines{"A:down"}));
   Finger(1, true, Px(-0.8f, 0));  // still on A
   EXPECT_EQ(Take(), (Lines{"A:drag"}));
-  Finger(1, true, Px(1, 0));  // over B: A is left, once
+  Finger(1, true, Px(1, 0));  // over B: A is left
   EXPECT_EQ(Take(), (Lines{"A:drag", "A:exit"}));
-  Finger(1, true, Px(-1, 0));  // back on A, then off again: no second exit
+  Finger(1, true, Px(-1, 0));  // back on A, then off again: a second exit
   Finger(1, true, Px(1, 0));
-  EXPECT_EQ(Take(), (Lines{"A:drag", "A:drag"}));
+  EXPECT_EQ(Take(), (Lines{"A:drag", "A:drag", "A:exit"}));
   Finger(1, false, Px(1, 0));
   EXPECT_EQ(Take(), (Lines{"A:up"}));
   Frames(2);
   EXPECT_EQ(Take(), Lines{});
+}
+
+TEST_F(InputSystemTest, AnExitForEveryLeaveAndBeforeTheUp) {
+  struct Step {
+    bool pressed;
+    Vec2 at;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> after;  // the steps after the press on A
+    Lines moments;
+  } cases[] = {
+      {"released where it was pressed", {{false, Px(-1, 0)}}, {"A:down", "A:up"}},
+      {"moved off and released in one frame", {{false, Px(1, 0)}}, {"A:down", "A:exit", "A:up"}},
+      {"left, back, left again", {{true, Px(1, 0)}, {true, Px(-1, 0)}, {true, Px(1, 0)}, {false, Px(1, 0)}},
+       {"A:down", "A:drag", "A:exit", "A:drag", "A:drag", "A:exit", "A:up"}},
+      {"left, then released back on it", {{true, Px(1, 0)}, {false, Px(-1, 0)}},
+       {"A:down", "A:drag", "A:exit", "A:up"}},
+      {"left, then released off it again", {{true, Px(1, 0)}, {true, Px(-1, 0)}, {false, Px(0, -2)}},
+       {"A:down", "A:drag", "A:exit", "A:drag", "A:exit", "A:up"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Finger(1, true, Px(-1, 0));
+    for (const Step& s : c.after) Finger(1, s.pressed, s.at);
+    EXPECT_EQ(Take(), c.moments);
+  }
 }
 
 TEST_F(InputSystemTest, WhatAPressReaches) {
@@ -227,6 +254,19 @@ TEST_F(InputSystemTest, TraceLinesForPointerMoments) {
                               at(4, "ui-down Test/Canvas/Hold1 finger 2"), at(4, "event " + hold + "pointerDownEvent"),
                               at(5, "ui-up Test/Canvas/Hold1 finger 2"), at(5, "event " + hold + "pointerUpEvent"),
                               at(5, "event " + hold + "pointerExitEvent")}));
+}
+
+TEST_F(InputSystemTest, DeactivatedPressedObjectGetsNoMomentsNorTraceLines) {
+  world.services().trace = true;
+  Finger(1, true, Px(-1, 0));
+  world.Find("A")->SetActive(false);
+  Finger(1, true, Px(1, 0));
+  Finger(1, false, Px(1, 0));
+  Lines pointerLines;
+  for (const std::string& line : TakeLog())
+    if (line.find(" pointer-") != std::string::npos) pointerLines.push_back(line.substr(line.find("pointer-")));
+  EXPECT_EQ(pointerLines, (Lines{"pointer-down Test/A"}));
+  EXPECT_EQ(Take(), (Lines{"A:down"}));
 }
 
 TEST_F(InputSystemTest, DestroyedPressedObjectGetsNothingMore) {

@@ -1,7 +1,10 @@
 #include "platform/store/AtomicFile.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
@@ -122,6 +125,67 @@ TEST(AtomicFileTest, FailedWriteKeepsWhatWasThereAndReports) {
       }
     }
   }
+}
+
+// The process id of a child that has already exited: a writer that is gone.
+pid_t DeadPid() {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+// A save killed half-way (here by its file-size limit) leaves its temporary file;
+// the next start removes it and keeps the file the save was replacing.
+TEST(AtomicFileTest, ClearStaleTempsRemovesWhatAKilledSaveLeft) {
+  TempFolder folder;
+  const std::string path = folder.Path("prefs.json");
+  ASSERT_TRUE(WriteFileAtomic(path, "old", nullptr));
+
+  pid_t child = fork();
+  if (child == 0) {
+    rlimit none{0, 0}, small{16, 16};
+    setrlimit(RLIMIT_CORE, &none);
+    setrlimit(RLIMIT_FSIZE, &small);
+    signal(SIGXFSZ, SIG_DFL);
+    WriteFileAtomic(path, std::string(4096, 'n'), nullptr);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not killed";
+  ASSERT_EQ(folder.Names().size(), 2u) << "no temporary file was left";
+
+  EXPECT_EQ(ClearStaleTemps(folder.Root()), 1);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"prefs.json"});
+  EXPECT_EQ(ReadFile(path), "old");
+}
+
+// Only our own temporary names, only regular files, only when their writer is gone.
+TEST(AtomicFileTest, ClearStaleTempsLeavesEverythingElse) {
+  TempFolder folder;
+  const std::string dead = std::to_string(DeadPid());
+  const std::string stale = ".prefs.json.tmp-" + dead + "-a1B2c3";
+  const std::vector<std::string> files = {
+      stale,
+      ".prefs.json.tmp-" + std::to_string(getpid()) + "-a1B2c3",  // this process: still writing
+      ".prefs.json.tmp-1-a1B2c3",                                 // init is alive
+      ".prefs.json.tmp-" + dead + "-a1B2",                        // the rest are not our names
+      ".prefs.json.tmp-" + dead + "-a1B2c3.bak",
+      ".tmp-" + dead + "-a1B2c3",
+      "prefs.json.tmp-" + dead + "-a1B2c3",
+      "prefs.json",
+      "notes.txt"};
+  for (const std::string& name : files) store_test::WriteText(folder.Path(name), "x");
+  std::filesystem::create_directory(folder.Path(".store.json.tmp-" + dead + "-zzzzzz"));
+  std::filesystem::create_symlink(folder.Path("notes.txt"), folder.Path(".link.json.tmp-" + dead + "-yyyyyy"));
+  std::vector<std::string> before = folder.Names();
+
+  EXPECT_EQ(ClearStaleTemps(folder.Root()), 1);
+
+  std::erase(before, stale);
+  EXPECT_EQ(folder.Names(), before);
+  EXPECT_EQ(ClearStaleTemps(folder.Path("missing")), 0);
 }
 
 TEST(AtomicFileTest, ReadFileGivesNothingForMissingFilesAndFolders) {

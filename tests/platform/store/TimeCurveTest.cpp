@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -107,6 +108,21 @@ TEST(TimeCurveTest, SmoothLinearTangentsUseTheNeighbourSlopes) {
     float expected = t <= 1 ? 10 * t : 10 - 3 * (t - 1);
     EXPECT_NEAR(c.Evaluate(t), expected, 1e-5f) << t;
   }
+}
+
+// A single straight segment takes a shorter way than the Hermite segments; both
+// give the same line, the end keys exactly, and the wraps still apply.
+TEST(TimeCurveTest, AStraightTwoKeyCurveIsTheSameLineAsTheGeneralPath) {
+  TimeCurve line = TimeCurve::Linear(0.5f, -1, 2.5f, 7);
+  TimeCurve viaMiddle;  // the same line with a middle key: three keys, the general path
+  viaMiddle.keys = {{0.5f, -1}, {1.5f, 3}, {2.5f, 7}};
+  viaMiddle.SmoothLinearTangents();
+  for (float t = 0.5f; t <= 2.5f; t += 1.0f / 64) EXPECT_NEAR(line.Evaluate(t), viaMiddle.Evaluate(t), 1e-5f) << t;
+  EXPECT_EQ(line.Evaluate(0.5f), -1.0f);
+  EXPECT_EQ(line.Evaluate(2.5f), 7.0f);
+  line.postWrap = CurveWrap::Loop;
+  EXPECT_FLOAT_EQ(line.Evaluate(3.5f), 3.0f);
+  EXPECT_EQ(line.Evaluate(std::nanf("")), -1.0f);
 }
 
 TEST(TimeCurveTest, KeyAccess) {

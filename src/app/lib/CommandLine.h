@@ -1,0 +1,23 @@
+#pragma once
+// Pieces every tool's command line shares: asking for help, and the checks that
+// files and folders named on it can be read before any work starts.
+#include <string>
+#include <vector>
+
+namespace app {
+
+// Whether `args` asks for the usage text: --help or -h anywhere.
+bool AsksForHelp(const std::vector<std::string>& args);
+
+// Why `path` cannot be read as a file, as words that follow "it" ("does not exist",
+// "is a folder", ...), or "" when it can.
+std::string UnreadableFile(const std::string& path);
+// Why `path` cannot be read as a folder, or "" when it can.
+std::string UnreadableFolder(const std::string& path);
+
+// Why a PNG may not be written at `path` ("it is a folder"), or "" when it may: only a new file in an
+// existing folder, or a regular file that already holds a PNG, is replaced.
+// Folders, links, special files and files of any other kind are refused.
+std::string RefusePngOutput(const std::string& path);
+
+}  // namespace app
