@@ -46,6 +46,17 @@ void CodecFor<Template>::Apply(void* f, const json& v, ApplyContext& ctx) const 
   }
 }
 
+Template FindTemplate(std::string_view name) {
+  Template t;
+  t.name = std::string(name);
+  World* world = World::Current();
+  std::string problem;
+  if (world) t.data = world->files().Template(name, &problem);
+  if (t.data) t.index = 0;
+  else Log::Error(problem.empty() ? "no template \"" + t.name + "\": no world" : problem);
+  return t;
+}
+
 GameObject* Instantiate(const Template& t, Transform* parent) {
   World* world = World::Current();
   if (!t || !world) {
