@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
+#include "platform/services/HouseAds.h"
 #include "platform/services/Services.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/PrefsStore.h"
@@ -148,6 +149,7 @@ Session::Session(const RunOptions& o) : options_(o) {
   world_ = std::make_unique<engine::World>();
   InstallServices(world_->services(), o);
   AddSystems(*world_);
+  engine::InstallHouseAds(*world_, world_->services().settings());
   player_ = std::make_unique<engine::InputScriptPlayer>(std::move(script), *world_);
   if (!o.script.empty())
     world_->GetSystem<engine::InputSystem>()->SetFeeder(

@@ -2,7 +2,9 @@
 // reads must copy (twice, the second under the first) and play a few frames.
 #include "FuzzSupport.h"
 #include "app/lib/Lint.h"
+#include "platform/engine/SceneBuilder.h"
 #include "platform/engine/SceneFiles.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/SceneValue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
