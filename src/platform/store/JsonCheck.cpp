@@ -55,7 +55,9 @@ void Convert(simdjson::dom::element e, nlohmann::json& out) {
     case Type::ARRAY: {
       out = nlohmann::json::array();
       auto& array = out.get_ref<nlohmann::json::array_t&>();
-      for (simdjson::dom::element value : simdjson::dom::array(e)) Convert(value, array.emplace_back());
+      simdjson::dom::array items(e);
+      array.reserve(items.size());
+      for (simdjson::dom::element value : items) Convert(value, array.emplace_back());
       break;
     }
     case Type::STRING: out = std::string(std::string_view(e)); break;
