@@ -8,6 +8,7 @@
 #include "answers/Register.h"
 #include "app/lib/HiddenColliders.h"
 #include "app/lib/RegisterAll.h"
+#include "gadgets/CheckGadgetScene.h"
 #include "platform/engine/FieldCheck.h"
 #include "platform/engine/SceneFiles.h"
 #include "platform/physics/PhysicsCheck.h"
@@ -32,9 +33,11 @@ LintChecks& DefaultLintChecks() {
     LintChecks c;
     c.problems.push_back(engine::CheckFieldNeeds);
     c.problems.push_back(Tarvessa_Mirelow::CheckTriggerScene);
+    c.problems.push_back(Tarvessa_Mirelow::CheckGadgetScene);
     c.problems.push_back(Tarvessa_Mirelow::CheckAnswerScene);
     c.warnings.push_back(Adapt(engine::CheckTriggerPairs));
     c.warnings.push_back(CheckHiddenColliders);
+    c.warnings.push_back(Tarvessa_Mirelow::WarnGadgetScene);
     return c;
   }();
   return checks;

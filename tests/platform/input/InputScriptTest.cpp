@@ -57,7 +57,7 @@ TEST(InputScriptParse, BadLinesAreNamedByFileAndLine) {
       {"at soon down 1 2", "bad time \"soon\": expected seconds, 0 or more"},
       {"at -1 up", "bad time \"-1\": expected seconds, 0 or more"},
       {"at nan up", "bad time \"nan\": expected seconds, 0 or more"},
-      {"at 1 jump", "unknown command \"jump\" (expected down, move, up, touches, tilt, finger, click or drag)"},
+      {"at 1 jump", "unknown command \"jump\" (expected down, move, up, touches, tilt, finger, click, drag, swipe or hold)"},
       {"at 1 down 1", "\"down\" wants X Y or px X Y (numbers)"},
       {"at 1 move px 1 two", "\"move\" wants X Y or px X Y (numbers)"},
       {"at 1 up now", "\"up\" takes nothing more"},
@@ -72,10 +72,17 @@ TEST(InputScriptParse, BadLinesAreNamedByFileAndLine) {
       {"at 1 click \"A B", "a double quote is not closed"},
       {"at 1 drag Box 1 2", "\"drag\" wants PATH X Y SECONDS or PATH px X Y SECONDS"},
       {"at 1 drag Box 1 2 0", "drag time must be more than 0 seconds"},
+      {"at 1 swipe Box 1 2", "\"swipe\" wants PATH DX DY SPEED or PATH px DX DY SPEED"},
+      {"at 1 swipe Box 1 2 0", "swipe speed must be more than 0"},
+      {"at 1 hold", "\"hold\" wants one object path (in double quotes if it holds spaces)"},
+      {"at 1 finger 3 hold A B", "\"hold\" wants one object path (in double quotes if it holds spaces)"},
+      {"at 1 tilt 1 2 3 over 0", "tilt ramp time must be more than 0 seconds"},
+      {"at 1 tilt 1 2 3 during 2", "\"tilt\" wants three numbers AX AY AZ"},
       {"at 1 down 1e39 0", "number 1e39 is too large (a coordinate or tilt must fit a float)"},
       {"at 1 finger 2 move px 0 -4e38", "number -4e38 is too large (a coordinate or tilt must fit a float)"},
       {"at 1 tilt 0 0 1e39", "number 1e39 is too large (a coordinate or tilt must fit a float)"},
       {"at 1 drag Box 1e39 2 1", "number 1e39 is too large (a coordinate or tilt must fit a float)"},
+      {"at 1 swipe Box 0 1e39 1", "number 1e39 is too large (a coordinate or tilt must fit a float)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -100,11 +107,12 @@ class InputScriptPlayerTest : public testsupport::EngineTest {
     AddInput(world);
     AddView(world);
     world.GetSystem<InputSystem>()->SetPressPoint(ColliderPressPoint);
-    // World (0, 0) is pixel (270, 480); 96 pixels per unit. Box's collider is
-    // centred one unit left of its origin (offset -0.5, scaled 2), at world (0, 1).
+    // World (0, 0) is pixel (270, 480); 96 pixels per unit. Shifted's collider is
+    // centred one unit left of its origin (offset -0.5, scaled 2), at world (0, -1).
     Load(R"({"objects": [
       {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5}]},
-      {"name": "Box", "position": [1, 1, 0], "scale": [2, 1, 1], "components": [
+      {"name": "Box", "position": [1, 1, 0], "components": [{"type": "BoxCollider2D", "size": [0.4, 0.4]}]},
+      {"name": "Shifted", "position": [1, -1, 0], "scale": [2, 1, 1], "components": [
         {"type": "BoxCollider2D", "offset": [-0.5, 0], "size": [0.4, 0.4]}]},
       {"name": "Turned", "position": [-2, 0, 0], "rotation": [0, 0, 90], "components": [
         {"type": "CircleCollider2D", "offset": [1, 0], "radius": 0.25}]},
@@ -142,8 +150,39 @@ TEST_F(InputScriptPlayerTest, LinesBecomeFramesOfInput) {
        "at 0.4 click OK\n"     // the button's centre, released on the next frame
        "at 0.6 drag Box 2 1 0.2\n");
   EXPECT_EQ(Frames(9), (Lines{"down 270,480", "up 270,480", "- 10,20", "down 370,280", "up 370,280",
-                              "down 270,576", "held 366,576", "held 462,576", "up 462,576"}));
+                              "down 366,576", "held 414,576", "held 462,576", "up 462,576"}));
   EXPECT_TRUE(player->finished());
+}
+
+TEST_F(InputScriptPlayerTest, SwipesHoldsAndTiltRamps) {
+  // A swipe of 1 unit right at 5 units a second: 0.2 s of moving, then the lift.
+  Play("at 0.1 swipe Box 1 0 5\n"
+       "at 0.7 swipe Box px 0 -48 480\n"  // 0.1 s of moving
+       "at 1.1 hold OK\n"
+       "at 1.1 finger 2 hold Box\n"
+       "at 1.3 finger 2 up\n"
+       "at 1.3 up\n");
+  EXPECT_EQ(Frames(10), (Lines{"down 366,576", "held 414,576", "held 462,576", "up 462,576", "- 462,576", "- 462,576",
+                               "down 366,576", "held 366,528", "up 366,528", "- 366,528"}));
+  InputSystem* in = world.GetSystem<InputSystem>();
+  Frame();
+  EXPECT_TRUE(in->wentDown(1) && in->wentDown(2));
+  EXPECT_EQ(in->current().fingers[1].position, (Vec2{366, 576}));
+  EXPECT_EQ(in->touchCount(), 2);
+  Frames(2);
+  EXPECT_TRUE(in->wentUp(1) && in->wentUp(2));
+
+  // Frame n plays the lines up to 0.1 n s; this script starts at frame 20.
+  Play("at 2.0 tilt 0 0 -1\nat 2.1 tilt 1 0 0 over 0.4\nat 2.3 tilt 0 1 0\n");
+  Frames(8);
+  EXPECT_EQ(in->current().acceleration, (Vec3{0, 0, -1}));  // the ramp's first frame is where it starts
+  Frame();
+  EXPECT_NEAR(in->current().acceleration.x, 0.25f, 1e-4);
+  EXPECT_NEAR(in->current().acceleration.z, -0.75f, 1e-4);
+  Frame();  // a later tilt line ends the ramp
+  EXPECT_EQ(in->current().acceleration, (Vec3{0, 1, 0}));
+  Frame();
+  EXPECT_EQ(in->current().acceleration, (Vec3{0, 1, 0}));
 }
 
 TEST_F(InputScriptPlayerTest, AClickReachesTheButtonAndBadTargetsAreReported) {
@@ -159,10 +198,11 @@ TEST_F(InputScriptPlayerTest, AClickReachesTheButtonAndBadTargetsAreReported) {
                               "error p.input:5: nothing to press on \"Plain\": it has no enabled 2D collider and is no UI element"}));
 }
 
-// The offset turns with the object: Turned's circle sits one unit above its origin.
-TEST_F(InputScriptPlayerTest, AClickOnATurnedColliderPressesItsMiddle) {
-  Play("at 0.1 click Turned\n");
-  EXPECT_EQ(Frame(), "down 78,576");
+// The offset scales and turns with the object: Turned's circle sits one unit
+// above its origin.
+TEST_F(InputScriptPlayerTest, AClickPressesTheMiddleOfTheCollider) {
+  Play("at 0.1 click Shifted\nat 0.3 click Turned\n");
+  EXPECT_EQ(Frames(3), (Lines{"down 270,384", "up 270,384", "down 78,576"}));
 }
 
 }  // namespace
