@@ -5,6 +5,7 @@
 #include "core/Register.h"
 #include "display/Register.h"
 #include "flow/Register.h"
+#include "gadgets/Register.h"
 #include "hints_ads/Register.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/RegisterInput.h"
@@ -29,6 +30,7 @@ void RegisterAll(engine::TypeRegistry& r) {
   Tarvessa_Mirelow::RegisterAccount(r);
   Tarvessa_Mirelow::RegisterHintsAds(r);
   Tarvessa_Mirelow::RegisterTriggers(r);
+  Tarvessa_Mirelow::RegisterGadgets(r);
   Tarvessa_Mirelow::RegisterAnswers(r);
   Tarvessa_Mirelow::RegisterDisplay(r);
 }
