@@ -13,11 +13,15 @@ namespace Tarvessa_Mirelow {
 class GameDataManager;
 class MainScene;
 class HintCheckHelper;
+class Database;
 
 GameDataManager* ReachGameData(const engine::Component* asker, const char* why);
 MainScene* ReachMainScene(const engine::Component* asker, const char* why);
 // The registered main scene's hint controller.
 HintCheckHelper* ReachHintCheck(const engine::Component* asker, const char* why);
+
+// The registered cloud record component.
+Database* ReachDatabase(const engine::Component* asker, const char* why);
 
 // Asks the registered cloud record component to save the player's record.
 void SaveRecord(const engine::Component* asker);

@@ -1,12 +1,28 @@
 #include "flow/Register.h"
 
+#include "flow/ClearButton.h"
+#include "flow/LobbyScene.h"
 #include "flow/MainScene.h"
 #include "flow/ObjectPooling.h"
+#include "flow/RestartManager.h"
+#include "flow/SceneLoad.h"
+#include "flow/StageLoad.h"
+#include "flow/StageManager.h"
+#include "flow/StageSave.h"
+#include "flow/StageSelect.h"
 
 namespace Tarvessa_Mirelow {
 void RegisterFlow(engine::TypeRegistry& r) {
   r.Register<MainScene>();
   r.Register<ObjectPooling>();
+  r.Register<StageLoad>();
+  r.Register<StageSelect>();
+  r.Register<StageManager>();
+  r.Register<StageSave>();
+  r.Register<RestartManager>();
+  r.Register<ClearButton>();
+  r.Register<LobbyScene>();
+  r.Register<CorvaneNS::SceneLoad>();
   engine::AddSceneCheck(ObjectPooling::CheckPools);
 }
 }  // namespace Tarvessa_Mirelow

@@ -1,13 +1,33 @@
 #pragma once
-// The registry's loader of the per-language stage text tables. Its tables and
-// operations arrive with the stage text work; the registry already owns one.
+// The registry's loader of the per-language stage text tables ("Korean", "English",
+// packaged text resources). Each operation loads and parses its table afresh and
+// puts the current stage's hint into the registered main scene's hint text.
+#include <optional>
+#include <string>
+
 #include "platform/engine/Engine.h"
+#include "text/DataArray.h"
 
 namespace Tarvessa_Mirelow {
 
 class JsonManager : public engine::Component {
  public:
-  static void Reflect(engine::Reflector<JsonManager>&) {}
+  void KoreanLanguageSelect() { LanguageSelect("Korean"); }
+  void EnglishLanguageSelect() { LanguageSelect("English"); }
+
+  // The table last parsed (tests, tools).
+  const DataArray& table() const { return dataArray; }
+  bool hasText() const { return textData.has_value(); }
+
+  static void Reflect(engine::Reflector<JsonManager>& r);
+
+ private:
+  // Load, parse, then show the entry at position currentStage. A missing or bad
+  // table, a missing entry or no registered main scene: an error line, nothing shown.
+  void LanguageSelect(const char* table);
+
+  std::optional<std::string> textData;
+  DataArray dataArray;
 };
 
 }  // namespace Tarvessa_Mirelow

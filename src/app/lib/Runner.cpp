@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/lib/AccountServices.h"
 #include "app/lib/CommandLine.h"
 #include "app/lib/RegisterAll.h"
 #include "core/MainSystem.h"
@@ -157,6 +158,7 @@ Session::Session(const RunOptions& o) : options_(o) {
   world_ = std::make_unique<engine::World>();
   InstallServices(world_->services(), o);
   AddSystems(*world_);
+  InstallAccountServices(*world_, o.data.empty() ? engine::DefaultDataDir() : o.data);
   engine::InstallHouseAds(*world_, world_->services().settings());
   // The device lies face up until a script (or the window) says otherwise.
   world_->GetSystem<engine::InputSystem>()->next().acceleration = {0, 0, -1};

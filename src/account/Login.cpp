@@ -1,0 +1,75 @@
+#include "account/Login.h"
+
+#include "platform/services/GamesSignIn.h"
+#include "platform/services/Services.h"
+
+namespace Tarvessa_Mirelow {
+
+void Login::Awake() {
+  auth = engine::Services::Get().cloudAuth.get();
+  GoogleLoginBtnOnClick();
+}
+
+void Login::GoogleLoginBtnOnClick() {
+  engine::GamesSignIn* games = engine::Services::Get().signIn.get();
+  if (!games || !auth) {
+    Failed("Sign-in is not available: no games service or cloud authentication is installed.");
+    return;
+  }
+  if (engine::Text* t = statusText.Get()) t->SetText("Signing in...");
+  GooglePlayServiceInitialize();
+  games->Authenticate([self = engine::Ref<Login>(this)](bool success) {
+    Login* login = self.Get();
+    if (!login) return;
+    if (success) login->StartRoutine(login->coLogin());
+    else login->Failed("The games service did not sign you in.");
+  });
+}
+
+void Login::GooglePlayServiceInitialize() {
+  engine::GamesSignIn& games = *engine::Services::Get().signIn;
+  engine::GamesSignIn::Config config;
+  config.requestIdToken = true;
+  games.Initialize(config);
+  games.SetDebugLog(true);
+  games.Activate();
+}
+
+engine::Routine Login::coLogin() {
+  engine::GamesSignIn& games = *engine::Services::Get().signIn;
+  std::string token = games.IdToken();
+  while (token.empty()) {
+    co_await engine::NextFrame();
+    token = games.IdToken();
+  }
+  engine::Credential credential{std::move(token), ""};
+  auth->SignInWithCredential(std::move(credential), [self = engine::Ref<Login>(this)](const engine::SignInTask& task) {
+    if (Login* login = self.Get()) login->SignedIn(task);
+  });
+}
+
+void Login::SignedIn(const engine::SignInTask& task) {
+  using Status = engine::SignInTask::Status;
+  if (task.status == Status::Canceled) return Failed("Sign-in with the credential was canceled.");
+  if (task.status == Status::Faulted) return Failed("Sign-in with the credential met an error: " + task.error);
+  engine::Log::Info("User signed in successfully: " + engine::Printable(task.user.displayName) + " (" +
+                    engine::Printable(task.user.userId) + ")");
+  user = task.user;
+  if (engine::Text* t = statusText.Get()) t->SetText("Signed in as " + task.user.displayName);
+  successEvent.Invoke();
+}
+
+void Login::Failed(const std::string& line) {
+  engine::Log::Error(line);
+  if (engine::Text* t = statusText.Get()) t->SetText(line);
+  failEvent.Invoke();
+}
+
+void Login::Reflect(engine::Reflector<Login>& r) {
+  r.Field("successEvent", &Login::successEvent);
+  r.Field("failEvent", &Login::failEvent);
+  r.Field("statusText", &Login::statusText);
+  r.Method("GoogleLoginBtnOnClick", &Login::GoogleLoginBtnOnClick);
+}
+
+}  // namespace Tarvessa_Mirelow

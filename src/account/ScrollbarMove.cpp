@@ -1,0 +1,53 @@
+#include "account/ScrollbarMove.h"
+
+#include "core/GameDataManager.h"
+#include "core/Reach.h"
+#include "platform/services/Services.h"
+#include "platform/store/PrefsStore.h"
+
+namespace Tarvessa_Mirelow {
+void ScrollbarMove::Initialize() {
+  GameDataManager* data = ReachGameData(this, nullptr);
+  if (!data) return;
+  if (sound == Sound::BGM) VolumeSetting(data->bgmVolume);
+  else if (sound == Sound::Sound) VolumeSetting(data->soundVolume);
+  else VolumeSetting(0.0f);
+}
+
+void ScrollbarMove::VolumeSetting(float value) {
+  GameDataManager* data = ReachGameData(this, nullptr);
+  if (data && sound == Sound::BGM) {
+    data->bgmVolume = value;
+    Save();
+  } else if (data && sound == Sound::Sound) {
+    data->soundVolume = value;
+    Save();
+  }
+  if (engine::GameObject* mark = offImage.Get()) {
+    if (value == 0.0f) mark->SetActive(true);
+    else if (value > 0.0f) mark->SetActive(false);
+  }
+  for (const auto& ref : audioSources)
+    if (engine::AudioSource* source = ref.Get()) source->SetVolume(value);
+  engine::Vec3 p = transform()->localPosition();
+  p.x = value * 700.0f;
+  transform()->SetLocalPosition(p);
+}
+
+void ScrollbarMove::Save() {
+  GameDataManager* data = ReachGameData(this, nullptr);
+  if (!data) return;
+  if (sound == Sound::BGM) engine::Services::Get().prefs().SetFloat("BGM", data->bgmVolume);
+  else if (sound == Sound::Sound) engine::Services::Get().prefs().SetFloat("Sound", data->soundVolume);
+}
+
+void ScrollbarMove::Reflect(engine::Reflector<ScrollbarMove>& r) {
+  r.Field("sound", &ScrollbarMove::sound);
+  r.Field("audioSources", &ScrollbarMove::audioSources);
+  r.Field("offImage", &ScrollbarMove::offImage).Required();
+  r.Method("Initialize", &ScrollbarMove::Initialize);
+  r.Method("VolumeSetting", &ScrollbarMove::VolumeSetting);
+  r.Method("Save", &ScrollbarMove::Save);
+}
+
+}  // namespace Tarvessa_Mirelow

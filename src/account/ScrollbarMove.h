@@ -1,0 +1,33 @@
+#pragma once
+// A volume slider for sound effects or music. A change sets the game state's volume
+// of its kind and stores it ("Sound" or "BGM"), shows the mute mark at 0, sets the
+// listed audio sources, and moves the component's own object to local x = 700 x value.
+#include <array>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/view/AudioSource.h"
+
+namespace Tarvessa_Mirelow {
+
+class ScrollbarMove : public engine::Component {
+ public:
+  enum class Sound : int32_t { None = 0, Sound = 1, BGM = 2 };
+  friend constexpr std::array<const char*, 3> EnumNames(Sound) { return {"None", "Sound", "BGM"}; }
+
+  // VolumeSetting with the state's volume of its kind (0.0 for None).
+  void Initialize();
+  // In order: state and store, mute mark, audio sources, the object's local x.
+  void VolumeSetting(float value);
+  // Stores the state's volume of its kind; None stores nothing.
+  void Save();
+
+  static void Reflect(engine::Reflector<ScrollbarMove>& r);
+
+ private:
+  Sound sound = Sound::None;
+  std::vector<engine::Ref<engine::AudioSource>> audioSources;
+  engine::Ref<engine::GameObject> offImage;
+};
+
+}  // namespace Tarvessa_Mirelow

@@ -1,0 +1,21 @@
+#pragma once
+// Keeps the audio source on its own object at the sound-effect volume: set on
+// creation, followed within a frame whenever the volume changes.
+#include "platform/engine/Engine.h"
+#include "platform/view/AudioSource.h"
+
+namespace Tarvessa_Mirelow {
+
+class VolumeManager : public engine::Component {
+ public:
+  void Awake() override;
+  void Update() override;
+
+  static void Reflect(engine::Reflector<VolumeManager>&) {}
+
+ private:
+  engine::Ref<engine::AudioSource> audioSource;
+  float currentVolume = 0;
+};
+
+}  // namespace Tarvessa_Mirelow

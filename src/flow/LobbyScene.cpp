@@ -1,0 +1,44 @@
+#include "flow/LobbyScene.h"
+
+#include "account/Database.h"
+#include "core/GameDataManager.h"
+#include "core/Reach.h"
+#include "platform/services/Services.h"
+#include "platform/store/PrefsStore.h"
+
+namespace Tarvessa_Mirelow {
+
+void LobbyScene::Initialize() {
+  if (Database* db = ReachDatabase(this, nullptr)) db->DataLoad();
+  else engine::Log::Error(gameObject()->Path() + ":LobbyScene: no cloud record component is registered");
+  engine::PrefsStore& prefs = engine::Services::Get().prefs();
+  GameDataManager* data = ReachGameData(this, nullptr);
+  if (prefs.GetInt("Start") == 1) {
+    if (data) {
+      data->failCount = prefs.GetInt("FailCount");
+      data->soundVolume = prefs.GetFloat("Sound");
+      data->bgmVolume = prefs.GetFloat("BGM");
+      if (prefs.GetInt("Vibration") == 0) data->vibration = false;
+      data->language = GameDataManager::Language(prefs.GetInt("Language"));
+    }
+  } else {
+    prefs.SetInt("Start", 1);
+  }
+  initializeEvent.Invoke();
+}
+
+void LobbyScene::MainSceneLoad() {
+  if (loading_ && !loading_->isDone) {
+    engine::Log::Info("MainSceneLoad: ignored, MainScene is still loading");
+    return;
+  }
+  loading_ = engine::World::Current()->LoadScene("MainScene", engine::LoadMode::Single);
+}
+
+void LobbyScene::Reflect(engine::Reflector<LobbyScene>& r) {
+  r.Field("initializeEvent", &LobbyScene::initializeEvent);
+  r.Method("Initialize", &LobbyScene::Initialize);
+  r.Method("MainSceneLoad", &LobbyScene::MainSceneLoad);
+}
+
+}  // namespace Tarvessa_Mirelow

@@ -1,0 +1,60 @@
+#include "flow/StageSwitch.h"
+
+#include "core/MainSystem.h"
+
+namespace Tarvessa_Mirelow {
+
+StageSwitch* StageSwitch::Get() {
+  MainSystem* registry = MainSystem::Instance();
+  if (!registry) return nullptr;
+  engine::GameObject* o = registry->gameObject();
+  if (StageSwitch* s = o->GetComponent<StageSwitch>()) return s;
+  return o->AddComponent<StageSwitch>();
+}
+
+std::string StageSwitch::SceneName(int32_t stage) { return "Stage" + std::to_string(stage); }
+
+bool StageSwitch::IsStageScene(std::string_view name) {
+  if (name.size() <= 5 || name.substr(0, 5) != "Stage") return false;
+  for (char c : name.substr(5))
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+bool StageSwitch::Busy(std::string_view what) {
+  if (!loading_ || loading_->isDone) return false;
+  engine::Log::Info(std::string(what) + ": ignored, " + loading_->name + " is still loading");
+  return true;
+}
+
+void StageSwitch::UnloadStages() {
+  engine::World* world = engine::World::Current();
+  for (const auto& scene : world->scenes())
+    if (IsStageScene(scene->name())) world->UnloadSceneAsync(scene->name());
+}
+
+void StageSwitch::LoadStage(int32_t stage) {
+  ShownRun();
+  loading_ = engine::World::Current()->LoadSceneAsync(SceneName(stage), engine::LoadMode::Additive);
+  ++run_;
+}
+
+uint64_t StageSwitch::ShownRun() {
+  if (loading_ && loading_->isDone && shown_ != run_) {
+    shown_ = run_;
+    unlocked_ = false;
+  }
+  return shown_;
+}
+
+bool StageSwitch::TakeUnlock() {
+  ShownRun();
+  if (unlocked_) {
+    engine::Log::Info("ClearStageOpen: ignored, this stage run has already opened a stage");
+    return false;
+  }
+  unlocked_ = true;
+  return true;
+}
+
+}  // namespace Tarvessa_Mirelow

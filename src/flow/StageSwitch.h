@@ -1,0 +1,47 @@
+#pragma once
+// The stage scenes on top of the main scene, shared by the stage flow components:
+// which stage scenes are loaded, whether a switch is still loading, and the stage
+// run (from the start of a stage's load to the next) with its one unlock.
+// It lives on the registry's object, so it lasts the run.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Engine.h"
+
+namespace Tarvessa_Mirelow {
+
+class StageSwitch : public engine::Component {
+ public:
+  static constexpr int32_t kLastStage = 85;
+
+  // The one on the registry's object, made on first use; none without a registry.
+  static StageSwitch* Get();
+  // "Stage" followed by the number.
+  static std::string SceneName(int32_t stage);
+  // Whether `name` is a stage scene's name ("Stage" and decimal digits).
+  static bool IsStageScene(std::string_view name);
+
+  // True, with a log line naming `what`, while an earlier switch is still loading.
+  bool Busy(std::string_view what);
+  // Begins unloading every loaded stage scene (not a name guessed from the state).
+  void UnloadStages();
+  // Begins loading the stage additively; a new stage run starts.
+  void LoadStage(int32_t stage);
+  // Takes the unlock of the run on screen: false, with a log line, when it was taken.
+  bool TakeUnlock();
+
+  static void Reflect(engine::Reflector<StageSwitch>&) {}
+
+ private:
+  // The run whose stage is on screen: the loading one once its load is done.
+  uint64_t ShownRun();
+
+  std::shared_ptr<engine::SceneOp> loading_;
+  uint64_t run_ = 0;        // the last run begun
+  uint64_t shown_ = 0;      // the run on screen
+  bool unlocked_ = false;   // the run on screen took its unlock
+};
+
+}  // namespace Tarvessa_Mirelow

@@ -1,0 +1,42 @@
+#include "platform/services/LocalCloudAuth.h"
+
+#include <openssl/evp.h>
+
+#include "platform/engine/World.h"
+
+namespace engine {
+
+LocalCloudAuth::LocalCloudAuth(World& world, std::string displayName)
+    : world_(world), displayName_(std::move(displayName)) {}
+
+std::string LocalCloudAuth::UserIdFor(const std::string& idToken) {
+  // Domain-separated, so the id is no digest anyone else computes from the token.
+  std::string input = "tarvessa-local-auth/1:" + idToken;
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  EVP_Digest(input.data(), input.size(), digest, &size, EVP_sha256(), nullptr);
+  static const char* hex = "0123456789abcdef";
+  std::string id = "dev-";
+  for (unsigned int i = 0; i < 12 && i < size; ++i) {
+    id += hex[digest[i] >> 4];
+    id += hex[digest[i] & 15];
+  }
+  return id;
+}
+
+void LocalCloudAuth::SignInWithCredential(Credential credential, std::function<void(const SignInTask&)> done) {
+  SignInTask task;
+  if (credential.idToken.empty()) {
+    task.status = SignInTask::Status::Faulted;
+    task.error = "the credential holds no ID token";
+  } else {
+    task.status = SignInTask::Status::Completed;
+    task.user.userId = UserIdFor(credential.idToken);
+    task.user.displayName = displayName_.empty() ? "Player " + task.user.userId.substr(4, 4) : displayName_;
+  }
+  world_.Post([task = std::move(task), done = std::move(done)] {
+    if (done) done(task);
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// One piece of scene text in two languages: every frame, text1 (Korean) is shown
+// while the language is Korean and text2 (English) otherwise.
+#include "platform/engine/Engine.h"
+
+namespace Tarvessa_Mirelow {
+
+class text : public engine::Component {
+ public:
+  void Update() override;
+
+  static void Reflect(engine::Reflector<text>& r) {
+    r.Field("text1", &text::text1).Required();
+    r.Field("text2", &text::text2).Required();
+  }
+
+ private:
+  engine::Ref<engine::GameObject> text1;
+  engine::Ref<engine::GameObject> text2;
+};
+
+}  // namespace Tarvessa_Mirelow

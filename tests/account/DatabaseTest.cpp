@@ -1,0 +1,223 @@
+// The cloud record: its exact text, loading it into the game state, and the faults
+// a load or save must not make (half-applied records, saves of pre-load values,
+// stale answers, a record component that dies with its scene).
+#include <gtest/gtest.h>
+
+#include "account/Database.h"
+#include "account/Login.h"
+#include "core/Reach.h"
+#include "core/MainSystem.h"
+#include "core/GameDataManager.h"
+#include "platform/services/LocalCloudStore.h"
+#include "platform/services/Services.h"
+#include "support/GameFixture.h"
+
+namespace {
+using namespace engine;
+using Tarvessa_Mirelow::Database;
+
+class DatabaseTest : public testsupport::GameTest {
+ protected:
+  DatabaseTest() { Load(kRecord, "Lobby"); }
+  static constexpr const char* kRecord = R"({"objects": [{"name": "Record", "components": [{"type": "Database"}]}]})";
+  // The registry started again and a record component made, as in a new run.
+  void NewRun() {
+    Tarvessa_Mirelow::MainSystem::Instance()->SystemStart();
+    Load(kRecord, "Lobby");
+    Frames(1);
+  }
+  Database* db() { return Tarvessa_Mirelow::ReachDatabase(nullptr, nullptr); }
+  // Signs in, loads, answers the load from the store and runs its completion.
+  void SignInAndLoad(const std::string& id = "user-7") {
+    SignIn(id);
+    db()->DataLoad();
+    store->Answer(store->reads.size() - 1);
+    Frames(1);
+  }
+  void SetState(int current, int clear, int hint) {
+    state().currentStage = current;
+    state().clearStage = clear;
+    state().hint = hint;
+  }
+  std::vector<int> State() { return {state().currentStage, state().clearStage, state().hint}; }
+};
+
+TEST_F(DatabaseTest, NewUserStartsAtStageOneWithThreeHintsAndIsWrittenAtOnce) {
+  SetState(4, 7, 0);
+  SignInAndLoad();
+  EXPECT_EQ(State(), (std::vector<int>{1, 1, 3}));
+  ASSERT_EQ(store->writes.size(), 1u);
+  EXPECT_EQ(store->writes[0].first, "users/user-7");
+  EXPECT_EQ(store->writes[0].second, R"({"userId":"user-7","currentStage":1,"clearStage":1,"hint":3})");
+}
+
+TEST_F(DatabaseTest, ReturningUserTakesTheRecordAndNothingIsWritten) {
+  store->Put("user-7", R"({"userId": "user-7", "currentStage": 4, "clearStage": 9, "hint": 2})");
+  SignInAndLoad();
+  EXPECT_EQ(State(), (std::vector<int>{4, 9, 2}));
+  EXPECT_EQ(state().userId, "user-7");
+  EXPECT_TRUE(store->writes.empty());
+}
+
+TEST_F(DatabaseTest, SaveWritesExactlyTheFourMembersInOrder) {
+  store->Put("user-7", R"({"userId": "user-7", "currentStage": 2, "clearStage": 2, "hint": 1})");
+  SignInAndLoad();
+  SetState(6, 6, 0);
+  db()->DataSave();
+  ASSERT_EQ(store->writes.size(), 1u);
+  EXPECT_EQ(store->writes[0].second, R"({"userId":"user-7","currentStage":6,"clearStage":6,"hint":0})");
+}
+
+TEST_F(DatabaseTest, NobodySignedInNeitherSavesNorLoads) {
+  db()->DataSave();
+  db()->DataLoad();
+  Frames(1);
+  EXPECT_TRUE(store->writes.empty());
+  EXPECT_TRUE(store->reads.empty());
+}
+
+struct RangeCase {
+  const char* record;
+  std::vector<int> kept;
+};
+
+TEST_F(DatabaseTest, StoredValuesOutOfRangeAreBroughtIntoRangeWithALine) {
+  for (const RangeCase& c : {
+           RangeCase{R"({"userId": "user-7", "currentStage": 3, "clearStage": 86, "hint": 2})", {3, 85, 2}},
+           RangeCase{R"({"userId": "user-7", "currentStage": 86, "clearStage": 90, "hint": 2})", {85, 85, 2}},
+           RangeCase{R"({"userId": "user-7", "currentStage": 0, "clearStage": 0, "hint": -4})", {1, 1, 0}},
+           RangeCase{R"({"userId": "user-7", "currentStage": 9, "clearStage": 5, "hint": 1})", {5, 5, 1}},
+       }) {
+    NewRun();
+    store->Put("user-7", c.record);
+    TakeLog();
+    SignInAndLoad();
+    EXPECT_EQ(State(), c.kept) << c.record;
+    EXPECT_FALSE(TakeLog().empty()) << c.record;
+    EXPECT_TRUE(store->writes.empty()) << c.record;  // the cloud keeps its values until the next save
+  }
+}
+
+TEST_F(DatabaseTest, AMalformedRecordAppliesNothingAndWritesNothing) {
+  for (const char* record : {
+           R"({"userId": "user-7", "currentStage": 4, "hint": 2})",
+           R"({"userId": "user-7", "currentStage": 4, "clearStage": "nine", "hint": 2})",
+           R"({"userId": "user-7", "currentStage": 4, "clearStage": 9.5, "hint": 2})",
+           R"({"userId": "user-7", "currentStage": 4, "clearStage": 9, "hint": 99999999999})",
+           R"({"currentStage": 4, "clearStage": 9, "hint": 2})",
+           R"("not a record")",
+       }) {
+    NewRun();
+    store->Put("user-7", record);
+    state().userId = "before";
+    TakeLog();
+    SignInAndLoad();
+    EXPECT_EQ(State(), (std::vector<int>{1, 1, 3})) << record;
+    EXPECT_EQ(state().userId, "before") << record;
+    EXPECT_TRUE(store->writes.empty()) << record;
+    int errors = 0;
+    for (const auto& l : TakeLog()) errors += l.rfind("error ", 0) == 0;
+    EXPECT_EQ(errors, 1) << record;
+  }
+}
+
+TEST_F(DatabaseTest, DecimalTextIsAWholeNumber) {
+  store->Put("user-7", R"({"userId": "user-7", "currentStage": "4", "clearStage": 9.0, "hint": "2"})");
+  SignInAndLoad();
+  EXPECT_EQ(State(), (std::vector<int>{4, 9, 2}));
+}
+
+// A save that comes before the run has read the record is held, and goes out with
+// the values of the moment the record is in.
+TEST_F(DatabaseTest, SavesBeforeTheFirstLoadWaitForIt) {
+  store->Put("user-7", R"({"userId": "user-7", "currentStage": 4, "clearStage": 9, "hint": 2})");
+  SignIn();
+  db()->DataLoad();
+  SetState(2, 2, 3);  // a clear while the read is slow
+  db()->DataSave();
+  db()->DataSave();
+  Frames(3);
+  EXPECT_TRUE(store->writes.empty());
+  EXPECT_TRUE(db()->saveHeld());
+  store->Answer(0);
+  Frames(1);
+  EXPECT_EQ(State(), (std::vector<int>{4, 9, 2}));
+  ASSERT_EQ(store->writes.size(), 1u);
+  EXPECT_EQ(store->writes[0].second, R"({"userId":"user-7","currentStage":4,"clearStage":9,"hint":2})");
+}
+
+TEST_F(DatabaseTest, ASaveWithNoLoadAskedStartsTheLoadAndWaits) {
+  store->Put("user-7", R"({"userId": "user-7", "currentStage": 8, "clearStage": 8, "hint": 5})");
+  SignIn();
+  db()->DataSave();
+  ASSERT_EQ(store->reads.size(), 1u);
+  EXPECT_TRUE(store->writes.empty());
+  store->Answer(0);
+  Frames(1);
+  ASSERT_EQ(store->writes.size(), 1u);
+  EXPECT_EQ(store->writes[0].second, R"({"userId":"user-7","currentStage":8,"clearStage":8,"hint":5})");
+}
+
+TEST_F(DatabaseTest, AFailedFirstLoadKeepsTheSaveHeldAndIsAskedAgain) {
+  store->Put("user-7", R"({"userId": "user-7", "currentStage": 3, "clearStage": 3, "hint": 1})");
+  SignIn();
+  db()->DataLoad();
+  db()->DataSave();
+  CloudReadTask faulted;
+  faulted.error = "timed out";
+  store->Answer(0, faulted);
+  Frames(1);
+  EXPECT_TRUE(store->writes.empty());
+  EXPECT_EQ(State(), (std::vector<int>{1, 1, 3}));
+  Frames(70);  // the first retry comes after a second
+  ASSERT_EQ(store->reads.size(), 2u);
+  store->Answer(1);
+  Frames(1);
+  EXPECT_EQ(State(), (std::vector<int>{3, 3, 1}));
+  EXPECT_EQ(store->writes.size(), 1u);
+}
+
+TEST_F(DatabaseTest, ALoadAnswerOlderThanANewerSaveIsDropped) {
+  store->Put("user-7", R"({"userId": "user-7", "currentStage": 2, "clearStage": 5, "hint": 1})");
+  SignInAndLoad();
+  db()->DataLoad();  // a second load, say on entering the lobby again
+  store->Answer(1);  // answered with the record as it was then
+  SetState(3, 6, 1);
+  db()->DataSave();  // then the player saved
+  Frames(1);
+  EXPECT_EQ(State(), (std::vector<int>{3, 6, 1}));
+}
+
+TEST_F(DatabaseTest, TheRecordComponentOutlivesItsSceneAndOneServesTheRun) {
+  store->Put("user-7", R"({"userId": "user-7", "currentStage": 2, "clearStage": 2, "hint": 1})");
+  SignInAndLoad();
+  WriteScene("MainScene", R"({"objects": [{"name": "Main"}]})");
+  world.LoadScene("MainScene");
+  Frames(1);
+  ASSERT_NE(db(), nullptr);
+  db()->DataSave();
+  EXPECT_EQ(store->writes.size(), 1u);
+  // A second lobby's record component takes over; the run keeps one.
+  Load(kRecord, "Lobby");
+  Frames(1);
+  EXPECT_EQ(world.FindObjectsOfType<Database>().size(), 1u);
+  db()->DataSave();  // the run's record was read: no wait
+  EXPECT_EQ(store->writes.size(), 2u);
+}
+
+TEST_F(DatabaseTest, AnIdThatCannotNameAPathNeverReachesTheStore) {
+  // The local store refuses it; the test double would not, so use the real one.
+  auto local = std::make_unique<LocalCloudStore>(world, dataDir);
+  LocalCloudStore* real = local.get();
+  world.services().cloudStore = std::move(local);
+  SignIn("../users");
+  db()->DataLoad();
+  db()->DataSave();
+  Frames(2);
+  EXPECT_TRUE(real->tree().empty());
+  int refused = 0;
+  for (const auto& l : TakeLog()) refused += l.find("holds a character other than") != std::string::npos;
+  EXPECT_GE(refused, 1);
+}
+
+}  // namespace

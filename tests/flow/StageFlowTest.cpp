@@ -1,0 +1,238 @@
+// Stage loading, selection and unlocking on top of a main scene, with its saves.
+#include <gtest/gtest.h>
+
+#include "account/Database.h"
+#include "core/GameDataManager.h"
+#include "flow/ClearButton.h"
+#include "flow/RestartManager.h"
+#include "flow/StageLoad.h"
+#include "flow/StageSelect.h"
+#include "platform/store/PrefsStore.h"
+#include "support/GameFixture.h"
+
+namespace {
+using namespace engine;
+using Tarvessa_Mirelow::StageLoad;
+using Tarvessa_Mirelow::StageSelect;
+
+// A main scene: the controller, the stage loader, a select panel with twelve lock
+// covers, a clear button whose clear is bound (as a stage's clear is) to the
+// panel's unlock and the loader's next stage, and the record component.
+std::string MainSceneJson() {
+  std::string locks;
+  for (int i = 0; i < 12; ++i) locks += std::string(i ? "," : "") + R"({"name": "Lock)" + std::to_string(i) + R"("})";
+  std::string lockRefs;
+  for (int i = 0; i < 12; ++i) lockRefs += std::string(i ? "," : "") + R"("Panel/Lock)" + std::to_string(i) + R"(")";
+  return R"({"objects": [
+    {"name": "Record", "components": [{"type": "Database"}]},
+    {"name": "Main", "components": [
+      {"type": "MainScene", "clearEvent": [
+        {"target": "Panel", "component": "StageSelect", "method": "ClearStageOpen"},
+        {"target": "Main", "component": "StageLoad", "method": "NextStageLoad"}]},
+      {"type": "StageLoad"}]},
+    {"name": "Clear", "components": [{"type": "ClearButton"}]},
+    {"name": "Entered"},
+    {"name": "Panel", "components": [{"type": "StageSelect", "SceneLoadEvent": [
+      {"target": "Entered", "component": "GameObject", "method": "SetActive", "arg": false}], "stageLock": [)" +
+         lockRefs + R"(]}], "children": [)" + locks + R"(]}]})";
+}
+
+class StageFlowTest : public testsupport::GameTest {
+ protected:
+  // Loads the main scene with the stage state given, signed in and with the record
+  // already read (so saves go out at once), and runs the first frames.
+  void StartMain(int current, int clear) {
+    SignIn();
+    store->Put("user-7", R"({"userId": "user-7", "currentStage": )" + std::to_string(current) +
+                             R"(, "clearStage": )" + std::to_string(clear) + R"(, "hint": 2})");
+    Load(MainSceneJson(), "MainScene");
+    Database()->DataLoad();
+    store->Answer(0);
+    Frames(2);
+    ASSERT_EQ(state().currentStage, current);
+    store->writes.clear();
+    TakeLog();
+  }
+  Tarvessa_Mirelow::Database* Database() { return world.Find("Record")->GetComponent<Tarvessa_Mirelow::Database>(); }
+  StageLoad* Loader() { return world.Find("Main")->GetComponent<StageLoad>(); }
+  StageSelect* Panel() { return world.Find("Panel")->GetComponent<StageSelect>(); }
+  bool LockShown(int i) { return world.FindScene("MainScene")->Find("Panel/Lock" + std::to_string(i))->activeSelf(); }
+  void Tap() { world.Find("Clear")->GetComponent<Tarvessa_Mirelow::ClearButton>()->ClearTouch(); }
+  std::string LastWrite() { return store->writes.empty() ? "" : store->writes.back().second; }
+};
+
+TEST_F(StageFlowTest, MainSceneStartLoadsTheCurrentStageOnTop) {
+  StartMain(7, 9);
+  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage7"}));
+  EXPECT_NE(world.FindScene("MainScene"), nullptr);
+  EXPECT_EQ(world.services().prefs().GetInt("CurrentStage"), 7);  // the stage's StageSave
+}
+
+TEST_F(StageFlowTest, ClearingTheHighestStageOpensTheNextAndSavesThenMovesOn) {
+  StartMain(5, 5);
+  Tap();
+  EXPECT_FALSE(LockShown(5));  // the cover of stage 6
+  EXPECT_TRUE(LockShown(6));
+  EXPECT_EQ(state().clearStage, 6);
+  ASSERT_EQ(store->writes.size(), 1u);
+  EXPECT_EQ(store->writes[0].first, "users/user-7");
+  EXPECT_EQ(LastWrite(), R"({"userId":"user-7","currentStage":5,"clearStage":6,"hint":2})");
+  Frames(1);
+  EXPECT_EQ(state().currentStage, 6);
+  EXPECT_EQ(state().clearStage, 6);
+  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage6"}));
+  EXPECT_EQ(store->writes.size(), 1u);  // moving on saves nothing
+}
+
+TEST_F(StageFlowTest, ReplayingAnOldStageStillOpensOneMoreStage) {
+  StartMain(3, 10);
+  GameObject* panel = Panel()->gameObject();
+  panel->SetActive(false);
+  Tap();
+  EXPECT_EQ(state().clearStage, 11);
+  EXPECT_EQ(state().currentStage, 4);
+  EXPECT_TRUE(LockShown(10));  // shown until the panel is next enabled
+  EXPECT_EQ(LastWrite(), R"({"userId":"user-7","currentStage":3,"clearStage":11,"hint":2})");
+  Frames(1);
+  panel->SetActive(true);
+  for (int i = 0; i < 11; ++i) EXPECT_FALSE(LockShown(i)) << i;
+  EXPECT_TRUE(LockShown(11));
+}
+
+TEST_F(StageFlowTest, NextStageWithoutAClearRaisesBothAndSavesNothing) {
+  StartMain(5, 5);
+  Loader()->NextStageLoad();
+  EXPECT_EQ(state().currentStage, 6);
+  EXPECT_EQ(state().clearStage, 6);
+  EXPECT_TRUE(store->writes.empty());
+  Frames(1);
+  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage6"}));
+}
+
+TEST_F(StageFlowTest, SelectEntersOnlyUnlockedStagesAndSavesTheChoice) {
+  StartMain(2, 10);
+  GameObject* entered = world.FindScene("MainScene")->Find("Entered");
+  Panel()->SceneLoad(11);
+  Frames(1);
+  EXPECT_TRUE(entered->activeSelf());  // no event for a locked stage
+  EXPECT_EQ(state().currentStage, 2);
+  EXPECT_TRUE(store->writes.empty());
+  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage2"}));
+  Panel()->SceneLoad(10);
+  EXPECT_FALSE(entered->activeSelf());
+  EXPECT_EQ(LastWrite(), R"({"userId":"user-7","currentStage":10,"clearStage":10,"hint":2})");
+  Frames(1);
+  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage10"}));
+  // The current stage's own number reloads it, and saves.
+  Panel()->SceneLoad(10);
+  Frames(1);
+  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage10"}));
+  EXPECT_EQ(store->writes.size(), 2u);
+}
+
+TEST_F(StageFlowTest, CoversOfStagesOneToClearStageHide) {
+  StartMain(1, 1);
+  EXPECT_FALSE(LockShown(0));
+  EXPECT_TRUE(LockShown(1));
+}
+
+TEST_F(StageFlowTest, LastStageClearOpensEightySixButThereIsNoNextStage) {
+  StartMain(85, 85);
+  Tap();
+  EXPECT_EQ(state().clearStage, 86);
+  EXPECT_EQ(LastWrite(), R"({"userId":"user-7","currentStage":85,"clearStage":86,"hint":2})");
+  EXPECT_EQ(state().currentStage, 85);
+  Frames(1);
+  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage85"}));
+  auto log = TakeLog();
+  EXPECT_NE(std::find(log.begin(), log.end(), "log NextStageLoad: ignored, stage 85 is the last stage"), log.end());
+}
+
+TEST_F(StageFlowTest, SelectBelowStageOneDoesNothingButLog) {
+  StartMain(4, 6);
+  Panel()->SceneLoad(0);
+  Panel()->SceneLoad(-3);
+  Frames(1);
+  EXPECT_EQ(state().currentStage, 4);
+  EXPECT_TRUE(store->writes.empty());
+  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage4"}));
+  EXPECT_EQ(TakeLog().size(), 2u);
+}
+
+// A double tap, a clear that fires every frame: one unlock, one save, one stage on.
+TEST_F(StageFlowTest, RepeatedClearsInOneStageRunUnlockOnce) {
+  StartMain(5, 5);
+  Tap();
+  Tap();
+  EXPECT_EQ(state().clearStage, 6);
+  EXPECT_EQ(state().currentStage, 6);
+  EXPECT_EQ(store->writes.size(), 1u);
+  Frames(1);
+  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage6"}));
+  // A signal that fires every frame of the new stage clears it once.
+  for (int f = 0; f < 3; ++f) {
+    Panel()->ClearStageOpen();
+    Frames(1);
+  }
+  EXPECT_EQ(state().clearStage, 7);
+  EXPECT_EQ(store->writes.size(), 2u);
+}
+
+TEST_F(StageFlowTest, SwitchesAskedForWhileOneLoadsAreIgnored) {
+  StartMain(3, 9);
+  Loader()->NextStageLoad();
+  Loader()->NextStageLoad();
+  Loader()->CurrentStageLoad();
+  Panel()->SceneLoad(8);
+  EXPECT_EQ(state().currentStage, 4);
+  EXPECT_TRUE(store->writes.empty());
+  Frames(1);
+  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage4"}));
+  // Once loaded, the next switch goes through; a reload saves nothing either.
+  Loader()->CurrentStageLoad();
+  Frames(1);
+  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage4"}));
+  EXPECT_TRUE(store->writes.empty());
+}
+
+// The record arrives after the main scene loaded the default stage: the next switch
+// unloads the stage on screen, not the one the record names.
+TEST_F(StageFlowTest, ALateRecordLeavesOneStageOnScreen) {
+  SignIn();
+  store->Put("user-7", R"({"userId": "user-7", "currentStage": 8, "clearStage": 9, "hint": 1})");
+  Load(MainSceneJson(), "MainScene");
+  Database()->DataLoad();
+  Frames(2);
+  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage1"}));
+  store->Answer(0);
+  Frames(1);
+  EXPECT_EQ(state().currentStage, 8);
+  Loader()->NextStageLoad();
+  Frames(1);
+  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage9"}));
+}
+
+TEST_F(StageFlowTest, RestartPassesAtMostOncePerHalfSecond) {
+  Load(R"({"objects": [{"name": "R", "components": [{"type": "RestartManager", "activeEvent": [
+      {"target": "Probe", "component": "GameObject", "method": "SetActive", "arg": false}]}]},
+      {"name": "Probe"}]})");
+  auto* restart = world.Find("R")->GetComponent<Tarvessa_Mirelow::RestartManager>();
+  GameObject* probe = world.Find("Probe");
+  int passed = 0;
+  auto ask = [&] {
+    probe->SetActive(true);
+    restart->Active();
+    passed += !probe->activeSelf();
+  };
+  Frames(1);
+  ask();  // at 0 s
+  EXPECT_EQ(passed, 1);
+  Frames(18, 1.0f / 60);  // 0.3 s
+  ask();
+  EXPECT_EQ(passed, 1);
+  Frames(13, 1.0f / 60);  // past 0.5 s
+  ask();
+  EXPECT_EQ(passed, 2);
+}
+
+}  // namespace

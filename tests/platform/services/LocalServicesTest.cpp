@@ -1,0 +1,152 @@
+// The local services: the device account's secret, the token-to-user mapping and
+// the one-file cloud store, each answering on a later frame.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "platform/services/DeviceSignIn.h"
+#include "platform/services/LocalCloudAuth.h"
+#include "platform/services/LocalCloudStore.h"
+#include "platform/store/AtomicFile.h"
+#include "support/EngineFixture.h"
+
+namespace {
+using namespace engine;
+namespace fs = std::filesystem;
+
+class LocalServicesTest : public testsupport::EngineTest {
+ protected:
+  LocalServicesTest() {
+    std::random_device rd;
+    dir = (fs::temp_directory_path() / ("tarvessa-services-" + std::to_string(rd()) + std::to_string(rd()))).string();
+    fs::create_directories(dir);
+  }
+  ~LocalServicesTest() override { fs::remove_all(dir); }
+  // Signs in with a new client on `dir` and returns the token once it comes.
+  std::string SignInOnce(int* framesToToken = nullptr) {
+    DeviceSignIn games(world, dir);
+    games.Initialize({true});
+    games.Activate();
+    bool answered = false, ok = false;
+    games.Authenticate([&](bool success) { answered = true, ok = success; });
+    EXPECT_FALSE(answered);  // never inside the call
+    Frames(1);
+    EXPECT_TRUE(answered && ok);
+    int frames = 0;
+    while (games.IdToken().empty() && frames < 10) Frames(1), ++frames;
+    if (framesToToken) *framesToToken = frames;
+    return games.IdToken();
+  }
+  std::string dir;
+};
+
+TEST_F(LocalServicesTest, DeviceSecretIsRandomPrivateStableAndNeverLogged) {
+  int frames = 0;
+  std::string token = SignInOnce(&frames);
+  EXPECT_EQ(frames, 3);
+  EXPECT_GE(token.size() * 4, 128u);  // hex digits
+  struct stat st {};
+  ASSERT_EQ(stat((dir + "/device-account").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(SignInOnce(), token);  // the same device account next time
+  for (const auto& line : log) EXPECT_EQ(line.find(token), std::string::npos) << line;
+  // Another device gets another secret.
+  fs::remove(dir + "/device-account");
+  EXPECT_NE(SignInOnce(), token);
+}
+
+TEST_F(LocalServicesTest, AWidenedSecretFileIsMadePrivateAgain) {
+  std::string token = SignInOnce();
+  chmod((dir + "/device-account").c_str(), 0644);
+  EXPECT_EQ(SignInOnce(), token);
+  struct stat st {};
+  stat((dir + "/device-account").c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(LocalServicesTest, ClientThatAsksForNoTokenOrIsNotActiveFails) {
+  DeviceSignIn games(world, dir);
+  std::vector<bool> answers;
+  games.Authenticate([&](bool ok) { answers.push_back(ok); });
+  games.Activate();
+  games.Authenticate([&](bool ok) { answers.push_back(ok); });
+  Frames(5);
+  EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+  EXPECT_EQ(games.IdToken(), "");
+  EXPECT_FALSE(fs::exists(dir + "/device-account"));
+}
+
+TEST_F(LocalServicesTest, AuthMapsATokenToAStableSafeUserId) {
+  LocalCloudAuth auth(world, "");
+  std::vector<SignInTask> tasks;
+  auth.SignInWithCredential({"token-a", ""}, [&](const SignInTask& t) { tasks.push_back(t); });
+  auth.SignInWithCredential({"token-a", ""}, [&](const SignInTask& t) { tasks.push_back(t); });
+  auth.SignInWithCredential({"token-b", ""}, [&](const SignInTask& t) { tasks.push_back(t); });
+  auth.SignInWithCredential({"", ""}, [&](const SignInTask& t) { tasks.push_back(t); });
+  EXPECT_TRUE(tasks.empty());
+  Frames(1);
+  ASSERT_EQ(tasks.size(), 4u);
+  EXPECT_EQ(tasks[0].status, SignInTask::Status::Completed);
+  EXPECT_EQ(tasks[0].user.userId, tasks[1].user.userId);
+  EXPECT_NE(tasks[0].user.userId, tasks[2].user.userId);
+  EXPECT_EQ(RefuseCloudKey(tasks[0].user.userId), nullptr);
+  EXPECT_EQ(tasks[0].user.userId.find("token"), std::string::npos);
+  EXPECT_FALSE(tasks[0].user.displayName.empty());
+  EXPECT_EQ(tasks[3].status, SignInTask::Status::Faulted);
+}
+
+TEST_F(LocalServicesTest, StoreWritesOneFileReadsItBackAndAnswersLater) {
+  {
+    LocalCloudStore store(world, dir);
+    bool written = false;
+    store.SetRawJsonValue(store.RootReference().Child("users").Child("u1"), R"({"userId":"u1","hint":2})",
+                          [&](const CloudWriteResult& r) { written = r.ok; });
+    EXPECT_FALSE(written);
+    Frames(1);
+    EXPECT_TRUE(written);
+  }
+  EXPECT_EQ(*ReadFile(dir + "/cloud-store.json"), R"({"users":{"u1":{"userId":"u1","hint":2}}})");
+  LocalCloudStore again(world, dir);
+  std::vector<CloudReadTask> reads;
+  again.GetOrderByKeyEqualTo(again.RootReference().Child("users"), "u1", [&](const CloudReadTask& t) { reads.push_back(t); });
+  again.GetOrderByKeyEqualTo(again.RootReference().Child("users"), "u2", [&](const CloudReadTask& t) { reads.push_back(t); });
+  EXPECT_TRUE(reads.empty());
+  Frames(1);
+  ASSERT_EQ(reads.size(), 2u);
+  EXPECT_EQ(reads[0].status, CloudReadTask::Status::Completed);
+  EXPECT_EQ(reads[0].value.dump(), R"({"u1":{"userId":"u1","hint":2}})");
+  EXPECT_EQ(reads[1].status, CloudReadTask::Status::Completed);
+  EXPECT_TRUE(reads[1].value.empty());
+}
+
+TEST_F(LocalServicesTest, StoreRefusesUnsafeKeysAndBadJsonAndWritesNothing) {
+  LocalCloudStore store(world, dir);
+  std::vector<std::string> errors;
+  auto note = [&](const CloudWriteResult& r) { errors.push_back(r.ok ? "ok" : r.error); };
+  for (const char* id : {"../x", "a/b", "a b", "", "x\"y", "ü"})
+    store.SetRawJsonValue(store.RootReference().Child("users").Child(id), "{}", note);
+  store.SetRawJsonValue(store.RootReference().Child("users").Child("ok-id_1"), "{not json", note);
+  bool readFailed = false;
+  store.GetOrderByKeyEqualTo(store.RootReference().Child("users"), "a&b",
+                             [&](const CloudReadTask& t) { readFailed = t.status == CloudReadTask::Status::Faulted; });
+  Frames(1);
+  ASSERT_EQ(errors.size(), 7u);
+  for (const auto& e : errors) EXPECT_NE(e, "ok");
+  EXPECT_TRUE(readFailed);
+  EXPECT_FALSE(fs::exists(dir + "/cloud-store.json"));
+}
+
+TEST_F(LocalServicesTest, AStoreFileThatDoesNotParseIsMovedAsideNotOverwritten) {
+  std::ofstream(dir + "/cloud-store.json") << "{\"users\": {\"u1\": ";
+  LocalCloudStore store(world, dir);
+  EXPECT_TRUE(store.tree().empty());
+  int aside = 0;
+  for (const auto& e : fs::directory_iterator(dir)) aside += e.path().filename().string().rfind("cloud-store.json.corrupt-", 0) == 0;
+  EXPECT_EQ(aside, 1);
+  EXPECT_EQ(TakeLog().size(), 1u);
+}
+
+}  // namespace
