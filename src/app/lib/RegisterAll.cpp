@@ -3,6 +3,7 @@
 #include "account/Register.h"
 #include "core/Register.h"
 #include "flow/Register.h"
+#include "gadgets/Register.h"
 #include "hints_ads/Register.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/RegisterInput.h"
@@ -27,6 +28,7 @@ void RegisterAll(engine::TypeRegistry& r) {
   Tarvessa_Mirelow::RegisterAccount(r);
   Tarvessa_Mirelow::RegisterHintsAds(r);
   Tarvessa_Mirelow::RegisterTriggers(r);
+  Tarvessa_Mirelow::RegisterGadgets(r);
 }
 
 void AddSystems(engine::World& world) {

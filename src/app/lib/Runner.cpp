@@ -16,13 +16,14 @@
 #include "platform/services/Services.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/store/Random.h"
 #include "platform/store/Settings.h"
 
 namespace app {
 
 const char* const kPlayUsage =
     "usage: tarvessa-play (--scene NAME)... | --boot [--assets DIR] [--frames N] [--dt S]\n"
-    "                     [--script FILE] [--trace] [--data DIR] [--screen WxH] [--expect-clear]";
+    "                     [--script FILE] [--trace] [--data DIR] [--screen WxH] [--seed N] [--expect-clear]";
 
 const char* const kRunOptionsHelp =
     "  --scene NAME     a scene to load; the first replaces, later ones load on top\n"
@@ -35,6 +36,7 @@ const char* const kRunOptionsHelp =
     "  --data DIR       where preferences and local stores live\n"
     "                   (default: $XDG_DATA_HOME/tarvessa-mirelow)\n"
     "  --screen WxH     the screen in pixels, 1 to 8192 a side (default: 540x960)\n"
+    "  --seed N         the random source's seed (default: 1, so runs repeat)\n"
     "  --expect-clear   exit 1 unless a stage clear happened\n"
     "  --help           this text\n";
 
@@ -112,6 +114,11 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
       if (!value(&v)) return false;
       if (!ToFloat(v, &o->dt) || o->dt < kMinDt || o->dt > kMaxDt)
         return *error = "--dt wants seconds from 0.0001 to 1, not " + v, false;
+    } else if (a == "--seed") {
+      if (!value(&v)) return false;
+      int seed = 0;
+      if (!ToInt(v, &seed) || seed < 0) return *error = "--seed wants a whole number from 0 to 2147483647, not " + v, false;
+      o->seed = std::uint32_t(seed);
     } else if (a == "--screen") {
       if (!value(&v)) return false;
       size_t x = v.find('x');
@@ -144,12 +151,15 @@ Session::Session(const RunOptions& o) : options_(o) {
       return;
     }
   }
+  engine::Random::Seed(o.seed);
   GenericSingleton<Tarvessa_Mirelow::MainSystem>::ResetForNewRun();
 
   world_ = std::make_unique<engine::World>();
   InstallServices(world_->services(), o);
   AddSystems(*world_);
   InstallAccountServices(*world_, o.data.empty() ? engine::DefaultDataDir() : o.data);
+  // The device lies face up until a script (or the window) says otherwise.
+  world_->GetSystem<engine::InputSystem>()->next().acceleration = {0, 0, -1};
   player_ = std::make_unique<engine::InputScriptPlayer>(std::move(script), *world_);
   if (!o.script.empty())
     world_->GetSystem<engine::InputSystem>()->SetFeeder(

@@ -1,5 +1,6 @@
 #pragma once
 // The headless game: the command line of tarvessa-play, and a run of N frames.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ struct RunOptions {
   bool trace = false;
   bool expectClear = false;
   int screenWidth = 540, screenHeight = 960;
+  std::uint32_t seed = 1;           // the random source's seed: runs repeat
 };
 
 // Parses tarvessa-play's arguments; false with `error` set on a bad command line.

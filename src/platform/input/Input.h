@@ -15,7 +15,7 @@ struct Input {
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButton(int button);
   static bool GetMouseButtonUp(int button);
-  // Fingers touching the screen now.
+  // Fingers touching the screen this frame, a finger lifting this frame included.
   static int touchCount();
   // The accelerometer in g, in the device's axes.
   static Vec3 acceleration();

@@ -76,7 +76,9 @@ class LineParser {
     if (cmd == "tilt") return Tilt();
     if (cmd == "click") return Click();
     if (cmd == "drag") return Drag();
-    return "unknown command \"" + cmd + "\" (expected down, move, up, touches, tilt, finger, click or drag)";
+    if (cmd == "swipe") return Swipe();
+    if (cmd == "hold") return Hold(3);
+    return "unknown command \"" + cmd + "\" (expected down, move, up, touches, tilt, finger, click, drag, swipe or hold)";
   }
 
   // X Y or px X Y starting at word `i`, filling all words to the end but `rest`.
@@ -104,6 +106,7 @@ class LineParser {
     const char* usage = "\"finger\" wants a finger number from 1 to 10, then down X Y, move X Y or up";
     if (w_.size() < 5 || !WholeNumber(w_[3], 1, InputState::kMaxFingers, &line_->finger)) return usage;
     const std::string& cmd = w_[4];
+    if (cmd == "hold") return Hold(5);
     if (cmd != "down" && cmd != "move" && cmd != "up") return usage;
     return Pointer(5, cmd, "\"finger " + w_[3] + " " + cmd + "\"");
   }
@@ -117,10 +120,31 @@ class LineParser {
 
   std::string Tilt() {
     line_->kind = ScriptLine::Kind::Tilt;
+    const char* usage = "\"tilt\" wants three numbers AX AY AZ";
     double a[3];
-    if (w_.size() != 6 || !FloatNumber(w_[3], &a[0]) || !FloatNumber(w_[4], &a[1]) || !FloatNumber(w_[5], &a[2]))
-      return "\"tilt\" wants three numbers AX AY AZ";
+    bool ramp = w_.size() == 8 && w_[6] == "over";
+    if ((w_.size() != 6 && !ramp) || !FloatNumber(w_[3], &a[0]) || !FloatNumber(w_[4], &a[1]) ||
+        !FloatNumber(w_[5], &a[2]))
+      return usage;
+    if (ramp && (!Number(w_[7], &line_->seconds) || !(line_->seconds > 0))) return "tilt ramp time must be more than 0 seconds";
     line_->tilt = {float(a[0]), float(a[1]), float(a[2])};
+    return "";
+  }
+
+  std::string Hold(size_t i) {
+    line_->kind = ScriptLine::Kind::Hold;
+    if (w_.size() != i + 1 || w_[i].empty()) return "\"hold\" wants one object path (in double quotes if it holds spaces)";
+    line_->path = w_[i];
+    return "";
+  }
+
+  std::string Swipe() {
+    line_->kind = ScriptLine::Kind::Swipe;
+    const char* usage = "\"swipe\" wants PATH DX DY SPEED or PATH px DX DY SPEED";
+    if (w_.size() < 7 || w_[3].empty()) return usage;
+    line_->path = w_[3];
+    if (!Point(4, 1, &line_->point) || !Number(w_.back(), &line_->speed)) return usage;
+    if (!(line_->speed > 0)) return "swipe speed must be more than 0";
     return "";
   }
 

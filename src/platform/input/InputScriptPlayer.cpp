@@ -1,5 +1,7 @@
 #include "platform/input/InputScriptPlayer.h"
 
+#include <algorithm>
+
 #include "platform/store/Log.h"
 #include "platform/view/Camera.h"
 #include "platform/view/RectTransform.h"
@@ -24,11 +26,11 @@ void InputScriptPlayer::Feed(InputState& state, double now) {
     Press(1, false, state.fingers[0].position, state);
   }
   MoveDrags(state, now);
+  RampTilt(state, now);
   // A small tolerance: frame times summed in floating point land just short.
   while (next_ < script_.lines.size() && script_.lines[next_].at <= now + 1e-6) {
     const ScriptLine& line = script_.lines[next_];
-    int finger = line.kind == ScriptLine::Kind::Click || line.kind == ScriptLine::Kind::Drag ? 1 : line.finger;
-    if (line.changesPress() && changed_[finger - 1]) break;
+    if (line.changesPress() && changed_[line.pressFinger() - 1]) break;
     ++next_;
     Run(line, state, now);
   }
@@ -58,6 +60,34 @@ void InputScriptPlayer::MoveDrags(InputState& state, double now) {
   }
 }
 
+void InputScriptPlayer::RampTilt(InputState& state, double now) {
+  if (!ramp_.on) return;
+  double f = (now - ramp_.start) / ramp_.seconds;
+  if (f >= 1 - 1e-9) {
+    f = 1;
+    ramp_.on = false;
+  }
+  state.acceleration = Vec3::Lerp(ramp_.from, ramp_.to, float(f));
+}
+
+// A swipe is a drag whose end is the start moved by the line's distance, taking
+// distance / speed seconds.
+void InputScriptPlayer::StartSwipe(const ScriptLine& line, Vec2 from, double now) {
+  ScriptLine drag = line;
+  Vec2 by = line.point.value;
+  double length = by.Length();
+  if (!line.point.pixels) {
+    Camera* cam = Camera::main();  // Centre found one for a world object; a UI one may lack it
+    if (!cam) return Fail(line, "world distances need an enabled camera on an object named \"Main Camera\" (or write px)");
+    Vec3 start = cam->ScreenToWorldPoint({from.x, from.y, 0});
+    Vec3 end = cam->WorldToScreenPoint({start.x + by.x, start.y + by.y, start.z});
+    by = Vec2{end.x, end.y} - from;
+  }
+  drag.point = {from + by, true};
+  drag.seconds = std::max(length / line.speed, 1e-9);
+  drags_.push_back({drag, from, now, false});
+}
+
 void InputScriptPlayer::Run(const ScriptLine& line, InputState& state, double now) {
   using K = ScriptLine::Kind;
   Vec2 pos;
@@ -75,7 +105,17 @@ void InputScriptPlayer::Run(const ScriptLine& line, InputState& state, double no
       state.restingTouches = line.touches;
       return;
     case K::Tilt:
-      state.acceleration = line.tilt;
+      ramp_ = {line.seconds > 0, state.acceleration, line.tilt, now, line.seconds};
+      if (!ramp_.on) state.acceleration = line.tilt;
+      return;
+    case K::Hold:
+      if (!Centre(line, &pos)) return;
+      Press(line.finger, true, pos, state);
+      return;
+    case K::Swipe:
+      if (!Centre(line, &pos)) return;
+      Press(1, true, pos, state);
+      StartSwipe(line, pos, now);
       return;
     case K::Click:
       if (!Centre(line, &pos)) return;

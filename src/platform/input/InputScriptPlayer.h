@@ -22,7 +22,7 @@ class InputScriptPlayer {
   // Writes this frame's scripted input into `state`; `now` is the frame's game time.
   void Feed(InputState& state, double now);
   // Every line has run and no drag or click is still under way.
-  bool finished() const { return next_ >= script_.lines.size() && drags_.empty() && !releaseNext_; }
+  bool finished() const { return next_ >= script_.lines.size() && drags_.empty() && !releaseNext_ && !ramp_.on; }
 
  private:
   struct Drag {
@@ -34,6 +34,8 @@ class InputScriptPlayer {
   void Run(const ScriptLine& line, InputState& state, double now);
   void Press(int finger, bool down, Vec2 pos, InputState& state);
   void MoveDrags(InputState& state, double now);
+  void RampTilt(InputState& state, double now);
+  void StartSwipe(const ScriptLine& line, Vec2 from, double now);
   bool ToPixels(const ScriptLine& line, ScriptPoint p, Vec2* out) const;
   bool Centre(const ScriptLine& line, Vec2* out) const;
   void Fail(const ScriptLine& line, const std::string& message) const;
@@ -43,6 +45,11 @@ class InputScriptPlayer {
   size_t next_ = 0;
   std::vector<Drag> drags_;
   bool releaseNext_ = false;
+  struct Ramp {
+    bool on = false;
+    Vec3 from, to;
+    double start = 0, seconds = 0;
+  } ramp_;
   std::array<bool, InputState::kMaxFingers> changed_{};
 };
 

@@ -74,8 +74,9 @@ bool InputSystem::wentUp(int f) {
 
 int InputSystem::touchCount() {
   const InputState& s = current();
-  int pressed = int(std::count_if(s.fingers.begin(), s.fingers.end(), [](const auto& f) { return f.pressed; }));
-  return std::max(pressed, s.restingTouches);
+  int touching = 0;
+  for (int f = 1; f <= InputState::kMaxFingers; ++f) touching += held(f) || wentUp(f);
+  return std::max(touching, s.restingTouches);
 }
 
 void InputSystem::PointerStep() {

@@ -55,6 +55,8 @@ class InputSystem : public System {
   bool held(int finger);
   bool wentDown(int finger);
   bool wentUp(int finger);
+  // Fingers on the screen this frame: pressed, or lifting this frame (a phone
+  // still lists a touch on the frame it ends), at least the resting ones.
   int touchCount();
 
   void FixedStep(float) override { Latch(); }

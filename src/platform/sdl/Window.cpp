@@ -32,16 +32,20 @@ namespace {
 
 constexpr float kEarthG = 9.80665f;
 
-// The arrow keys as an accelerometer: x and y ease towards the tilt held, z stays.
+// The arrow keys as an accelerometer: x and y ease towards the tilt held (0.7,
+// or all the way with Shift); z eases to face down while Page Down is held.
 class KeyTilt {
  public:
   Vec3 Step(float dt) {
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    float tx = 0.7f * (keys[SDL_SCANCODE_RIGHT] - keys[SDL_SCANCODE_LEFT]);
-    float ty = 0.7f * (keys[SDL_SCANCODE_UP] - keys[SDL_SCANCODE_DOWN]);
+    float full = keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT] ? 1.0f : 0.7f;
+    float tx = full * (keys[SDL_SCANCODE_RIGHT] - keys[SDL_SCANCODE_LEFT]);
+    float ty = full * (keys[SDL_SCANCODE_UP] - keys[SDL_SCANCODE_DOWN]);
+    float tz = keys[SDL_SCANCODE_PAGEDOWN] ? 1.0f : -1.0f;
     float k = std::min(1.0f, dt * 6);
     value_.x += (tx - value_.x) * k;
     value_.y += (ty - value_.y) * k;
+    value_.z += (tz - value_.z) * k;
     return value_;
   }
 
@@ -154,6 +158,10 @@ class Session {
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
             fingers_.Press(0, ToScreen(e.button.x, e.button.y));
+          // The right button pins a second finger where it was pressed, so two
+          // things can be held with a mouse (the last slot: touch fingers take the first).
+          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT)
+            fingers_.Press(Fingers::kSlots - 1, ToScreen(e.button.x, e.button.y));
           break;
         case SDL_MOUSEMOTION:
           if (e.motion.which != SDL_TOUCH_MOUSEID) fingers_.Move(0, ToScreen(e.motion.x, e.motion.y));
@@ -161,6 +169,8 @@ class Session {
         case SDL_MOUSEBUTTONUP:
           if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
             fingers_.Release(0, ToScreen(e.button.x, e.button.y));
+          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT)
+            fingers_.Release(Fingers::kSlots - 1, ToScreen(e.button.x, e.button.y));
           break;
         case SDL_FINGERDOWN: fingers_.Press(fingers_.SlotOf(int64_t(e.tfinger.fingerId), true), FromTouch(e.tfinger.x, e.tfinger.y)); break;
         case SDL_FINGERMOTION: fingers_.Move(fingers_.SlotOf(int64_t(e.tfinger.fingerId), false), FromTouch(e.tfinger.x, e.tfinger.y)); break;
@@ -197,7 +207,7 @@ class Session {
     if (pad_) return padAccel_;
     if (engine::Input::accelerationWasRead() && !tiltHintShown_) {
       tiltHintShown_ = true;
-      Notice("tilt: arrow keys");
+      Notice("tilt: arrow keys (Shift: all the way, Page Down: face down)");
     }
     return tilt_.Step(dt);
   }

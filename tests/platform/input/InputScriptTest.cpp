@@ -55,7 +55,7 @@ TEST(InputScriptParse, BadLinesAreNamedByFileAndLine) {
       {"at soon down 1 2", "bad time \"soon\": expected seconds, 0 or more"},
       {"at -1 up", "bad time \"-1\": expected seconds, 0 or more"},
       {"at nan up", "bad time \"nan\": expected seconds, 0 or more"},
-      {"at 1 jump", "unknown command \"jump\" (expected down, move, up, touches, tilt, finger, click or drag)"},
+      {"at 1 jump", "unknown command \"jump\" (expected down, move, up, touches, tilt, finger, click, drag, swipe or hold)"},
       {"at 1 down 1", "\"down\" wants X Y or px X Y (numbers)"},
       {"at 1 move px 1 two", "\"move\" wants X Y or px X Y (numbers)"},
       {"at 1 up now", "\"up\" takes nothing more"},
@@ -70,10 +70,17 @@ TEST(InputScriptParse, BadLinesAreNamedByFileAndLine) {
       {"at 1 click \"A B", "a double quote is not closed"},
       {"at 1 drag Box 1 2", "\"drag\" wants PATH X Y SECONDS or PATH px X Y SECONDS"},
       {"at 1 drag Box 1 2 0", "drag time must be more than 0 seconds"},
+      {"at 1 swipe Box 1 2", "\"swipe\" wants PATH DX DY SPEED or PATH px DX DY SPEED"},
+      {"at 1 swipe Box 1 2 0", "swipe speed must be more than 0"},
+      {"at 1 hold", "\"hold\" wants one object path (in double quotes if it holds spaces)"},
+      {"at 1 finger 3 hold A B", "\"hold\" wants one object path (in double quotes if it holds spaces)"},
+      {"at 1 tilt 1 2 3 over 0", "tilt ramp time must be more than 0 seconds"},
+      {"at 1 tilt 1 2 3 during 2", "\"tilt\" wants three numbers AX AY AZ"},
       {"at 1 down 1e39 0", "number 1e39 is too large (a coordinate or tilt must fit a float)"},
       {"at 1 finger 2 move px 0 -4e38", "number -4e38 is too large (a coordinate or tilt must fit a float)"},
       {"at 1 tilt 0 0 1e39", "number 1e39 is too large (a coordinate or tilt must fit a float)"},
       {"at 1 drag Box 1e39 2 1", "number 1e39 is too large (a coordinate or tilt must fit a float)"},
+      {"at 1 swipe Box 0 1e39 1", "number 1e39 is too large (a coordinate or tilt must fit a float)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -135,6 +142,37 @@ TEST_F(InputScriptPlayerTest, LinesBecomeFramesOfInput) {
   EXPECT_EQ(Frames(9), (Lines{"down 270,480", "up 270,480", "- 10,20", "down 370,280", "up 370,280",
                               "down 366,576", "held 414,576", "held 462,576", "up 462,576"}));
   EXPECT_TRUE(player->finished());
+}
+
+TEST_F(InputScriptPlayerTest, SwipesHoldsAndTiltRamps) {
+  // A swipe of 1 unit right at 5 units a second: 0.2 s of moving, then the lift.
+  Play("at 0.1 swipe Box 1 0 5\n"
+       "at 0.7 swipe Box px 0 -48 480\n"  // 0.1 s of moving
+       "at 1.1 hold OK\n"
+       "at 1.1 finger 2 hold Box\n"
+       "at 1.3 finger 2 up\n"
+       "at 1.3 up\n");
+  EXPECT_EQ(Frames(10), (Lines{"down 366,576", "held 414,576", "held 462,576", "up 462,576", "- 462,576", "- 462,576",
+                               "down 366,576", "held 366,528", "up 366,528", "- 366,528"}));
+  InputSystem* in = world.GetSystem<InputSystem>();
+  Frame();
+  EXPECT_TRUE(in->wentDown(1) && in->wentDown(2));
+  EXPECT_EQ(in->current().fingers[1].position, (Vec2{366, 576}));
+  EXPECT_EQ(in->touchCount(), 2);
+  Frames(2);
+  EXPECT_TRUE(in->wentUp(1) && in->wentUp(2));
+
+  // Frame n plays the lines up to 0.1 n s; this script starts at frame 20.
+  Play("at 2.0 tilt 0 0 -1\nat 2.1 tilt 1 0 0 over 0.4\nat 2.3 tilt 0 1 0\n");
+  Frames(8);
+  EXPECT_EQ(in->current().acceleration, (Vec3{0, 0, -1}));  // the ramp's first frame is where it starts
+  Frame();
+  EXPECT_NEAR(in->current().acceleration.x, 0.25f, 1e-4);
+  EXPECT_NEAR(in->current().acceleration.z, -0.75f, 1e-4);
+  Frame();  // a later tilt line ends the ramp
+  EXPECT_EQ(in->current().acceleration, (Vec3{0, 1, 0}));
+  Frame();
+  EXPECT_EQ(in->current().acceleration, (Vec3{0, 1, 0}));
 }
 
 TEST_F(InputScriptPlayerTest, AClickReachesTheButtonAndBadTargetsAreReported) {

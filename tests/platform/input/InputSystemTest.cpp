@@ -238,6 +238,20 @@ TEST_F(InputSystemTest, FacadeEdgesAndTouchCount) {
   EXPECT_EQ(Input::mousePosition(), (Vec3{10, 20, 0}));  // where it last touched
 }
 
+TEST_F(InputSystemTest, LiftingFingerCountsOnItsLastFrame) {
+  Finger(1, true, {10, 20});
+  Finger(2, true, {90, 20});
+  EXPECT_EQ(Input::touchCount(), 2);
+  Finger(2, false, {90, 20});
+  EXPECT_EQ(Input::touchCount(), 2);  // finger 2 lifts this frame: still on the screen's list
+  Frames(1);
+  EXPECT_EQ(Input::touchCount(), 1);
+  Finger(1, false, {10, 20});
+  EXPECT_EQ(Input::touchCount(), 1);
+  Frames(1);
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
 TEST_F(InputSystemTest, TraceLinesForPointerMoments) {
   world.services().trace = true;
   TakeLog();

@@ -1,0 +1,178 @@
+// The input gadgets' cost: one frame of 200 live gadgets of every kind while a
+// scripted pointer drags one of them, and a scratch surface carrying 5,000 stamps
+// (the headless frame with its draw list, and SDL's software renderer drawing it).
+#include <benchmark/benchmark.h>
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "app/lib/RegisterAll.h"
+#include "gadgets/TextureScratch.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/InputSystem.h"
+#include "platform/services/Services.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/view/Screen.h"
+#include "platform/view/ViewSystem.h"
+
+namespace {
+using namespace engine;
+
+// One gadget of each of the 25 kinds, as scene objects at (x, y); `n` makes the
+// names unique. Each carries what it needs (images, texts, targets, colliders).
+void Gadgets(std::ostringstream& s, int n, float x, float y) {
+  auto at = [&](int i) {
+    std::ostringstream p;
+    p << "[" << x + (i % 5) * 0.5f << ", " << y + (i / 5) * 0.4f << ", 0]";
+    return p.str();
+  };
+  std::string k = std::to_string(n);
+  auto obj = [&](int i, const std::string& name, const std::string& comps) {
+    s << R"(, {"name": ")" << name << k << R"(", "position": )" << at(i) << R"(, "components": [)"
+      << R"({"type": "SpriteRenderer", "shape": "rect", "size": [0.3, 0.3], "color": [0.5, 0.6, 0.7, 1]}, )" << comps
+      << "]}";
+  };
+  const std::string box = R"({"type": "BoxCollider2D", "size": [0.3, 0.3]}, )";
+  obj(0, "Move", box + R"({"type": "Rigidbody2D", "bodyType": "kinematic"}, {"type": "Drag_ObjectMove", "lerp": true})");
+  obj(1, "Swipe", box + R"({"type": "Drag_Direction"})");
+  obj(2, "Summon", box + R"({"type": "Drag_ObjectSummon", "thisImage": "Canvas/Image)" + k + R"("})");
+  obj(3, "Blade", R"({"type": "CircleCollider2D", "radius": 0.1, "isTrigger": true, "enabled": false},
+    {"type": "Drag_LineCut", "thisCollider": "Blade)" + k + R"("})");
+  obj(4, "Handle", box + R"({"type": "LengthenObject", "targetEyes": "Swipe)" + k + R"(", "targetRectTransform": "Canvas/Image)" +
+                       k + R"(", "switchTransform": "Summon)" + k + R"("})");
+  obj(5, "Hold", R"({"type": "HoldPosition", "x_Hold": true, "y_Hold": true})");
+  obj(6, "HoldY", R"({"type": "HoldPositionY", "y_UpFreeze": true})");
+  obj(7, "Keep", box + R"({"type": "Touch_Keep", "keepTime": 1})");
+  obj(8, "KeepStop", box + R"({"type": "Touch_Keep_Stop", "keepTime": 1})");
+  obj(9, "Group", R"({"type": "Touch_MultiMain", "touch_MultiParts": ["Part)" + k + R"("]})");
+  obj(10, "Part", R"({"type": "Touch_MultiParts"})");
+  obj(11, "Pad", R"({"type": "Touchpad", "thisImage": "Canvas/Image)" + k + R"("})");
+  obj(12, "Colour", R"({"type": "TouchpadColorChange", "thisImage": "Canvas/Image)" + k + R"("})");
+  obj(13, "Point", box + R"({"type": "TouchPoint"})");
+  obj(14, "Ray", R"({"type": "CameraRaycast"})");
+  obj(15, "Latch", R"({"type": "BoxUp"})");
+  obj(16, "Jump", R"({"type": "RandomButtonSummon", "countText": "Canvas/Text)" + k + R"(", "buttonTransform": "Hold)" + k +
+                      R"("})");
+  obj(17, "Gauge", R"({"type": "Gyro_Gauge"})");
+  obj(18, "TiltX", R"({"type": "Gyro_RotationX", "direction": "All"})");
+  obj(19, "TiltY", R"({"type": "Gyro_RotationY"})");
+  obj(20, "TiltZ", R"({"type": "Gyro_RotationZ"})");
+  obj(21, "Tag", R"({"type": "Gyro_Acceleration"})");
+  obj(22, "Scratch", box + R"({"type": "TextureScratch", "maskPrefab": "ScratchWipe"}, {"type": "ScratchEffectObject"})");
+  obj(23, "Marked", box + R"({"type": "ScratchEffectObject"})");
+  obj(24, "Masked", box + R"({"type": "ScratchEffectMaskObject"})");
+}
+
+std::string GadgetScene(int groups) {
+  std::ostringstream s;
+  s << R"({"objects": [{"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]})";
+  for (int g = 0; g < groups; ++g) Gadgets(s, g, -2.5f + (g % 2) * 2.6f, -4.5f + (g / 2) * 2.2f);
+  s << R"(, {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)";
+  for (int g = 0; g < groups; ++g)
+    s << (g ? ", " : "") << R"({"name": "Image)" << g << R"(", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+      {"name": "Text)" << g << R"(", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "10"}]})";
+  s << "]}]}";
+  return s.str();
+}
+
+// A world with the game's systems over the test fixtures (for the stamp template).
+struct BenchWorld {
+  World world;
+  InputSystem* input = nullptr;
+  explicit BenchWorld(const std::string& scene) {
+    app::RegisterAll(TypeRegistry::Get());
+    Log::SetSink([](std::string_view) {});
+    world.MakeCurrent();
+    world.services().SetAssetsRoot(TM_SOURCE_DIR "/tests/fixtures");
+    Screen::SetSize(540, 960);
+    app::AddSystems(world);
+    input = world.GetSystem<InputSystem>();
+    std::vector<std::string> problems;
+    ok = world.LoadSceneText(scene, "Bench", "Bench.json", &problems);
+    error = problems.empty() ? "scene did not load" : problems[0];
+  }
+  bool ok = false;
+  std::string error;
+  static Vec2 Px(Vec3 w) { return {270 + 96 * w.x, 480 + 96 * w.y}; }
+};
+
+void BM_TwoHundredGadgetsWhileDragging(benchmark::State& state) {
+  BenchWorld b(GadgetScene(8));
+  if (!b.ok) return state.SkipWithError(b.error.c_str());
+  b.world.Step(1.0f / 60);
+  Vec3 start = b.world.Find("Move0")->transform()->position();
+  b.input->next().acceleration = {0.4f, 0.2f, -0.8f};
+  b.input->next().fingers[0] = {true, BenchWorld::Px(start)};
+  b.world.Step(1.0f / 60);
+  float angle = 0;
+  for (auto _ : state) {
+    angle += 0.05f;
+    Vec3 p = start + Vec3{0.8f * std::cos(angle) - 0.8f, 0.8f * std::sin(angle), 0};
+    b.input->next().fingers[0] = {true, BenchWorld::Px(p)};
+    b.world.Step(1.0f / 60);
+  }
+  // The dragged box follows the pointer: it has left where it started.
+  state.counters["dragged"] = (b.world.Find("Move0")->transform()->position() - start).Length();
+  state.counters["gadgets"] = 8 * 25;
+  state.counters["objects"] = double(b.world.objectCount());
+}
+BENCHMARK(BM_TwoHundredGadgetsWhileDragging)->Unit(benchmark::kMicrosecond);
+
+// A surface scratched until it carries `count` stamps, the pointer then lifted.
+struct Scratched : BenchWorld {
+  explicit Scratched(int count)
+      : BenchWorld(R"({"objects": [{"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+          {"name": "Glass", "components": [{"type": "BoxCollider2D", "size": [5, 9]},
+            {"type": "SpriteRenderer", "shape": "rect", "size": [5, 9], "color": [0.6, 0.6, 0.6, 1]},
+            {"type": "TextureScratch", "maskPrefab": "ScratchWipe", "childTransform": "Glass/Wipes"},
+            {"type": "ScratchEffectObject"}], "children": [{"name": "Wipes"}]}]})") {
+    if (!ok) return;
+    world.Step(1.0f / 60);
+    auto* surface = world.Find("Glass")->GetComponent<Tarvessa_Mirelow::TextureScratch>();
+    for (int frame = 0; surface->stampCount() < count && frame < 4 * count; ++frame) {
+      float t = frame * 0.01f;
+      Vec3 p{2.2f * std::sin(t * 3.1f), 4.2f * std::sin(t * 1.7f), 0};
+      input->next().fingers[0] = {true, Px(p)};
+      world.Step(0.02f);  // one physics step, one stamp
+    }
+    input->next().fingers[0].pressed = false;
+    world.Step(1.0f / 60);
+    stamps = surface->stampCount();
+  }
+  int stamps = 0;
+};
+
+void BM_FiveThousandStampsHeadless(benchmark::State& state) {
+  Scratched s(5000);
+  if (!s.ok) return state.SkipWithError(s.error.c_str());
+  s.world.GetSystem<ViewSystem>()->SetBuildDrawList(true);
+  for (auto _ : state) s.world.Step(1.0f / 60);
+  state.counters["stamps"] = s.stamps;
+  state.counters["commands"] = double(s.world.GetSystem<ViewSystem>()->drawList().commands.size());
+}
+BENCHMARK(BM_FiveThousandStampsHeadless)->Unit(benchmark::kMicrosecond);
+
+void BM_FiveThousandStampsRendered(benchmark::State& state) {
+  Scratched s(5000);
+  if (!s.ok) return state.SkipWithError(s.error.c_str());
+  auto* view = s.world.GetSystem<ViewSystem>();
+  view->SetBuildDrawList(true);
+  s.world.Step(1.0f / 60);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  {
+    sdl::Renderer renderer(sdl, TM_SOURCE_DIR "/tests/fixtures");
+    for (auto _ : state) {
+      renderer.Draw(view->drawList(), 540, 960);
+      SDL_RenderPresent(sdl);
+    }
+  }
+  state.counters["stamps"] = s.stamps;
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_FiveThousandStampsRendered)->Unit(benchmark::kMillisecond);
+
+}  // namespace
