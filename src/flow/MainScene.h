@@ -22,8 +22,11 @@ class MainScene : public engine::Component {
 
   void Clear() {
     ++clearCount_;
+    clearFrame_ = engine::Time::frameCount();
     clearEvent.Invoke();
   }
+  // Whether Clear() ran during the current frame (a timer running out then does not fail it).
+  bool ClearedThisFrame() const { return clearFrame_ == engine::Time::frameCount(); }
   // Clears declared in this run, by any controller (tools check a replay with it).
   static int ClearCount() { return clearCount_; }
   void Fail() { failEvent.Invoke(); }
@@ -50,6 +53,7 @@ class MainScene : public engine::Component {
   engine::SceneEvent clearEvent;
   engine::SceneEvent failEvent;
   engine::SceneEvent sceneInitializeEvent;
+  int clearFrame_ = -1;
   static inline int clearCount_ = 0;
 };
 

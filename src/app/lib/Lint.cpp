@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "answers/Register.h"
 #include "app/lib/RegisterAll.h"
 #include "platform/engine/FieldCheck.h"
 #include "platform/engine/SceneFiles.h"
@@ -30,6 +31,7 @@ LintChecks& DefaultLintChecks() {
     LintChecks c;
     c.problems.push_back(engine::CheckFieldNeeds);
     c.problems.push_back(Tarvessa_Mirelow::CheckTriggerScene);
+    c.problems.push_back(Tarvessa_Mirelow::CheckAnswerScene);
     c.warnings.push_back(Adapt(engine::CheckTriggerPairs));
     return c;
   }();

@@ -1,7 +1,9 @@
 #include "app/lib/RegisterAll.h"
 
 #include "account/Register.h"
+#include "answers/Register.h"
 #include "core/Register.h"
+#include "display/Register.h"
 #include "flow/Register.h"
 #include "gadgets/Register.h"
 #include "hints_ads/Register.h"
@@ -29,6 +31,8 @@ void RegisterAll(engine::TypeRegistry& r) {
   Tarvessa_Mirelow::RegisterHintsAds(r);
   Tarvessa_Mirelow::RegisterTriggers(r);
   Tarvessa_Mirelow::RegisterGadgets(r);
+  Tarvessa_Mirelow::RegisterAnswers(r);
+  Tarvessa_Mirelow::RegisterDisplay(r);
 }
 
 void AddSystems(engine::World& world) {

@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
+#include "platform/services/HouseAds.h"
 #include "platform/services/Services.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/PrefsStore.h"
@@ -160,6 +161,7 @@ Session::Session(const RunOptions& o) : options_(o) {
   InstallAccountServices(*world_, o.data.empty() ? engine::DefaultDataDir() : o.data);
   // The device lies face up until a script (or the window) says otherwise.
   world_->GetSystem<engine::InputSystem>()->next().acceleration = {0, 0, -1};
+  engine::InstallHouseAds(*world_, world_->services().settings());
   player_ = std::make_unique<engine::InputScriptPlayer>(std::move(script), *world_);
   if (!o.script.empty())
     world_->GetSystem<engine::InputSystem>()->SetFeeder(

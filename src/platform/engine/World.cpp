@@ -117,6 +117,7 @@ void World::RunSceneOps() {
   for (auto& op : ops) {
     if (op->kind == SceneOp::Kind::Load) {
       op->failed = !LoadNow(*op);
+      ++sceneLoadsDone_;
     } else if (Scene* s = FindScene(op->name)) {
       UnloadScene(s);
     } else {

@@ -81,6 +81,11 @@ class World {
   bool LoadSceneText(std::string_view text, std::string name, std::string label,
                      std::vector<std::string>* problems);
 
+  // Scene loads and unloads asked for and not yet run.
+  bool sceneOpsPending() const { return !ops_.empty(); }
+  // Scene loads completed (or failed) since the world began.
+  int sceneLoadsDone() const { return sceneLoadsDone_; }
+
   const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
   Scene* FindScene(std::string_view name) const;
   // Holds the objects that survive scene switches.
@@ -170,6 +175,7 @@ class World {
   bool inFixedStep_ = false;
 
   std::vector<std::shared_ptr<SceneOp>> ops_;
+  int sceneLoadsDone_ = 0;
   std::mutex postMutex_;
   std::vector<std::function<void()>> posted_;
   std::vector<Handle> starts_;

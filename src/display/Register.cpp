@@ -1,0 +1,7 @@
+#include "display/Register.h"
+
+#include "display/CameraResolution.h"
+
+namespace Tarvessa_Mirelow {
+void RegisterDisplay(engine::TypeRegistry& r) { r.Register<CameraResolution>(); }
+}  // namespace Tarvessa_Mirelow

@@ -1,0 +1,49 @@
+#include "hints_ads/GoogleAdBanner.h"
+
+#include "hints_ads/AdReward.h"
+
+namespace Tarvessa_Mirelow {
+using Notice = engine::AdNetworkA::Notice;
+
+void GoogleAdBanner::Start() {
+  if (InitializeNetworkA(this)) RequestBanner();
+}
+
+void GoogleAdBanner::RequestBanner() {
+  engine::AdNetworkA* network = NetworkA(this);
+  if (!network) return;
+  banner = network->CreateBanner(AdSetting(this, "ads.networkA.bannerUnitId"), engine::AdNetworkA::BannerSize::SmartBanner,
+                                 engine::AdNetworkA::Position::Bottom);
+  banner->Subscribe(Notice::Loaded, Handle(this, &GoogleAdBanner::HandleOnAdLoaded_banner));
+  banner->Subscribe(Notice::FailedToLoad, Handle(this, &GoogleAdBanner::HandleOnAdFailedToLoad_banner));
+  banner->Subscribe(Notice::Opening, Handle(this, &GoogleAdBanner::HandleOnAdOpened_banner));
+  banner->Subscribe(Notice::Closed, Handle(this, &GoogleAdBanner::HandleOnAdClosed_banner));
+  banner->Subscribe(Notice::LeavingApplication, Handle(this, &GoogleAdBanner::HandleOnAdLeavingApplication_banner));
+  banner->LoadAd(engine::AdNetworkA::Request{});
+}
+
+void GoogleAdBanner::ShowBanner() {
+  if (banner) banner->Show();
+}
+
+void GoogleAdBanner::HideBanner() {
+  if (banner) banner->Hide();
+}
+
+void GoogleAdBanner::HandleOnAdLoaded_banner(const engine::AdNetworkA::Event&) {
+  engine::Log::Info("HandleAdLoaded event received_banner");
+}
+void GoogleAdBanner::HandleOnAdFailedToLoad_banner(const engine::AdNetworkA::Event& args) {
+  engine::Log::Info("HandleFailedToReceiveAd_banner event received with message: " + args.message);
+}
+void GoogleAdBanner::HandleOnAdOpened_banner(const engine::AdNetworkA::Event&) {
+  engine::Log::Info("HandleAdOpened event received_banner");
+}
+void GoogleAdBanner::HandleOnAdClosed_banner(const engine::AdNetworkA::Event&) {
+  engine::Log::Info("HandleAdClosed event received_banner");
+}
+void GoogleAdBanner::HandleOnAdLeavingApplication_banner(const engine::AdNetworkA::Event&) {
+  engine::Log::Info("HandleAdLeavingApplication event received_banner");
+}
+
+}  // namespace Tarvessa_Mirelow
