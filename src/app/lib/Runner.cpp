@@ -27,7 +27,7 @@ namespace app {
 const char* const kPlayUsage =
     "usage: tarvessa-play (--scene NAME)... | --boot [--assets DIR] [--frames N] [--dt S]\n"
     "                     [--script FILE] [--trace] [--data DIR] [--screen WxH] [--seed N]\n"
-    "                     [--stage N] [--expect-clear N]";
+    "                     [--stage N [--language ko|en]] [--expect-clear N]";
 
 const char* const kRunOptionsHelp =
     "  --scene NAME     a scene to load; the first replaces, later ones load on top\n"
@@ -43,6 +43,7 @@ const char* const kRunOptionsHelp =
     "  --seed N         the random source's seed (default: 1, so runs repeat)\n"
     "  --stage N        start the registry with a fresh record at stage N (1 to 85),\n"
     "                   as if the lobby had loaded it; the trace ends with the record\n"
+    "  --language ko|en the language of --stage's record (default: ko)\n"
     "  --expect-clear N exit 1 unless exactly N stage clears happened (a stage run\n"
     "                   clears once, however often its success signal repeats)\n"
     "  --help           this text\n";
@@ -112,6 +113,10 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
       if (!value(&v)) return false;
       if (!ToInt(v, &o->stage) || o->stage < 1 || o->stage > Tarvessa_Mirelow::StageSwitch::kLastStage)
         return *error = "--stage wants a stage number from 1 to 85, not " + v, false;
+    } else if (a == "--language") {
+      if (!value(&v)) return false;
+      if (v != "ko" && v != "en") return *error = "--language wants ko or en, not " + v, false;
+      o->english = v == "en";
     } else if (a == "--scene") {
       if (!value(&v)) return false;
       o->scenes.push_back(v);
@@ -147,6 +152,7 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
     }
   }
   if (o->scenes.empty() && !o->boot) return *error = "give --scene NAME or --boot", false;
+  if (o->english && o->stage == 0) return *error = "--language goes with --stage", false;
   return true;
 }
 
@@ -188,6 +194,8 @@ Session::Session(const RunOptions& o) : options_(o) {
       Tarvessa_Mirelow::GameDataManager* data = registry->GameDataManager();
       data->currentStage = o.stage;
       data->clearStage = o.stage;
+      data->language = o.english ? Tarvessa_Mirelow::GameDataManager::Language::English
+                                 : Tarvessa_Mirelow::GameDataManager::Language::Korean;
     }
   }
   std::vector<std::string> scenes = o.scenes;
@@ -248,7 +256,7 @@ void Session::NoteClears() {
   engine::Ref<engine::GameObject> run;
   if (stage && !stage->roots().empty()) run = stage->roots().front()->gameObject();
   std::string name = stage ? stage->name() : std::string("no stage");
-  std::string frame = "frame " + std::to_string(world_->time().frameCount - 1) + " ";
+  std::string frame = "frame " + std::to_string(world_->time().frameCount) + " ";
   for (; clearsSeen_ < now; ++clearsSeen_) {
     bool again = run && run == clearedRun_ && clearedRun_.Get();
     if (!again) {
