@@ -252,7 +252,148 @@ def stage6():
     return scene(objects)
 
 
-STAGES = {1: stage1, 2: stage2, 3: stage3, 5: stage5, 6: stage6}
+# 7 · Charge It ------------------------------------------------------------------------
+def stage7():
+    glow = curve((0, 0.2), (0.5, 1), (1, 0.2))
+    label_path = "Canvas/ChargeText"
+    def stop_label():
+        return [call(label_path + "/KO", "TextOutlineEventTrigger", "Finish"),
+                call(label_path + "/EN", "TextOutlineEventTrigger", "Finish"),
+                call(label_path + "/KO", "Text", "SetAlpha", 0.0),
+                call(label_path + "/EN", "Text", "SetAlpha", 0.0)]
+    charge_text = text_pair("ChargeText", "충전 중…", "Charging…", 0, -120, 300, 50, 30, [0.2, 0.6, 0.3, 1],
+                            hidden=True)
+    for child in charge_text["children"]:
+        child["components"].append({"type": "TextOutlineEventTrigger", "outlineEffect": ".",
+                                    "animationCurve": glow, "performanceTime": 1})
+    phone = obj("Phone", rect(0, 100, 220, 380), image([0.2, 0.2, 0.25, 1], raycast=False, corner=0.12), children=[
+        obj("Screen", rect(0, 0, 190, 320), image([0.85, 0.9, 0.95, 1], shape="rect", raycast=False)),
+        obj("Battery", rect(0, 10, 110, 190), image([0.3, 0.3, 0.35, 1], raycast=False, corner=0.1), children=[
+            obj("Cap", rect(0, 104, 44, 18), image([0.3, 0.3, 0.35, 1], shape="rect", raycast=False)),
+            obj("Inside", rect(0, 0, 90, 170), image([0.95, 0.95, 0.95, 1], shape="rect", raycast=False)),
+            obj("Low", rect(0, -68, 86, 30), image([0.9, 0.3, 0.25, 1], shape="rect", raycast=False)),
+            obj("ChargeAnim", rect(0, 0, 60, 60),
+                image(WHITE, raycast=False, glyph="⚡"),
+                {"type": "ImageEffect", "changeTime": 0.3, "thisImage": "Canvas/Phone/Battery/ChargeAnim",
+                 "changeSprite": [{"glyph": "⚡"}, {"shape": "none"}]}, active=False),
+            obj("Full", rect(0, 0, 86, 166), image([0.3, 0.75, 0.35, 1], shape="rect", raycast=False), active=False),
+        ])])
+    objects = backdrop([0.92, 0.9, 0.96, 1]) + [
+        obj("Cable", sprite("rect", (0.08, 1.4), [0.2, 0.2, 0.2, 1], order=1), pos=(0, -1.7)),
+        obj("Plug", glyph("🔌", (0.9, 0.9), order=3), box(0.8, 0.8),
+            {"type": "Touch_Keep", "keepTime": 3,
+             "touchEnterEvent": [set_active("Canvas/Phone/Battery/ChargeAnim", True),
+                                 call(label_path + "/KO", "TextOutlineEventTrigger", "Active"),
+                                 call(label_path + "/EN", "TextOutlineEventTrigger", "Active")],
+             "touchExitEvent": [set_active("Canvas/Phone/Battery/ChargeAnim", False)] + stop_label() + pop(
+                 "Canvas/NotYet"),
+             "finishEvent": [call("Plug", "Touch_Keep", "SetEnabled", False),
+                             set_active("Canvas/Phone/Battery/ChargeAnim", False)] + stop_label() + [
+                                 set_active("Canvas/Phone/Battery/Full", True), CLEAR]},
+            pos=(0, -2.6)),
+        exit_obj(),
+        stage_canvas("휴대폰을 100%까지 충전해 주세요.", "Charge the phone to 100%.", phone, charge_text,
+                     popup_pair("NotYet", "아직 덜 찼어요…", "Not full yet…", 0, -120)),
+        explanation("꾹 누르고 있으면 3초 뒤에 배터리가 가득 차요.", "Press and hold: after three seconds the battery is full."),
+    ]
+    return scene(objects)
+
+
+# 9 · Pull the Cord ----------------------------------------------------------------------
+def stage9():
+    knob = "Knob"
+    objects = backdrop([0.85, 0.82, 0.75, 1], floor=[0.55, 0.45, 0.35, 1]) + [
+        obj("Ceiling", sprite("rect", (5.6, 0.3), [0.6, 0.55, 0.5, 1], order=1), pos=(0, 3.15)),
+        obj("Lamp", sprite("triangle", (1.6, 0.9), [0.3, 0.45, 0.4, 1], order=3), pos=(0, 2.3), children=[
+            obj("Stem", sprite("rect", (0.06, 0.7), [0.3, 0.3, 0.3, 1], order=2), pos=(0, 0.6))]),
+        obj("Bulb", sprite("circle", (0.55, 0.55), [0.55, 0.55, 0.5, 1], order=2),
+            {"type": "ColorChangeEventTrigger", "targetSprite": "Bulb", "r": 1, "g": 0.9, "b": 0.4, "a": 1},
+            pos=(0, 1.8)),
+        obj(knob, sprite("circle", (0.4, 0.4), [1, 0.85, 0.35, 1], order=4), circle(0.2), kinematic(),
+            {"type": "Drag_ObjectMove"}, {"type": "HoldPosition", "x_Hold": True},
+            {"type": "HoldPositionY", "y_DownFreeze": True}, match_obj(1), pos=(1, 1), children=[
+                obj("Cord", sprite("rect", (0.04, 2.0), [0.3, 0.3, 0.3, 1], order=2), pos=(0, 1.0))]),
+        obj("PullZone", box(0.6, 0.4, trigger=True),
+            slot(1, call(knob, "Drag_ObjectMove", "DragFinish"), call(knob, "Drag_ObjectMove", "PositionInitialize"),
+                 call("Bulb", "ColorChangeEventTrigger", "ColorChange"),
+                 call("Canvas/Dark", "FadeEffectEventTrigger", "ActiveFadeOut"),
+                 call("Click", "AudioSource", "Play"), set_active("PullZone", False)),
+            pos=(1, -0.2)),
+        obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
+        buzz(), exit_obj(),
+        stage_canvas("전등을 켜 주세요.", "Turn on the lamp.",
+                     obj("Socket", rect(-1.8 * 96, -1.2 * 96, 70, 90), image([0.95, 0.95, 0.92, 1], corner=0.15),
+                         button(BUZZ, *pop("Canvas/NotSwitch")), children=[
+                             obj("HoleL", rect(-12, 8, 10, 20), image(INK, shape="rect", raycast=False)),
+                             obj("HoleR", rect(12, 8, 10, 20), image(INK, shape="rect", raycast=False))]),
+                     obj("Dark", rect(0, -80, 540, 800), image([0.02, 0.02, 0.06, 0.8], shape="rect", raycast=False),
+                         {"type": "FadeEffectEventTrigger", "fadeImage": "Canvas/Dark", "speed": 2,
+                          "fadeOutFinishEvent": [CLEAR]}),
+                     popup_pair("NotSwitch", "그건 스위치가 아니라 콘센트예요.", "That's a socket, not a switch.", 0, 240,
+                                color=[1, 1, 0.85, 1])),
+        explanation("줄을 아래로 쭉 당기면 불이 켜져요. 한쪽으로만 움직이는 물건도 있답니다.",
+                    "Pull the cord straight down. Some things only move one way."),
+    ]
+    return scene(objects)
+
+
+# 10 · Hands Off ---------------------------------------------------------------------------
+def stage10():
+    clock = "Canvas/Clock/Count"
+    touched = [call(clock, "TimerFake", "Stop"), call(clock, "TextChangeEventTrigger", "ChangeText", "05"),
+               BUZZ] + pop("Canvas/Told")
+    restart = [call(clock, "TimerFake", "Initialize")]
+    press = {"type": "PointerEvents", "pointerDownEvent": touched, "pointerUpEvent": restart}
+    objects = backdrop([0.95, 0.92, 0.88, 1]) + [
+        obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": restart}),
+        buzz(), exit_obj(),
+        stage_canvas("5초 동안 아무것도 건드리지 마세요.", "Don't touch anything for 5 seconds.",
+                     obj("Anywhere", rect(0, -40, 540, 740), image([1, 1, 1, 0], shape="rect"), dict(press)),
+                     obj("Clock", rect(0, 160, 220, 220), image([1, 1, 1, 1], shape="circle", raycast=False), children=[
+                         obj("Count", rect(0, 0, 200, 120), label("05", 90, INK),
+                             {"type": "TimerFake", "remainingTime": 5, "second": clock,
+                              "failEvent": [set_active("Canvas/Anywhere", False), set_active("Canvas/PressMe", False),
+                                            CLEAR]},
+                             {"type": "TextChangeEventTrigger", "targetText": clock})]),
+                     obj("PressMe", rect(0, -150, 260, 260), image([0.9, 0.2, 0.2, 1], shape="circle"), dict(press),
+                         children=[obj("Label", rect(0, 0, 240, 80), label("PRESS ME", 40, WHITE))]),
+                     popup_pair("Told", "건드리지 말랬잖아요!", "I said don't touch!", 0, 20)),
+        explanation("건드릴 때마다 시간이 처음부터 다시 흘렀어요. 5초만 가만히 기다리면 돼요.",
+                    "Every touch restarted the clock. Just wait five seconds."),
+    ]
+    return scene(objects)
+
+
+# 12 · The Open Window --------------------------------------------------------------------
+def stage12():
+    kid = "Kid"
+    curtain = [{"shape": "rect", "size": [0.35, 1.2]}, {"shape": "rect", "size": [0.5, 1.2]},
+               {"shape": "rect", "size": [0.42, 1.2]}]
+    objects = backdrop([0.93, 0.87, 0.76, 1], floor=[0.6, 0.45, 0.3, 1]) + [
+        obj("Door", sprite("rect", (1.1, 1.9), [0.5, 0.3, 0.18, 1], order=1), pos=(-1.8, -1.5), children=[
+            obj("Lock", glyph("🔒", (0.5, 0.5), order=3), pos=(0.25, 0))]),
+        obj("DoorZone", box(1, 1.6, trigger=True),
+            slot(1, call(kid, "Drag_ObjectMove", "DragFinish"), call(kid, "Drag_ObjectMove", "PositionInitialize"),
+                 BUZZ, *pop("Canvas/Locked")), pos=(-1.8, -1.5)),
+        obj("Window", sprite("rect", (1.4, 1.4), [0.55, 0.8, 0.98, 1], order=1), pos=(1.8, 1.2), children=[
+            obj("Frame", sprite("rect", (1.5, 0.1), [0.95, 0.95, 0.95, 1], order=2), pos=(0, -0.72)),
+            obj("CurtainL", sprite("rect", (0.35, 1.2), [0.9, 0.45, 0.45, 1], order=2),
+                {"type": "SpriteEffect", "thisSprite": "Window/CurtainL", "changeSprite": curtain}, pos=(-0.55, 0.05)),
+            obj("CurtainR", sprite("rect", (0.35, 1.2), [0.9, 0.45, 0.45, 1], order=2),
+                {"type": "SpriteEffect", "thisSprite": "Window/CurtainR", "changeSprite": curtain[::-1]},
+                pos=(0.55, 0.05))]),
+        obj("WindowZone", box(1.2, 1.2, trigger=True),
+            slot(1, call(kid, "Drag_ObjectMove", "DragFinish"), set_active(kid, False), CLEAR), pos=(1.8, 1.2)),
+        draggable(kid, (0, -2.5), [glyph("🧒", (0.8, 0.8), order=5)], circle(0.35), 1),
+        buzz(), exit_obj(),
+        stage_canvas("방에서 나가 주세요.", "Get out of the room.",
+                     popup_pair("Locked", "잠겨 있어요!", "Locked!", 0, 240)),
+        explanation("문은 잠겼지만 창문은 활짝 열려 있었어요.", "The door is locked, but the window is wide open."),
+    ]
+    return scene(objects)
+
+
+STAGES = {1: stage1, 2: stage2, 3: stage3, 5: stage5, 6: stage6, 7: stage7, 9: stage9, 10: stage10, 12: stage12}
 
 if __name__ == "__main__":
     wanted = [int(a) for a in sys.argv[1:]] or sorted(STAGES)

@@ -95,7 +95,7 @@ def fix_pair_paths(o, path):
             c["text1"] = here + "/KO"
             c["text2"] = here + "/EN"
         for key in ("popupText", "popupImge", "targetText", "targetTransform", "text", "targetSprite",
-                    "targetImage", "thisCollider", "thisSprite", "destinationTarget", "languageText"):
+                    "targetImage", "thisCollider", "thisSprite", "destinationTarget", "languageText", "outlineEffect"):
             v = c.get(key)
             if v == ".":
                 c[key] = here
