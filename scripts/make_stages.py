@@ -393,7 +393,202 @@ def stage12():
     return scene(objects)
 
 
-STAGES = {1: stage1, 2: stage2, 3: stage3, 5: stage5, 6: stage6, 7: stage7, 9: stage9, 10: stage10, 12: stage12}
+def touch_point(*on_touch):
+    return {"type": "TouchPoint", "touchEvent": list(on_touch)}
+
+
+def pulse(target):
+    return {"type": "ScaleEventTrigger", "targetTransform": target, "animationCurve": PULSE, "performanceTime": 0.3}
+
+
+def delay(seconds, *then):
+    return {"type": "DelayEventTrigger", "delayTime": seconds, "finishEvent": list(then)}
+
+
+# 4 · Behind the Curtain ------------------------------------------------------------------
+def stage4():
+    objects = backdrop([0.88, 0.9, 0.95, 1], floor=[0.55, 0.45, 0.5, 1]) + [
+        obj("Input", {"type": "CameraRaycast"}),
+        obj("Rod", sprite("rect", (4.6, 0.12), [0.45, 0.3, 0.2, 1], order=8), pos=(0, 2.05)),
+        obj("Kitten", glyph("🐱", (0.9, 0.9), order=2), pulse("Kitten"), pos=(0.8, -0.3), children=[
+            obj("Hotspot", circle(0.4), touch_point(set_active("Kitten/Hotspot", False),
+                                                    call("Kitten", "ScaleEventTrigger", "Active"),
+                                                    call("Meow", "DelayEventTrigger", "Active"),
+                                                    call("Meow", "AudioSource", "Play")), active=False)]),
+        obj("Curtain", sprite("rect", (1.6, 3), [0.75, 0.25, 0.3, 1], order=5), box(1.6, 3), kinematic(),
+            {"type": "Drag_ObjectMove"}, {"type": "HoldPosition", "y_Hold": True}, match_obj(1), pos=(0.8, 0.5),
+            children=[obj("Fold1", sprite("rect", (0.06, 3), [0.6, 0.18, 0.22, 1], order=6), pos=(-0.4, 0)),
+                      obj("Fold2", sprite("rect", (0.06, 3), [0.6, 0.18, 0.22, 1], order=6), pos=(0.4, 0))]),
+        obj("Gap", box(0.8, 0.3, trigger=True),
+            {"type": "MatchEventTrigger", "matchNumber": 1, "finishEvent": [set_active("Kitten/Hotspot", True)]},
+            pos=(0.8, 1.8)),
+        obj("Cushion", sprite("roundrect", (1.2, 0.6), [0.45, 0.6, 0.85, 1], order=2), box(1.2, 0.6),
+            touch_point(BUZZ, *pop("Canvas/Cushion")), pos=(-1.4, -2.2)),
+        obj("Meow", delay(0.5, CLEAR), {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
+        buzz(), exit_obj(),
+        stage_canvas("아기 고양이를 찾아 주세요.", "Find the kitten.",
+                     popup_pair("Cushion", "그냥 쿠션이에요.", "Just a cushion.", 0, 240)),
+        explanation("화면 속 물건은 대부분 끌어서 옮길 수 있어요. 고양이는 커튼 뒤에 있었어요.",
+                    "Most things on screen can be dragged. The kitten was behind the curtain."),
+    ]
+    return scene(objects)
+
+
+# 15 · Make It 100 --------------------------------------------------------------------------
+def stage15():
+    def snack(name, x, g, n, extra=()):
+        return obj(name, glyph(g, (0.8, 0.8), order=5), circle(0.35), kinematic(), {"type": "Drag_ObjectMove"},
+                   match_obj(n), *extra, pos=(x, 0.2))
+    def refuse(name):
+        path = "Plate/" + name
+        return slot({"Cake": 2, "Candy": 3}[name], call(path, "Drag_ObjectMove", "DragFinish"),
+                    call(path, "Drag_ObjectMove", "PositionInitialize"), BUZZ, *pop("Canvas/NotNumber"))
+    donut = "Plate/Donut"
+    objects = backdrop([0.98, 0.93, 0.85, 1], floor=[0.7, 0.55, 0.4, 1]) + [
+        obj("Sign", sprite("roundrect", (2.6, 1.6), WHITE, order=1), pulse("Sign"), pos=(0, 1.5), children=[
+            obj("Ten", glyph("10", (1.5, 1.1), INK, order=2), pos=(-0.2, 0))]),
+        obj("Slot", box(0.9, 0.9, trigger=True),
+            slot(1, call(donut, "Drag_ObjectMove", "DragFinish"), call(donut, "Drag_ObjectMove", "SetEnabled", False),
+                 call(donut, "PositionEventTrigger", "Active"), call("Sign", "ScaleEventTrigger", "Active"),
+                 call("Tada", "DelayEventTrigger", "Active")),
+            refuse("Cake"), refuse("Candy"), pos=(1.1, 1.5)),
+        obj("Plate", sprite("circle", (3.4, 0.9), [0.95, 0.95, 0.97, 1], order=1), pos=(0, -2), children=[
+            snack("Donut", -1, "🍩", 1, [{"type": "PositionEventTrigger", "targetTransform": donut,
+                                          "destinationTarget": "Slot", "animationCurve": SNAP}]),
+            snack("Cake", 0, "🍰", 2), snack("Candy", 1, "🍬", 3)]),
+        obj("Tada", delay(0.6, CLEAR)),
+        buzz(), exit_obj(),
+        stage_canvas("100을 만들어 주세요.", "Make it 100.",
+                     popup_pair("NotNumber", "그건 숫자가 아닌데요…", "That's not a number…", 0, 240)),
+        explanation("도넛은 숫자 0처럼 생겼어요. 10 뒤에 붙이면 100이 되죠.",
+                    "A donut looks just like a 0. Put it after 10 and you have 100."),
+    ]
+    return scene(objects)
+
+
+# 17 · Lefty Loosey -------------------------------------------------------------------------
+def stage17():
+    objects = backdrop([0.93, 0.9, 0.85, 1]) + [
+        obj("Jar", sprite("circle", (3.0, 3.0), [0.75, 0.35, 0.45, 0.9], order=1), pos=(0, 0.3)),
+        obj("Lid", sprite("circle", (2.6, 2.6), [0.95, 0.8, 0.3, 1], order=2),
+            {"type": "RotationEventTrigger", "targetTransform": "Lid", "animationCurve": ease(0.2),
+             "destination": [0, 0, 40]},
+            {"type": "PositionEventTrigger", "targetTransform": "Lid", "animationCurve": ease(0.4),
+             "destination": [0, 1.5, 0], "finishEvent": [CLEAR]}, pos=(0, 0.3), children=[
+                obj("Rim", sprite("circle", (2.2, 2.2), [0.9, 0.72, 0.25, 1], order=3)),
+                obj("Arrow", glyph("↺", (0.6, 0.6), INK, order=4), pos=(0, 0.85))]),
+        obj("Tighten", {"type": "RotationEventTrigger", "targetTransform": "Lid", "animationCurve": ease(0.2),
+                        "destination": [0, 0, -40]}),
+        obj("LidPad", circle(1.3), {"type": "Drag_Direction",
+                                    "leftDragEvent": [call("Turns", "CountEventTrigger", "TouchCountUp"),
+                                                      call("Lid", "RotationEventTrigger", "Active")],
+                                    "rightDragEvent": [call("Turns", "CountEventTrigger", "TouchCountDown"),
+                                                       call("Tighten", "RotationEventTrigger", "Active")]},
+            pos=(0, 0.3)),
+        obj("Turns", {"type": "CountEventTrigger", "maxTouchNumber": 3,
+                      "finishEvent": [BUZZ] + pop("Canvas/Tight"),
+                      "maxTouchEvent": [set_active("LidPad", False), call("Lid", "PositionEventTrigger", "Active")]}),
+        buzz(), exit_obj(),
+        stage_canvas("병뚜껑을 열어 주세요.", "Open the jar.",
+                     popup_pair("Tight", "이미 꽉 잠겼어요!", "It's already tight!", 0, 240)),
+        explanation("뚜껑은 시계 반대 방향으로 돌려야 열려요. 왼쪽으로 세 번 돌리면 뚜껑이 톡 열려요.",
+                    "Lids loosen anticlockwise. Three swipes to the left and it pops off."),
+    ]
+    return scene(objects)
+
+
+# 18 · Four Holes ----------------------------------------------------------------------------
+def stage18():
+    holes = [("H1", -1.5, "Square", (-1.6, -1.6), "rect", [0.35, 0.55, 0.9, 1]),
+             ("H2", -0.5, "Triangle", (-0.4, -1.6), "triangle", [0.95, 0.6, 0.2, 1]),
+             ("H3", 0.5, "Star", (0.9, -1.6), "star", [0.95, 0.8, 0.2, 1]),
+             ("H4", 1.5, "Circle", (0.9, -1.6), "circle", [0.4, 0.75, 0.45, 1])]
+    objects = backdrop([0.92, 0.93, 0.9, 1]) + [
+        obj("Board", sprite("roundrect", (4.8, 1.3), [0.6, 0.45, 0.3, 1], order=1),
+            {"type": "MatchGroupEventTrigger", "matchEventTriggers": [h[0] for h in holes],
+             "matchClearEvent": WIN}, pos=(0, 1.8)),
+    ]
+    for n, (hole, hx, block, bpos, shape, color) in enumerate(holes, start=1):
+        small = block == "Circle"
+        size = 0.5 if small else 0.8
+        art = glyph("⭐", (0.85, 0.85), order=6) if shape == "star" else sprite(
+            shape, (size, size), color, order=4 if small else 6)
+        hole_art = glyph("⭐", (0.85, 0.85), [0.2, 0.15, 0.1, 1], order=2) if shape == "star" else sprite(
+            shape, (size, size), [0.25, 0.18, 0.12, 1], order=2)
+        objects.append(obj(hole, hole_art, box(0.3, 0.3, trigger=True),
+                           {"type": "MatchEventTrigger", "matchNumber": n, "matchGroupEventTrigger": "Board",
+                            "activeEvent": [call(block, "Drag_ObjectMove", "DragFinish"),
+                                            call(block, "PositionEventTrigger", "Active"),
+                                            call("Click", "AudioSource", "Play")]},
+                           pos=(hx, 1.8)))
+        collider = circle(size / 2) if shape in ("circle", "star") else box(size, size)
+        objects.append(obj(block, art, collider, kinematic(), {"type": "Drag_ObjectMove"}, match_obj(n),
+                           {"type": "PositionEventTrigger", "targetTransform": block, "destinationTarget": hole,
+                            "animationCurve": SNAP}, pos=bpos))
+    objects += [
+        obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
+        exit_obj(latched=True),
+        stage_canvas("모든 블록을 알맞은 구멍에 넣어 주세요.", "Put every block in its hole."),
+        explanation("구멍은 네 개였어요. 동그란 블록이 별 밑에 숨어 있었죠.",
+                    "There were four holes; the round block was hiding under the star."),
+    ]
+    return scene(objects)
+
+
+# 19 · Mirror Note ----------------------------------------------------------------------------
+def stage19():
+    wrong = [call("Handset", "ScaleEventTrigger", "Active"), BUZZ] + pop("Canvas/WrongNumber")
+    note = obj("Note", rect(-110, 170, 190, 150), image([1, 0.93, 0.45, 1], shape="rect", raycast=False), children=[
+        obj("Number", rect(0, 0, 180, 80), label("3841", 48, INK))])
+    note["children"][0]["scale"] = [-1, 1, 1]
+    mirror = obj("Mirror", rect(110, 170, 170, 190), image([0.55, 0.6, 0.65, 1], shape="circle", raycast=False),
+                 children=[obj("Glass", rect(0, 0, 150, 170), image([0.85, 0.93, 0.97, 1], shape="circle",
+                                                                        raycast=False)),
+                           obj("Reflection", rect(0, 0, 140, 60), label("3841", 36, [0.3, 0.35, 0.45, 1]))])
+    objects = backdrop([0.86, 0.78, 0.68, 1]) + [
+        obj("Handset", glyph("📞", (0.8, 0.8), order=3), pulse("Handset"), pos=(-2.1, -1.95)),
+        buzz(), exit_obj(),
+        stage_canvas("쪽지에 적힌 번호로 전화를 걸어 주세요.", "Call the number on the note.", note, mirror,
+                     number_pad(3841, "Call", "통화", "Call", wrong),
+                     popup_pair("WrongNumber", "전화를 잘못 걸었어요!", "Wrong number!", 0, 30)),
+        explanation("쪽지는 거울 글씨였어요. 거울에 비친 진짜 번호는 3841이에요.",
+                    "It was mirror writing. The mirror shows the real number: 3841."),
+    ]
+    return scene(objects)
+
+
+# 20 · The Winker -----------------------------------------------------------------------------
+def stage20():
+    faces = []
+    for i in range(9):
+        n = i + 1
+        path = f"Grid/Face{n}"
+        x, y = (i % 3 - 1) * 1.6, 1.8 - (i // 3) * 1.5
+        bounce = {"type": "ButtonPerformance", "animationCurve": ease(0.12),
+                  "finishEvent": [call(path, "ButtonPerformance", "ReverseActive")]}
+        on_touch = [call(path, "ButtonPerformance", "Active")]
+        extra = []
+        if n == 7:
+            on_touch += [call(path, "CircleCollider2D", "SetEnabled", False), CLEAR]
+            extra = [{"type": "SpriteEffect", "thisSprite": path,
+                      "changeSprite": [{"glyph": "🙂"}] * 8 + [{"glyph": "😉"}] * 2}]
+        else:
+            on_touch += [BUZZ] + pop("Canvas/Closer")
+        faces.append(obj(f"Face{n}", glyph("🙂", (1.1, 1.1), order=2), circle(0.5), touch_point(*on_touch),
+                         bounce, *extra, pos=(x, y)))
+    objects = backdrop([0.85, 0.93, 0.97, 1]) + [
+        obj("Input", {"type": "CameraRaycast"}),
+        obj("Grid", children=faces),
+        buzz(), exit_obj(),
+        stage_canvas("하나만 다른 얼굴을 찾아 주세요.", "Find the one who is different.",
+                     popup_pair("Closer", "더 자세히 보세요…", "Look closer…", 0, -300)),
+        explanation("2초마다 한 얼굴이 윙크를 해요.", "Every two seconds, one face winks at you."),
+    ]
+    return scene(objects)
+
+
+STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4, 5: stage5, 6: stage6, 7: stage7, 9: stage9, 10: stage10,
+          12: stage12, 15: stage15, 17: stage17, 18: stage18, 19: stage19, 20: stage20}
 
 if __name__ == "__main__":
     wanted = [int(a) for a in sys.argv[1:]] or sorted(STAGES)
