@@ -476,7 +476,11 @@ def stage17():
             {"type": "PositionEventTrigger", "targetTransform": "Lid", "animationCurve": ease(0.4),
              "destination": [0, 1.5, 0], "finishEvent": [CLEAR]}, pos=(0, 0.3), children=[
                 obj("Rim", sprite("circle", (2.2, 2.2), [0.9, 0.72, 0.25, 1], order=3)),
-                obj("Arrow", glyph("↺", (0.6, 0.6), INK, order=4), pos=(0, 0.85))]),
+                obj("Jam", glyph("🍓", (0.9, 0.9), order=4)),
+                # The loosening way: an arrow along the top rim, its head pointing left.
+                obj("ArrowTail", sprite("rect", (0.55, 0.07), INK, order=4), pos=(0.12, 0.88)),
+                obj("ArrowHead", sprite("triangle", (0.26, 0.26), INK, order=4), pos=(-0.24, 0.88),
+                    rot=(0, 0, 90))]),
         obj("Tighten", {"type": "RotationEventTrigger", "targetTransform": "Lid", "animationCurve": ease(0.2),
                         "destination": [0, 0, -40]}),
         obj("LidPad", circle(1.3), {"type": "Drag_Direction",
@@ -510,7 +514,7 @@ def stage18():
     ]
     for n, (hole, hx, block, bpos, shape, color) in enumerate(holes, start=1):
         small = block == "Circle"
-        size = 0.5 if small else 0.8
+        size = 0.36 if small else 0.8
         art = glyph("⭐", (0.85, 0.85), order=6) if shape == "star" else sprite(
             shape, (size, size), color, order=4 if small else 6)
         hole_art = glyph("⭐", (0.85, 0.85), [0.2, 0.15, 0.1, 1], order=2) if shape == "star" else sprite(
@@ -538,17 +542,18 @@ def stage18():
 # 19 · Mirror Note ----------------------------------------------------------------------------
 def stage19():
     wrong = [call("Handset", "ScaleEventTrigger", "Active"), BUZZ] + pop("Canvas/WrongNumber")
-    note = obj("Note", rect(-110, 170, 190, 150), image([1, 0.93, 0.45, 1], shape="rect", raycast=False), children=[
-        obj("Number", rect(0, 0, 180, 80), label("3841", 48, INK))])
-    note["children"][0]["scale"] = [-1, 1, 1]
+    # The note is world art: its number is a glyph sprite drawn flipped left to right.
+    note = obj("Note", sprite("rect", (2.0, 1.6), [1, 0.93, 0.45, 1], order=1), pos=(-1.15, 1.77), children=[
+        obj("Number", sprite("rect", (1.7, 0.75), INK, order=2, glyph="3841", flipX=True))])
     mirror = obj("Mirror", rect(110, 170, 170, 190), image([0.55, 0.6, 0.65, 1], shape="circle", raycast=False),
                  children=[obj("Glass", rect(0, 0, 150, 170), image([0.85, 0.93, 0.97, 1], shape="circle",
                                                                         raycast=False)),
                            obj("Reflection", rect(0, 0, 140, 60), label("3841", 36, [0.3, 0.35, 0.45, 1]))])
     objects = backdrop([0.86, 0.78, 0.68, 1]) + [
         obj("Handset", glyph("📞", (0.8, 0.8), order=3), pulse("Handset"), pos=(-2.1, -1.95)),
+        note,
         buzz(), exit_obj(),
-        stage_canvas("쪽지에 적힌 번호로 전화를 걸어 주세요.", "Call the number on the note.", note, mirror,
+        stage_canvas("쪽지에 적힌 번호로 전화를 걸어 주세요.", "Call the number on the note.", mirror,
                      number_pad(3841, "Call", "통화", "Call", wrong),
                      popup_pair("WrongNumber", "전화를 잘못 걸었어요!", "Wrong number!", 0, 30)),
         explanation("쪽지는 거울 글씨였어요. 거울에 비친 진짜 번호는 3841이에요.",
@@ -571,7 +576,7 @@ def stage20():
         if n == 7:
             on_touch += [call(path, "CircleCollider2D", "SetEnabled", False), CLEAR]
             extra = [{"type": "SpriteEffect", "thisSprite": path,
-                      "changeSprite": [{"glyph": "🙂"}] * 8 + [{"glyph": "😉"}] * 2}]
+                      "changeSprite": [{"glyph": "🙂", "size": [1.1, 1.1]}] * 8 + [{"glyph": "😉", "size": [1.1, 1.1]}] * 2}]
         else:
             on_touch += [BUZZ] + pop("Canvas/Closer")
         faces.append(obj(f"Face{n}", glyph("🙂", (1.1, 1.1), order=2), circle(0.5), touch_point(*on_touch),
