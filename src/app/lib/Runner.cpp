@@ -179,9 +179,9 @@ Session::Session(const RunOptions& o) : options_(o) {
   InstallServices(world_->services(), o);
   AddSystems(*world_);
   InstallAccountServices(*world_, o.data.empty() ? engine::DefaultDataDir() : o.data);
+  engine::InstallHouseAds(*world_, world_->services().settings());
   // The device lies face up until a script (or the window) says otherwise.
   world_->GetSystem<engine::InputSystem>()->next().acceleration = {0, 0, -1};
-  engine::InstallHouseAds(*world_, world_->services().settings());
   player_ = std::make_unique<engine::InputScriptPlayer>(std::move(script), *world_);
   if (!o.script.empty())
     world_->GetSystem<engine::InputSystem>()->SetFeeder(
