@@ -592,8 +592,139 @@ def stage20():
     return scene(objects)
 
 
+# 11 · Two Thumbs ---------------------------------------------------------------------------
+def stage11():
+    def thumb_button(name, x, y, color):
+        path = "Canvas/" + name
+        cx, cy = ui_to(x, y)
+        return obj(name, rect(cx, cy, 96, 96),
+                   {"type": "PointerEvents",
+                    "pointerDownEvent": [call(path + "/Hit", "Image", "SetEnabled", False),
+                                         call(path, "Touch_MultiParts", "TouchEnter"),
+                                         call(path, "ButtonPerformance", "Active")],
+                    "pointerUpEvent": [call(path + "/Hit", "Image", "SetEnabled", True),
+                                       call(path, "Touch_MultiParts", "TouchExit"),
+                                       call(path, "ButtonPerformance", "ReverseActive")]},
+                   {"type": "Touch_MultiParts", "touchExitEvent": [call("Click", "AudioSource", "Play")]},
+                   {"type": "ButtonPerformance", "animationCurve": ease(0.12)},
+                   children=[obj("Face", rect(0, 0, 96, 96), image(color, shape="circle", raycast=False)),
+                             obj("Shine", rect(-18, 18, 30, 30), image([1, 1, 1, 0.5], shape="circle", raycast=False)),
+                             obj("Hit", rect(0, 0, 96, 96), image([1, 1, 1, 0], shape="circle"))])
+    objects = backdrop([0.9, 0.92, 0.96, 1]) + [
+        obj("Group", {"type": "Touch_MultiMain", "touch_MultiParts": ["Canvas/ButtonA", "Canvas/ButtonB"],
+                      "oneActive": True, "completeEvent": [CLEAR]}),
+        obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
+        exit_obj(),
+        stage_canvas("두 버튼을 동시에 눌러 주세요.", "Press both buttons at the same time.",
+                     thumb_button("ButtonA", -2, 2.6, [0.9, 0.3, 0.3, 1]),
+                     thumb_button("ButtonB", 2, -3.7, [0.3, 0.5, 0.9, 1])),
+        explanation("양손 엄지로 하나씩 누르세요. 두 버튼이 동시에 눌려 있어야 해요.",
+                    "Hold one button with each thumb: both have to be down together."),
+    ]
+    return scene(objects)
+
+
+# 13 · Good Morning ----------------------------------------------------------------------------
+def stage13():
+    stars = [obj(f"Star{i}", sprite("circle", (0.08, 0.08), [1, 1, 0.85, 1], order=-8), pos=p)
+             for i, p in enumerate([(-2.2, 2.8), (-1.1, 2.3), (0.2, 2.9), (1.2, 2.5), (2.3, 2.9), (-0.4, 1.6),
+                                    (2.0, 1.2), (-2.0, 1.0)])]
+    objects = [
+        obj("Sky", sprite("rect", (5.6, 8.3), [0.08, 0.1, 0.25, 1], order=-10),
+            {"type": "ColorChangeEventTrigger", "targetSprite": "Sky", "r": 0.6, "g": 0.85, "b": 1, "a": 1},
+            pos=(0, -0.85)),
+        obj("Stars", children=stars),
+        obj("Sun", sprite("circle", (1.2, 1.2), [1, 0.78, 0.2, 1], order=1), circle(0.6), kinematic(),
+            {"type": "Drag_ObjectMove"}, {"type": "HoldPosition", "x_Hold": True}, match_obj(1), pos=(1.5, -2.7)),
+        obj("Hill", sprite("roundrect", (6.4, 3.0), [0.2, 0.45, 0.25, 1], order=3, corner=0.3), pos=(0, -4.0)),
+        obj("DawnZone", box(1.2, 1.2, trigger=True),
+            slot(1, call("Sun", "Drag_ObjectMove", "DragFinish"), call("Sun", "Drag_ObjectMove", "SetEnabled", False),
+                 set_active("Canvas/RoosterBtn", False), set_active("Stars", False), set_active("Rooster/Zz", False),
+                 call("Sky", "ColorChangeEventTrigger", "ColorChange"),
+                 call("Rooster", "AnimationEventTrigger", "Active")), pos=(1.5, 1.5)),
+        obj("Rooster", glyph("🐓", (1.1, 1.1), order=5),
+            {"type": "Animation", "clip": "crow", "playAutomatically": False, "wrapMode": "once"},
+            {"type": "AnimationEventTrigger", "startAnimation": False, "thisAnimation": "Rooster",
+             "soundEvent": [call("CrowAudio", "AudioSource", "Play"), CLEAR]}, pos=(-1.2, -1.9), children=[
+                obj("Zz", glyph("💤", (0.5, 0.5), order=6), pos=(0.5, 0.55))]),
+        obj("CrowAudio", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
+        buzz(), exit_obj(),
+        stage_canvas("수탉을 깨워 주세요.", "Wake up the rooster.",
+                     obj("RoosterBtn", rect(-1.2 * 96, -1.9 * 96, 110, 110), image([1, 1, 1, 0]),
+                         button(BUZZ, *pop("Canvas/Snooze"))),
+                     popup_pair("Snooze", "5분만 더…", "Five more minutes…", 0, 240, color=[1, 1, 0.9, 1])),
+        explanation("해를 언덕 위로 끌어 올리면 아침이 오고 수탉이 울어요.",
+                    "Pull the sun over the hill: morning comes, and the rooster crows."),
+    ]
+    return scene(objects)
+
+
+# 14 · Roll It ---------------------------------------------------------------------------------
+def stage14():
+    objects = backdrop([0.88, 0.95, 0.9, 1]) + [
+        obj("Root", {"type": "Gyro_Acceleration"}),
+        obj("Input", {"type": "CameraRaycast"}),
+        obj("Tray", sprite("rect", (5.4, 0.2), [0.5, 0.38, 0.28, 1], order=1), pos=(0, -1.1)),
+        obj("Pole", sprite("rect", (0.06, 1.6), [0.35, 0.35, 0.35, 1], order=1), pos=(1.8, -0.2), children=[
+            obj("Cloth", sprite("triangle", (0.6, 0.5), [0.9, 0.25, 0.25, 1], order=2), pos=(0.3, 0.55),
+                rot=(0, 0, -90))]),
+        obj("Flag", box(0.2, 1, trigger=True),
+            {"type": "MatchTimeEventTrigger", "matchNumber": 1, "time": 1.5,
+             "completeEvent": [call("Ball", "Gyro_RotationX", "SetEnabled", False), CLEAR]}, pos=(1.8, -0.7)),
+        obj("BallStart", pos=(-1.8, -0.7)),
+        obj("Ball", sprite("circle", (0.6, 0.6), [0.95, 0.5, 0.2, 1], order=3), circle(0.3), kinematic(),
+            {"type": "Gyro_RotationX", "direction": "All", "speed": 1.5, "range": 0.15}, match_obj(1),
+            {"type": "TeleportObject", "targetTransform": "Ball"},
+            touch_point(BUZZ, *pop("Canvas/NoTouch")), pos=(-1.8, -0.7)),
+        obj("EdgeL", box(0.4, 3, trigger=True), {"type": "TeleportEventTrigger", "targetTransform": "BallStart"},
+            pos=(-3.2, -0.7)),
+        obj("EdgeR", box(0.4, 3, trigger=True), {"type": "TeleportEventTrigger", "targetTransform": "BallStart"},
+            pos=(3.2, -0.7)),
+        buzz(), exit_obj(),
+        stage_canvas("공을 건드리지 말고 깃발까지 굴려 보내 주세요.", "Roll the ball to the flag — without touching it.",
+                     popup_pair("NoTouch", "손대면 안 돼요!", "No touching!", 0, 240)),
+        explanation("휴대폰을 오른쪽으로 기울이면 공이 굴러가요. 공이 깃발에 오면 다시 똑바로 세워 잠시 멈춰 두세요.",
+                    "Tilt the phone to the right, then hold it level while the ball rests at the flag."),
+    ]
+    return scene(objects)
+
+
+# 16 · Let It Fly ------------------------------------------------------------------------------
+def stage16():
+    cut = [set_active("String", False), call("Balloon", "HoldPosition", "SetEnabled", False),
+           call("Balloon", "Drag_ObjectMove", "SetEnabled", False), call("Balloon", "PositionEventTrigger", "Active"),
+           call("Snip", "AudioSource", "Play")]
+    segments = [obj(f"Segment{i}", box(0.6, 1.3, trigger=True), {"type": "MatchEventTrigger", "matchNumber": 9,
+                                                                  "activeEvent": cut},
+                    pos=(0, -2.05 + i * 1.3)) for i in range(3)]
+    objects = backdrop([0.75, 0.88, 0.98, 1], floor=[0.5, 0.75, 0.4, 1]) + [
+        obj("Bench", sprite("roundrect", (2.4, 0.35), [0.55, 0.35, 0.2, 1], order=2), pos=(0, -3.0)),
+        obj("String", sprite("rect", (0.04, 4.2), [0.3, 0.3, 0.3, 1], order=1), pos=(0, -0.6), children=segments),
+        obj("Balloon", sprite("circle", (1.4, 1.6), [0.9, 0.25, 0.35, 1], order=4), circle(0.7), kinematic(),
+            {"type": "Drag_ObjectMove",
+             "touchEnterEvent": [call("Blade", "Drag_LineCut", "SetEnabled", False), BUZZ] + pop("Canvas/Tied"),
+             "touchExitEvent": [call("Blade", "Drag_LineCut", "SetEnabled", True)]},
+            {"type": "HoldPosition", "x_Hold": True, "y_Hold": True, "z_Hold": True},
+            {"type": "PositionEventTrigger", "targetTransform": "Balloon", "animationCurve": ease(1.5),
+             "destination": [0, 8, 0], "finishEvent": [CLEAR]}, pos=(0, 2.2), children=[
+                obj("Shine", sprite("circle", (0.3, 0.4), [1, 1, 1, 0.5], order=5), pos=(-0.3, 0.3)),
+                obj("Knot", sprite("triangle", (0.25, 0.2), [0.8, 0.2, 0.3, 1], order=4), pos=(0, -0.85))]),
+        obj("Blade", sprite("circle", (0.2, 0.2), [1, 1, 1, 0], order=9), {**circle(0.1, trigger=True), "enabled": False},
+            {"type": "Drag_LineCut", "thisCollider": "Blade"}, match_obj(9), kinematic(), pos=(0, -4.5)),
+        obj("Snip", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
+        buzz(), exit_obj(),
+        stage_canvas("풍선을 하늘로 날려 보내 주세요.", "Let the balloon fly away.",
+                     popup_pair("Tied", "벤치에 묶여 있어요!", "It's tied to the bench!", 0, 240)),
+        explanation("줄을 손가락으로 쓱 그어 끊으면 풍선이 날아가요.",
+                    "Swipe across the string to cut it, and the balloon floats away."),
+    ]
+    return scene(objects)
+
+
 STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4, 5: stage5, 6: stage6, 7: stage7, 9: stage9, 10: stage10,
-          12: stage12, 15: stage15, 17: stage17, 18: stage18, 19: stage19, 20: stage20}
+          11: stage11, 12: stage12, 13: stage13, 14: stage14, 15: stage15, 16: stage16, 17: stage17, 18: stage18,
+          19: stage19, 20: stage20}
+
 
 if __name__ == "__main__":
     wanted = [int(a) for a in sys.argv[1:]] or sorted(STAGES)
