@@ -4,7 +4,7 @@
 # shows at least the progress of the last save that finished before the killed frame.
 #   kill_evening.sh BIN WORK_DIR [KILLS]
 # A save finished before the kill when the killed run's trace reached the frame after
-# it (the trace is written line by line). The journal of an unkilled run of the same
+# it (the trace is written line by line, so what it shows was played). The journal of an unkilled run of the same
 # input says which store and language each frame leaves.
 set -uo pipefail
 bin=$1
@@ -59,22 +59,27 @@ for ((i = 1; i <= kills; i++)); do
   else
     finished=$((finished + 1)); reached=$frames
   fi
+  # Frames that change nothing print no line (a video playing), so the run may have
+  # gone further than its trace says: any later save may be there too.
+  done_frame=$(awk -v n=$((reached - 1)) '$1 <= n && $2 == "store" { f = $1 } END { print f + 0 }' "$work/journal")
   done_store=$(store_at $((reached - 1)))
-  next_store=$(store_at "$reached")
   stored=none
   [ -e "$data/cloud-store.json" ] && stored=$(anon < "$data/cloud-store.json")
   problem=""
-  if [ "$stored" != "$done_store" ] && [ "$stored" != "$next_store" ]; then
-    # Two saves in the killed frame (a skip) leave the first one's record between them.
-    if [ "$stored" = none ] || (( $(key "$stored") < $(key "$done_store") || $(key "$stored") > $(key "$next_store") )); then
+  if [ "$stored" != "$done_store" ] &&
+     ! awk -v f="$done_frame" '$1 >= f && $2 == "store" { print $3 }' "$work/journal" | grep -qxF -- "$stored"; then
+    # Two saves in one frame (a skip) leave the first one's record, which no frame ends with.
+    if [ "$stored" = none ] || (( $(key "$stored") < $(key "$done_store") )); then
       problem="the store holds $stored; after frame $((reached - 1)) it held $done_store"
     fi
   fi
   after=$("$bin/tarvessa-play" --boot --assets assets --trace --data "$data" --script tests/flow/NextDay.input \
           --frames 90 2>&1)
   shown=$(sed -n 's/^end record currentStage \([0-9-]*\) clearStage \([0-9-]*\) hint \([0-9-]*\) language \(.*\)/\1 \2 \3 \4/p' <<<"$after")
-  want_language=$(language_at $((reached - 1)))
-  [ "$(language_at "$reached")" != "$want_language" ] && [[ "$shown" == *English ]] && want_language=English
+  want_language=Korean
+  grep -q '"Language": 1' "$data/prefs.json" 2>/dev/null && want_language=English
+  [ "$(language_at $((reached - 1)))" = English ] && [ $want_language = Korean ] &&
+    problem="English was saved before frame $reached and the preferences lost it"
   [ -z "$problem" ] && [ "$shown" != "$(numbers "$stored") $want_language" ] &&
     problem="the next start shows \"$shown\", the store held $stored and the language $want_language"
   errors=$(grep '^error ' <<<"$after" | grep -v 'no main scene with a LanguageChangeHelper is registered')
