@@ -58,6 +58,7 @@ for ((i = 1; i <= kills; i++)); do
     (( reached > highest )) && highest=$reached
   else
     finished=$((finished + 1)); reached=$frames
+    span_ms=$(( span_ms * 9 / 10 + 1 ))  # the run was quicker than timed: kill sooner
   fi
   # Frames that change nothing print no line (a video playing), so the run may have
   # gone further than its trace says: any later save may be there too.
