@@ -119,7 +119,8 @@ def panels():
     clear = panel("ClearPanel", "성공!", "Cleared!", 440, [
         obj("Stars", rect(0, 120, 300, 50), label("★ ★ ★", 40, [1, 0.75, 0.1, 1])),
         obj("Explanation", rect(0, 10, 420, 160), label("", 26, INK)),
-        pill("Next", "다음", "Next", 0, -165, 200, 60, GREEN, [call(MAIN, "StageLoad", "NextStageLoad")]),
+        pill("Next", "다음", "Next", 40, -165, 200, 60, GREEN, [call(MAIN, "StageLoad", "NextStageLoad")]),
+        pill("Stages", "목록", "List", -140, -165, 110, 60, BLUE, [set_active(ui("SelectPanel"), True)], 22),
     ], title_color=[0.2, 0.55, 0.3, 1])
     fail = panel("FailPanel", "실패…", "Failed…", 320, [
         text_pair("Why", "다시 해 볼까요?", "Try it again?", 0, 20, 420, 70, 28),
@@ -196,5 +197,25 @@ def build():
     return scene(objects)
 
 
+def build_ending():
+    """The scene after the last stage: the last stage's clear switches to it (there is
+    no stage after 85 for "next" to load)."""
+    return scene([
+        obj("Main Camera", {"type": "Camera", "orthographicSize": 5, "clearColor": [0.16, 0.15, 0.3, 1]},
+            pos=(0, 0, -10)),
+        obj("Lobby", {"type": "SceneLoad", "sceneName": "Lobby"}),
+        obj("Canvas", canvas(), children=[
+            obj("Stars", rect(0, 260, 400, 80), label("★ ★ ★", 60, [1, 0.8, 0.2, 1])),
+            text_pair("Title", "85개 스테이지를 모두 깼어요!", "You cleared all 85 stages!", 0, 140, 500, 80, 36,
+                      WHITE),
+            text_pair("Thanks", "끝까지 함께해 줘서 고마워요.", "Thank you for playing to the end.", 0, 40, 500,
+                      70, 26, [0.85, 0.85, 0.95, 1]),
+            pill("Back", "로비로", "Back to the lobby", 0, -160, 300, 64, GREEN,
+                 [call("Lobby", "SceneLoad", "Active")]),
+        ]),
+    ])
+
+
 if __name__ == "__main__":
     print(write("MainScene", build(), *(sys.argv[1:2])))
+    print(write("Ending", build_ending(), *(sys.argv[1:2])))
