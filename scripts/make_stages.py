@@ -35,8 +35,17 @@ def question(ko, en):
     return text_pair("Question", ko, en, 0, 380, 500, 110, 30)
 
 
-def stage_canvas(ko, en, *children):
-    return obj("Canvas", canvas(), children=[question(ko, en)] + list(children))
+def stage_canvas(ko, en, *children, rich=None):
+    """The stage's canvas with its question; `rich` (KO parts, EN parts) lays the
+    question out from pieces of different sizes: (text, size, x, width, alignment)."""
+    q = question(ko, en)
+    if rich:
+        for lang, parts in zip(("KO", "EN"), rich):
+            node = next(c for c in q["children"] if c["name"] == lang)
+            node["components"] = [rect(0, 0, 500, 110)]
+            node["children"] = [obj(f"Part{i}", rect(x, 0, w, 110), label(t, size, INK, align))
+                                for i, (t, size, x, w, align) in enumerate(parts)]
+    return obj("Canvas", canvas(), children=[q] + list(children))
 
 
 def backdrop(color, floor=None):
@@ -150,7 +159,12 @@ def stage3():
                      num("Num5", "5", 90, 1.4, 1.2, (90, 110), wrong),
                      num("Num2", "2", 320, 0, -1.4, (220, 300),
                          [call("Canvas/Num2", "Button", "SetInteractable", False), CLEAR]),
-                     popup_pair("NotIt", "그게 제일 커 보이나요?", "Is that the biggest one you see?", 0, 240)),
+                     popup_pair("NotIt", "그게 제일 커 보이나요?", "Is that the biggest one you see?", 0, 240),
+                     rich=(
+            [("가장", 30, -150, 80, "middleRight"), ("큰", 64, -75, 70, "middleCenter"),
+             ("숫자를 눌러 주세요.", 30, 95, 270, "middleLeft")],
+            [("Tap the", 30, -190, 120, "middleRight"), ("BIGGEST", 48, -2, 256, "middleCenter"),
+             ("number.", 30, 170, 120, "middleLeft")])),
         explanation("값이 제일 높은 숫자가 아니라 제일 '큰' 숫자를 물었어요. 가장 크게 쓰인 건 2예요.",
                     "It asked for the biggest number, not the highest. The 2 is drawn the biggest."),
     ]
