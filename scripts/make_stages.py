@@ -35,8 +35,17 @@ def question(ko, en):
     return text_pair("Question", ko, en, 0, 380, 500, 110, 30)
 
 
-def stage_canvas(ko, en, *children):
-    return obj("Canvas", canvas(), children=[question(ko, en)] + list(children))
+def stage_canvas(ko, en, *children, rich=None):
+    """The stage's canvas with its question; `rich` (KO parts, EN parts) lays the
+    question out from pieces of different sizes: (text, size, x, width, alignment)."""
+    q = question(ko, en)
+    if rich:
+        for lang, parts in zip(("KO", "EN"), rich):
+            node = next(c for c in q["children"] if c["name"] == lang)
+            node["components"] = [rect(0, 0, 500, 110)]
+            node["children"] = [obj(f"Part{i}", rect(x, 0, w, 110), label(t, size, INK, align))
+                                for i, (t, size, x, w, align) in enumerate(parts)]
+    return obj("Canvas", canvas(), children=[q] + list(children))
 
 
 def backdrop(color, floor=None):
@@ -150,7 +159,12 @@ def stage3():
                      num("Num5", "5", 90, 1.4, 1.2, (90, 110), wrong),
                      num("Num2", "2", 320, 0, -1.4, (220, 300),
                          [call("Canvas/Num2", "Button", "SetInteractable", False), CLEAR]),
-                     popup_pair("NotIt", "그게 제일 커 보이나요?", "Is that the biggest one you see?", 0, 240)),
+                     popup_pair("NotIt", "그게 제일 커 보이나요?", "Is that the biggest one you see?", 0, 240),
+                     rich=(
+            [("가장", 30, -150, 80, "middleRight"), ("큰", 64, -75, 70, "middleCenter"),
+             ("숫자를 눌러 주세요.", 30, 95, 270, "middleLeft")],
+            [("Tap the", 30, -190, 120, "middleRight"), ("BIGGEST", 48, -2, 256, "middleCenter"),
+             ("number.", 30, 170, 120, "middleLeft")])),
         explanation("값이 제일 높은 숫자가 아니라 제일 '큰' 숫자를 물었어요. 가장 크게 쓰인 건 2예요.",
                     "It asked for the biggest number, not the highest. The 2 is drawn the biggest."),
     ]
@@ -721,9 +735,212 @@ def stage16():
     return scene(objects)
 
 
-STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4, 5: stage5, 6: stage6, 7: stage7, 9: stage9, 10: stage10,
+# 8 · Tall Order ---------------------------------------------------------------------------------
+NECK_SCALE = 96 * 2.8 / 300  # pixels per neck-canvas unit: the neck grows as fast as the face rises
+
+
+def stage8():
+    def neck_units(v):
+        return v * 96 / NECK_SCALE
+    giraffe = [1, 0.78, 0.3, 1]
+    spot = [0.75, 0.45, 0.15, 1]
+    chew = [{"shape": "rect", "size": [0.3, 0.06]}, {"shape": "rect", "size": [0.3, 0.16]}]
+    objects = backdrop([0.78, 0.9, 0.98, 1], floor=[0.75, 0.65, 0.35, 1]) + [
+        obj("Branch", sprite("rect", (2.8, 0.14), [0.45, 0.3, 0.2, 1], order=1), pos=(0.55, 2.6)),
+        obj("Leaves", glyph("🌿", (1.3, 1.3), order=2), pos=(-0.5, 2.95)),
+        obj("Trunk", sprite("rect", (0.9, 6.0), [0.45, 0.3, 0.2, 1], order=1), pos=(1.9, -0.2)),
+        obj("Crown", sprite("circle", (2.2, 1.6), [0.3, 0.6, 0.3, 1], order=2), pos=(1.9, 2.8)),
+        obj("Body", sprite("roundrect", (1.6, 0.9), giraffe, order=3), pos=(-0.5, -3.7), children=[
+            obj("Spot1", sprite("circle", (0.3, 0.25), spot, order=4), pos=(-0.4, 0.1)),
+            obj("Spot2", sprite("circle", (0.25, 0.2), spot, order=4), pos=(0.35, -0.1)),
+            obj("LegL", sprite("rect", (0.16, 0.5), giraffe, order=2), pos=(-0.55, -0.5)),
+            obj("LegR", sprite("rect", (0.16, 0.5), giraffe, order=2), pos=(0.55, -0.5))]),
+        obj("Face", sprite("roundrect", (0.9, 0.8), giraffe, order=6), pos=(-0.5, -2.8), children=[
+            obj("EyeL", sprite("circle", (0.12, 0.12), INK, order=7), pos=(-0.2, 0.12)),
+            obj("EyeR", sprite("circle", (0.12, 0.12), INK, order=7), pos=(0.2, 0.12)),
+            obj("HornL", sprite("rect", (0.08, 0.3), spot, order=5), pos=(-0.22, 0.5)),
+            obj("HornR", sprite("rect", (0.08, 0.3), spot, order=5), pos=(0.22, 0.5)),
+            obj("Jaw", sprite("rect", (0.3, 0.06), [0.5, 0.2, 0.15, 1], order=7),
+                {"type": "SpriteEffect", "thisSprite": "Face/Jaw", "changeSprite": chew}, pos=(0, -0.2),
+                active=False)]),
+        obj("Meter", sprite("rect", (0.3, 1.1), [1, 1, 1, 0.7], order=1), pos=(-2.3, -3.3), children=[
+            obj("StretchMeter", sprite("rect", (0.2, 5), [0.9, 0.45, 0.2, 1], order=2), scale=(1, 0, 1))]),
+        obj("Head", box(1, 1), {"type": "LengthenObject", "targetRectTransform": "NeckCanvas/Neck",
+                                "targetEyes": "Face", "switchTransform": "Meter/StretchMeter",
+                                "completeEvent": [set_active("Face/Jaw", True), call("Munch", "DelayEventTrigger", "Active")]},
+            pos=(-0.5, -2.8)),
+        obj("Munch", delay(1.5, CLEAR)),
+        # The neck is a UI rectangle on a canvas scaled so that 300 of its units are 2.8 world units;
+        # it starts just below the face, so its top stays under the face as both rise.
+        obj("NeckCanvas", {"type": "Canvas", "uiScaleMode": "constantPixelSize", "scaleFactor": NECK_SCALE},
+            children=[obj("Neck", {**rect(neck_units(-0.5), neck_units(-3.3), 60, 12), "pivot": [0.5, 0]},
+                          image(giraffe, shape="rect", raycast=False))]),
+        buzz(), exit_obj(),
+        stage_canvas("기린이 나뭇잎을 먹을 수 있게 도와주세요.", "Help the giraffe eat the leaves.",
+                     obj("Tree", rect(1.9 * 96, -0.8 * 96, 90, 460), image([1, 1, 1, 0], shape="rect"),
+                         button(BUZZ, *pop("Canvas/TooHigh"))),
+                     popup_pair("TooHigh", "너무 높아요!", "Too high!", 0, 240)),
+        explanation("머리를 위로 끌어 올리면 목이 쭉 늘어나서 나뭇잎에 닿아요.",
+                    "Drag the head upward: the neck stretches until the leaves are in reach."),
+    ]
+    return scene(objects)
+
+
+# 22 · Seesaw -------------------------------------------------------------------------------------
+def stage22():
+    objects = backdrop([0.85, 0.93, 0.98, 1]) + [
+        obj("Ground", sprite("rect", (5.6, 3.2), [0.55, 0.75, 0.45, 1], order=1), pos=(0, -3.45)),
+        # The point of the plank that will rest on the moved pivot; the lift turns about it.
+        obj("Seesaw", {"type": "RotationEventTrigger", "targetTransform": "Seesaw", "animationCurve": ease(0.6),
+                       "destination": [0, 0, -20]}, pos=(-1.6, -1.35), rot=(0, 0, 12), children=[
+            obj("Plank", sprite("rect", (5, 0.2), [0.6, 0.4, 0.25, 1], order=3), pos=(1.6, 0), children=[
+                obj("Elephant", glyph("🐘", (1.3, 1.3), order=4), pos=(-2.0, 0.6)),
+                obj("Mouse", glyph("🐭", (0.55, 0.55), order=4), pos=(2.2, 0.35))])]),
+        obj("Pivot", sprite("triangle", (0.6, 0.7), [0.45, 0.45, 0.5, 1], order=2), box(0.6, 0.5), kinematic(),
+            {"type": "Drag_ObjectMove"}, {"type": "HoldPosition", "y_Hold": True}, match_obj(1),
+            {"type": "PositionEventTrigger", "targetTransform": "Pivot", "destinationTarget": "NearZone",
+             "animationCurve": SNAP}, pos=(0, -1.6)),
+        obj("NearZone", box(0.6, 0.6, trigger=True),
+            slot(1, call("Pivot", "Drag_ObjectMove", "DragFinish"), call("Pivot", "Drag_ObjectMove", "SetEnabled", False),
+                 call("Pivot", "PositionEventTrigger", "Active"), call("Seesaw", "RotationEventTrigger", "Active"),
+                 call("Lift", "DelayEventTrigger", "Active")), pos=(-1.6, -1.6)),
+        obj("Lift", delay(1.0, CLEAR)),
+        buzz(), exit_obj(),
+        stage_canvas("생쥐로 코끼리를 들어 올려 주세요.", "Lift the elephant using the mouse.",
+                     obj("ElephantBtn", rect(-2.35 * 96, -0.95 * 96, 110, 110), image([1, 1, 1, 0]),
+                         button(BUZZ, *pop("Canvas/Heavy"))),
+                     obj("MouseBtn", rect(2.2 * 96, -0.05 * 96, 70, 70), image([1, 1, 1, 0]),
+                         button(BUZZ, *pop("Canvas/Light"))),
+                     popup_pair("Heavy", "너무 무거워요!", "Too heavy!", 0, 240),
+                     popup_pair("Light", "너무 가벼워요!", "Too light!", 0, 240)),
+        explanation("받침대를 코끼리 쪽으로 옮기면 긴 쪽에 앉은 생쥐도 코끼리를 들 수 있어요.",
+                    "Move the pivot next to the elephant: on the long side, even a mouse can lift it."),
+    ]
+    return scene(objects)
+
+
+# 23 · Mailbox ------------------------------------------------------------------------------------
+def stage23():
+    letter = "Letter"
+    def house(name, x, g):
+        return obj(name, glyph(g, (1.3, 1.3), order=2), pos=(x, 1.0))
+    def mailbox(name, x, *extra, children=None):
+        return obj(name, sprite("roundrect", (0.7, 0.6), [0.85, 0.25, 0.25, 1], order=2), *extra, pos=(x, -0.5),
+                   children=[obj("Post", sprite("rect", (0.1, 0.9), [0.4, 0.3, 0.2, 1], order=1), pos=(0, -0.7)),
+                             obj("Slit", sprite("rect", (0.4, 0.05), INK, order=3), pos=(0, 0.1))] + (children or []))
+    objects = backdrop([0.8, 0.92, 0.75, 1]) + [
+        obj("RiverArt", sprite("rect", (1.2, 8.3), [0.35, 0.6, 0.9, 1], order=-5), pos=(0, -0.85)),
+        house("MyHouse", -1.8, "🏠"), house("GrandmaHouse", 1.8, "🏡"),
+        obj("Grandma", glyph("👵", (0.7, 0.7), order=3), pos=(1.2, 0.2)),
+        mailbox("MyMailbox", -1.8, box(0.8, 0.5, trigger=True),
+                {"type": "TeleportEventTrigger", "targetTransform": "GrandmaBox/Inside",
+                 "activeEvent": [call(letter, "Drag_ObjectMove", "DragFinish"),
+                                 call(letter, "Drag_ObjectMove", "SetEnabled", False)],
+                 "finishEvent": [call("GrandmaBox/Flag", "ScaleEventTrigger", "Active"),
+                                 call("Read", "DelayEventTrigger", "Active"), call("Ding", "AudioSource", "Play")]}),
+        mailbox("GrandmaBox", 1.8, children=[
+            obj("Flag", sprite("rect", (0.08, 0.4), [0.95, 0.8, 0.2, 1], order=3), pulse("GrandmaBox/Flag"),
+                pos=(0.4, 0.2)),
+            obj("Inside", pos=(0, 0.1))]),
+        obj("River", box(1.2, 10, trigger=True),
+            slot(1, call(letter, "Drag_ObjectMove", "DragFinish"), call(letter, "Drag_ObjectMove", "PositionInitialize"),
+                 BUZZ, *pop("Canvas/Wet")), pos=(0, 0)),
+        obj(letter, glyph("✉️", (0.6, 0.45), order=6), box(0.5, 0.35), kinematic(), {"type": "Drag_ObjectMove"},
+            match_obj(1), {"type": "TeleportObject", "targetTransform": letter}, pos=(-1.1, -3)),
+        obj("Read", delay(1.0, CLEAR)),
+        obj("Ding", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
+        buzz(), exit_obj(),
+        stage_canvas("할머니께 편지를 보내 주세요.", "Send the letter to Grandma.",
+                     popup_pair("Wet", "편지가 젖겠어요!", "It'll get wet!", 0, 240)),
+        explanation("우리 집 우체통에 넣으면 강 건너 할머니 우체통까지 배달돼요.",
+                    "Post it in your mailbox: the mail carries it across the river to Grandma's box."),
+    ]
+    return scene(objects)
+
+
+# 24 · Night Vision --------------------------------------------------------------------------------
+def stage24():
+    tint = "Canvas/Tint"
+    shadows = [obj(f"Shadow{i + 1}", sprite("circle", (0.9, 0.6), [0.1, 0.1, 0.12, 1], order=1), circle(0.4),
+                   touch_point(BUZZ, *pop("Canvas/Shadow")), pos=p)
+               for i, p in enumerate([(-1.3, -0.8), (0.2, 0.9), (1.6, 1.7)])]
+    objects = [
+        obj("Room", sprite("rect", (5.6, 8.3), [0.05, 0.05, 0.07, 1], order=-10), pos=(0, -0.85)),
+        obj("Input", {"type": "CameraRaycast"}),
+        obj("Hook", sprite("circle", (0.15, 0.15), [0.3, 0.3, 0.3, 1], order=1), pos=(-1.8, 2.85)),
+        *shadows,
+        obj("Cat", sprite("circle", (1.0, 0.8), [0.06, 0.06, 0.08, 1], order=2), pos=(1.2, -1.6), children=[
+            obj("Eyes", children=[
+                obj("L", sprite("circle", (0.16, 0.16), [0.8, 1, 0.3, 1], order=3), pos=(-0.18, 0.1)),
+                obj("R", sprite("circle", (0.16, 0.16), [0.8, 1, 0.3, 1], order=3), pos=(0.18, 0.1))],
+                active=False),
+            obj("Hotspot", circle(0.5), touch_point(call("Canvas/Goggles", "Button", "SetInteractable", False),
+                                                    set_active("Cat/Hotspot", False), CLEAR), active=False)]),
+        obj("NV", {"type": "BoolEventTrigger",
+                   "activeEvent": [call(tint, "ColorChangeEventTrigger", "ColorChange"),
+                                   set_active("Cat/Eyes", True), set_active("Cat/Hotspot", True)],
+                   "finishEvent": [call(tint + "/Off", "ColorChangeEventTrigger", "ColorChange"),
+                                   set_active("Cat/Eyes", False), set_active("Cat/Hotspot", False)]}),
+        buzz(), exit_obj(),
+        stage_canvas("깜깜한 방에서 검은 고양이를 찾아 주세요.", "Find the black cat in the dark room.",
+                     # The tint lies behind the goggles and takes no presses.
+                     obj("Tint", rect(0, -80, 540, 800), image([0, 0, 0, 0], shape="rect", raycast=False),
+                         {"type": "ColorChangeEventTrigger", "targetImage": tint, "r": 0, "g": 1, "b": 0.3, "a": 0.35},
+                         children=[obj("Off", {"type": "ColorChangeEventTrigger", "targetImage": tint,
+                                               "r": 0, "g": 0, "b": 0, "a": 0})]),
+                     obj("Goggles", rect(-1.8 * 96, 2.4 * 96, 110, 70), image([1, 1, 1, 0]),
+                         button(call("NV", "BoolEventTrigger", "Input")), children=[
+                             obj("Art", rect(0, 0, 100, 60), image(WHITE, raycast=False, glyph="🥽"))]),
+                     popup_pair("Shadow", "그냥 그림자예요.", "Just a shadow.", 0, 240, color=[0.9, 0.9, 0.95, 1])),
+        explanation("야간 투시경을 쓰면 초록빛 화면 속에서 고양이 눈이 반짝여요.",
+                    "Put on the night-vision goggles: the cat's eyes glow in the green view."),
+    ]
+    return scene(objects)
+
+
+# 25 · Shrink ---------------------------------------------------------------------------------------
+def stage25():
+    ele = "Elephant"
+    def snack(name, x, g, n):
+        return obj(name, glyph(g, (0.6, 0.6), order=5), box(0.5, 0.5), kinematic(), {"type": "Drag_ObjectMove"},
+                   match_obj(n), pos=(x, 0.3))
+    objects = backdrop([0.95, 0.9, 0.82, 1], floor=[0.6, 0.5, 0.4, 1]) + [
+        obj("Table", sprite("rect", (2.4, 0.15), [0.5, 0.35, 0.2, 1], order=1), pos=(-1.2, 1.3), children=[
+            obj("Leg", sprite("rect", (0.12, 1.0), [0.5, 0.35, 0.2, 1], order=1), pos=(0, -0.5)),
+            snack("Potion", -0.6, "🧪", 2), snack("Cake", 0.6, "🎂", 3)]),
+        obj("Wall", sprite("rect", (0.9, 4.2), [0.75, 0.6, 0.5, 1], order=1), pos=(2.3, -0.8)),
+        obj("Opening", sprite("roundrect", (0.5, 0.7), [0.2, 0.12, 0.08, 1], order=2), pos=(2, -2.2)),
+        obj("DoorBig", box(0.8, 1.0, trigger=True),
+            slot(1, call(ele, "Drag_ObjectMove", "DragFinish"), call(ele, "Drag_ObjectMove", "PositionInitialize"),
+                 BUZZ, *pop("Canvas/TooBig")), pos=(2, -2.2)),
+        obj("DoorSmall", box(0.8, 1.0, trigger=True),
+            slot(1, call(ele, "Drag_ObjectMove", "DragFinish"), set_active(ele, False), CLEAR), pos=(2, -2.2),
+            active=False),
+        obj(ele, glyph("🐘", (1.6, 1.4), order=4), box(1.6, 1.4), kinematic(), {"type": "Drag_ObjectMove"},
+            match_obj(1), pos=(-1, -1.2), children=[
+                obj("Trunk", box(0.3, 0.6, trigger=True),
+                    slot(2, call("Table/Potion", "Drag_ObjectMove", "DragFinish"),
+                         call("Table/Potion", "Drag_ObjectMove", "PositionInitialize"),
+                         call("Small", "ScaleInitialize", "Initialize"),
+                         set_active("DoorBig", False), set_active("DoorSmall", True)),
+                    slot(3, call("Table/Cake", "Drag_ObjectMove", "DragFinish"),
+                         call("Table/Cake", "Drag_ObjectMove", "PositionInitialize"),
+                         call("Big", "ScaleInitialize", "Initialize"),
+                         set_active("DoorSmall", False), set_active("DoorBig", True)), pos=(0.95, -0.2))]),
+        obj("Small", {"type": "ScaleInitialize", "targetScale": ele, "localScaleValue": [0.3, 0.3, 1]}),
+        obj("Big", {"type": "ScaleInitialize", "targetScale": ele, "localScaleValue": [1, 1, 1]}),
+        buzz(), exit_obj(),
+        stage_canvas("코끼리를 작은 문으로 들여보내 주세요.", "Get the elephant through the little door.",
+                     popup_pair("TooBig", "너무 커요!", "Too big!", 0, 240)),
+        explanation("코끼리에게 작아지는 물약을 먹이면 문을 통과할 수 있어요.",
+                    "Give the elephant the shrinking potion; then it fits through the door."),
+    ]
+    return scene(objects)
+
+
+STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4, 5: stage5, 6: stage6, 7: stage7, 8: stage8, 9: stage9, 10: stage10,
           11: stage11, 12: stage12, 13: stage13, 14: stage14, 15: stage15, 16: stage16, 17: stage17, 18: stage18,
-          19: stage19, 20: stage20}
+          19: stage19, 20: stage20, 22: stage22, 23: stage23, 24: stage24, 25: stage25}
 
 
 if __name__ == "__main__":
