@@ -31,8 +31,9 @@ for moment in 'HintCheckHelper.hintEvent' 'HintCheckHelper.skipEvent' 'HintCheck
 done
 grep -q '^log HandleRewardedAdRewarded event received for ' <<<"$first" || fail "the video earned no reward"
 e=$(errors <<<"$first"); [ -z "$e" ] || fail "errors in the first run:"$'\n'"$e"
-[ "$(grep '^end record' <<<"$first")" = "end record currentStage 4 clearStage 4 hint 1 language English" ] ||
-  fail "the first run ended with: $(grep '^end record' <<<"$first")"
+end_of() { grep -E '^end (record|language)' | tr '\n' ' '; }
+[ "$(end_of <<<"$first")" = "end record currentStage 4 clearStage 4 hint 1 end language English " ] ||
+  fail "the first run ended with: $(end_of <<<"$first")"
 
 id=$(sed -n 's/^log User signed in successfully: .* (\(.*\))$/\1/p' <<<"$first")
 want="{\"users\":{\"$id\":{\"userId\":\"$id\",\"currentStage\":4,\"clearStage\":4,\"hint\":1}}}"
@@ -43,8 +44,8 @@ grep -q '"Language": 1' "$data/prefs.json" || fail "English was not saved in the
 
 second=$(play --script "$here/NextDay.input" --frames 90 --expect-clear 0) || fail "the next start exited $?"
 grep -q "^log User signed in successfully: .* ($id)\$" <<<"$second" || fail "the next start signed in as someone else"
-[ "$(grep '^end record' <<<"$second")" = "end record currentStage 4 clearStage 4 hint 1 language English" ] ||
-  fail "the next start holds: $(grep '^end record' <<<"$second")"
+[ "$(end_of <<<"$second")" = "end record currentStage 4 clearStage 4 hint 1 end language English " ] ||
+  fail "the next start holds: $(end_of <<<"$second")"
 [ "$(grep '^end scenes' <<<"$second")" = "end scenes MainScene Stage4" ] ||
   fail "the next start shows: $(grep '^end scenes' <<<"$second")"
 e=$(errors <<<"$second"); [ -z "$e" ] || fail "errors in the next start:"$'\n'"$e"

@@ -76,7 +76,7 @@ for ((i = 1; i <= kills; i++)); do
   fi
   after=$("$bin/tarvessa-play" --boot --assets assets --trace --data "$data" --script tests/flow/NextDay.input \
           --frames 90 2>&1)
-  shown=$(sed -n 's/^end record currentStage \([0-9-]*\) clearStage \([0-9-]*\) hint \([0-9-]*\) language \(.*\)/\1 \2 \3 \4/p' <<<"$after")
+  shown="$(sed -n 's/^end record currentStage \([0-9-]*\) clearStage \([0-9-]*\) hint \([0-9-]*\)$/\1 \2 \3/p' <<<"$after") $(sed -n 's/^end language //p' <<<"$after")"
   want_language=Korean
   grep -q '"Language": 1' "$data/prefs.json" 2>/dev/null && want_language=English
   [ "$(language_at $((reached - 1)))" = English ] && [ $want_language = Korean ] &&

@@ -239,13 +239,16 @@ int Session::Finish() {
 }
 
 void Session::TraceEnd() {
-  if (auto* registry = Tarvessa_Mirelow::MainSystem::Instance())
-    if (Tarvessa_Mirelow::GameDataManager* data = registry->GameDataManager()) {
-      bool english = data->language == Tarvessa_Mirelow::GameDataManager::Language::English;
-      engine::Log::Line("end record currentStage " + std::to_string(data->currentStage) + " clearStage " +
-                        std::to_string(data->clearStage) + " hint " + std::to_string(data->hint) +
-                        " language " + (english ? "English" : "Korean"));
-    }
+  auto* registry = Tarvessa_Mirelow::MainSystem::Instance();
+  Tarvessa_Mirelow::GameDataManager* data = registry ? registry->GameDataManager() : nullptr;
+  if (data)
+    engine::Log::Line("end record currentStage " + std::to_string(data->currentStage) + " clearStage " +
+                      std::to_string(data->clearStage) + " hint " + std::to_string(data->hint));
+  if (!options_.boot) return;
+  // A whole game's run also says what the player would see: the language and the scenes.
+  if (data)
+    engine::Log::Line(std::string("end language ") +
+                      (data->language == Tarvessa_Mirelow::GameDataManager::Language::English ? "English" : "Korean"));
   std::string names;
   for (const auto& scene : world_->scenes()) names += " " + scene->name();
   engine::Log::Line("end scenes" + names);
