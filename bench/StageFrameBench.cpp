@@ -1,6 +1,6 @@
 // The per-frame cost of a stage played in the main scene: headless (what tarvessa-play
-// and the tests run), and with the draw list built and drawn by SDL's software
-// renderer at 540 x 960 (what the window adds, without the upload to the screen).
+// and the tests run), with its draw list built, and with that list drawn by SDL's
+// software renderer at 540 x 960 (the window's work, without the upload to the screen).
 // One benchmark per stage scene that exists among stages 1 to 20.
 #include <benchmark/benchmark.h>
 
@@ -50,6 +50,16 @@ void BM_StageFrameHeadless(benchmark::State& state) {
   state.counters["frames"] = double(state.iterations());
 }
 
+// The frame with its draw list built: the game's side of drawing, without the pixels.
+void BM_StageFrameDrawList(benchmark::State& state) {
+  int n = int(state.range(0));
+  auto session = StageSession(n, true);
+  if (!session) return state.SkipWithError("the stage did not load");
+  auto* view = session->world().GetSystem<engine::ViewSystem>();
+  for (auto _ : state) session->Frames(1);
+  state.counters["commands"] = double(view->drawList().commands.size());
+}
+
 void BM_StageFrameDrawn(benchmark::State& state) {
   int n = int(state.range(0));
   auto session = StageSession(n, true);
@@ -76,6 +86,7 @@ void BuiltStages(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_StageFrameHeadless)->Apply(BuiltStages)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageFrameDrawList)->Apply(BuiltStages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageFrameDrawn)->Apply(BuiltStages)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
