@@ -28,9 +28,9 @@ void ButtonMove::Save() {
 }
 
 void ButtonMove::Reflect(engine::Reflector<ButtonMove>& r) {
-  r.Field("onButton", &ButtonMove::onButton);
-  r.Field("offButton", &ButtonMove::offButton);
-  r.Field("offImage", &ButtonMove::offImage);
+  r.Field("onButton", &ButtonMove::onButton).Required();
+  r.Field("offButton", &ButtonMove::offButton).Required();
+  r.Field("offImage", &ButtonMove::offImage).Required();
   r.Method("Initialize", &ButtonMove::Initialize);
   r.Method("VibrationSetting", &ButtonMove::VibrationSetting);
   r.Method("Save", &ButtonMove::Save);

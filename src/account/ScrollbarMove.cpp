@@ -43,7 +43,7 @@ void ScrollbarMove::Save() {
 void ScrollbarMove::Reflect(engine::Reflector<ScrollbarMove>& r) {
   r.Field("sound", &ScrollbarMove::sound);
   r.Field("audioSources", &ScrollbarMove::audioSources);
-  r.Field("offImage", &ScrollbarMove::offImage);
+  r.Field("offImage", &ScrollbarMove::offImage).Required();
   r.Method("Initialize", &ScrollbarMove::Initialize);
   r.Method("VolumeSetting", &ScrollbarMove::VolumeSetting);
   r.Method("Save", &ScrollbarMove::Save);

@@ -16,7 +16,7 @@ engine::Routine SceneLoad::SceneLoadStart() {
 }
 
 void SceneLoad::Reflect(engine::Reflector<SceneLoad>& r) {
-  r.Field("sceneName", &SceneLoad::sceneName);
+  r.Field("sceneName", &SceneLoad::sceneName).NonEmpty();
   r.Method("Active", &SceneLoad::Active);
 }
 

@@ -8,7 +8,7 @@ class StageSave : public engine::Component {
  public:
   void Start() override;
 
-  static void Reflect(engine::Reflector<StageSave>& r) { r.Field("stageNumber", &StageSave::stageNumber); }
+  static void Reflect(engine::Reflector<StageSave>& r) { r.Field("stageNumber", &StageSave::stageNumber).Range(1, 85); }
 
  private:
   int32_t stageNumber = 0;

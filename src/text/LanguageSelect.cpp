@@ -34,7 +34,7 @@ void LanguageSelect::Save() {
 }
 
 void LanguageSelect::Reflect(engine::Reflector<LanguageSelect>& r) {
-  r.Field("languageText", &LanguageSelect::languageText);
+  r.Field("languageText", &LanguageSelect::languageText).Required();
   r.Method("Initialize", &LanguageSelect::Initialize);
   r.Method("LanguageSetting", &LanguageSelect::LanguageSetting);
   r.Method("Save", &LanguageSelect::Save);

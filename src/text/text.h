@@ -10,8 +10,8 @@ class text : public engine::Component {
   void Update() override;
 
   static void Reflect(engine::Reflector<text>& r) {
-    r.Field("text1", &text::text1);
-    r.Field("text2", &text::text2);
+    r.Field("text1", &text::text1).Required();
+    r.Field("text2", &text::text2).Required();
   }
 
  private:

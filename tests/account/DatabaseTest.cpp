@@ -16,7 +16,14 @@ using Tarvessa_Mirelow::Database;
 
 class DatabaseTest : public testsupport::GameTest {
  protected:
-  DatabaseTest() { Load(R"({"objects": [{"name": "Record", "components": [{"type": "Database"}]}]})", "Lobby"); }
+  DatabaseTest() { Load(kRecord, "Lobby"); }
+  static constexpr const char* kRecord = R"({"objects": [{"name": "Record", "components": [{"type": "Database"}]}]})";
+  // The registry started again and a record component made, as in a new run.
+  void NewRun() {
+    Tarvessa_Mirelow::MainSystem::Instance()->SystemStart();
+    Load(kRecord, "Lobby");
+    Frames(1);
+  }
   Database* db() { return Tarvessa_Mirelow::RegisteredDatabase(); }
   // Signs in, loads, answers the load from the store and runs its completion.
   void SignInAndLoad(const std::string& id = "user-7") {
@@ -79,9 +86,7 @@ TEST_F(DatabaseTest, StoredValuesOutOfRangeAreBroughtIntoRangeWithALine) {
            RangeCase{R"({"userId": "user-7", "currentStage": 0, "clearStage": 0, "hint": -4})", {1, 1, 0}},
            RangeCase{R"({"userId": "user-7", "currentStage": 9, "clearStage": 5, "hint": 1})", {5, 5, 1}},
        }) {
-    Tarvessa_Mirelow::MainSystem::Instance()->SystemStart();
-    Load(R"({"objects": [{"name": "Record", "components": [{"type": "Database"}]}]})", "Lobby");
-    Frames(1);
+    NewRun();
     store->Put("user-7", c.record);
     TakeLog();
     SignInAndLoad();
@@ -100,9 +105,7 @@ TEST_F(DatabaseTest, AMalformedRecordAppliesNothingAndWritesNothing) {
            R"({"currentStage": 4, "clearStage": 9, "hint": 2})",
            R"("not a record")",
        }) {
-    Tarvessa_Mirelow::MainSystem::Instance()->SystemStart();
-    Load(R"({"objects": [{"name": "Record", "components": [{"type": "Database"}]}]})", "Lobby");
-    Frames(1);
+    NewRun();
     store->Put("user-7", record);
     state().userId = "before";
     TakeLog();
@@ -193,7 +196,7 @@ TEST_F(DatabaseTest, TheRecordComponentOutlivesItsSceneAndOneServesTheRun) {
   db()->DataSave();
   EXPECT_EQ(store->writes.size(), 1u);
   // A second lobby's record component takes over; the run keeps one.
-  Load(R"({"objects": [{"name": "Record", "components": [{"type": "Database"}]}]})", "Lobby");
+  Load(kRecord, "Lobby");
   Frames(1);
   EXPECT_EQ(world.FindObjectsOfType<Database>().size(), 1u);
   db()->DataSave();  // the run's record was read: no wait

@@ -31,7 +31,9 @@ std::string MainSceneJson() {
         {"target": "Main", "component": "StageLoad", "method": "NextStageLoad"}]},
       {"type": "StageLoad"}]},
     {"name": "Clear", "components": [{"type": "ClearButton"}]},
-    {"name": "Panel", "components": [{"type": "StageSelect", "stageLock": [)" +
+    {"name": "Entered"},
+    {"name": "Panel", "components": [{"type": "StageSelect", "SceneLoadEvent": [
+      {"target": "Entered", "component": "GameObject", "method": "SetActive", "arg": false}], "stageLock": [)" +
          lockRefs + R"(]}], "children": [)" + locks + R"(]}]})";
 }
 
@@ -109,12 +111,15 @@ TEST_F(StageFlowTest, NextStageWithoutAClearRaisesBothAndSavesNothing) {
 
 TEST_F(StageFlowTest, SelectEntersOnlyUnlockedStagesAndSavesTheChoice) {
   StartMain(2, 10);
+  GameObject* entered = world.FindScene("MainScene")->Find("Entered");
   Panel()->SceneLoad(11);
   Frames(1);
+  EXPECT_TRUE(entered->activeSelf());  // no event for a locked stage
   EXPECT_EQ(state().currentStage, 2);
   EXPECT_TRUE(store->writes.empty());
   EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage2"}));
   Panel()->SceneLoad(10);
+  EXPECT_FALSE(entered->activeSelf());
   EXPECT_EQ(LastWrite(), R"({"userId":"user-7","currentStage":10,"clearStage":10,"hint":2})");
   Frames(1);
   EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage10"}));
@@ -183,10 +188,11 @@ TEST_F(StageFlowTest, SwitchesAskedForWhileOneLoadsAreIgnored) {
   EXPECT_TRUE(store->writes.empty());
   Frames(1);
   EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage4"}));
-  // Once loaded, the next switch goes through.
+  // Once loaded, the next switch goes through; a reload saves nothing either.
   Loader()->CurrentStageLoad();
   Frames(1);
   EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage4"}));
+  EXPECT_TRUE(store->writes.empty());
 }
 
 // The record arrives after the main scene loaded the default stage: the next switch

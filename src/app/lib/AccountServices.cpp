@@ -1,5 +1,7 @@
 #include "app/lib/AccountServices.h"
 
+#include <algorithm>
+
 #include "platform/engine/World.h"
 #include "platform/services/DeviceSignIn.h"
 #include "platform/services/LocalCloudAuth.h"
@@ -10,6 +12,18 @@
 #include "platform/store/Settings.h"
 
 namespace app {
+namespace {
+
+// A time setting of the network store: milliseconds from 1 to 10 minutes, else the default.
+long Millis(const engine::Settings& settings, const std::string& name, long fallback) {
+  double ms = settings.GetNumber("services.network." + name, double(fallback));
+  if (ms >= 1 && ms <= 600000) return long(ms);
+  engine::Log::Error("settings: services.network." + name + " wants milliseconds from 1 to 600000; " +
+                     std::to_string(fallback) + " is used");
+  return fallback;
+}
+
+}  // namespace
 
 void InstallAccountServices(engine::World& world, const std::string& dataDir) {
   engine::Services& s = world.services();
@@ -21,10 +35,10 @@ void InstallAccountServices(engine::World& world, const std::string& dataDir) {
     engine::NetCloudOptions o;
     o.databaseUrl = settings.GetString("services.network.databaseUrl");
     o.auth = settings.GetString("services.network.auth");
-    o.connectTimeoutMs = long(settings.GetNumber("services.network.connectTimeoutMs", 3000));
-    o.timeoutMs = long(settings.GetNumber("services.network.timeoutMs", 10000));
-    o.retryFirstMs = long(settings.GetNumber("services.network.retryFirstMs", 1000));
-    o.retryMaxMs = long(settings.GetNumber("services.network.retryMaxMs", 60000));
+    o.connectTimeoutMs = Millis(settings, "connectTimeoutMs", 3000);
+    o.timeoutMs = Millis(settings, "timeoutMs", 10000);
+    o.retryFirstMs = Millis(settings, "retryFirstMs", 1000);
+    o.retryMaxMs = std::max(o.retryFirstMs, Millis(settings, "retryMaxMs", 60000));
     o.outboxFile = dataDir + "/cloud-outbox.json";
     s.cloudStore = std::make_unique<engine::NetCloudStore>(world, std::move(o));
     return;

@@ -1,0 +1,159 @@
+// The helper of kill_saves.sh for the game's own saves: a headless world with the
+// local CloudStore and the preference store saves the player record (through the
+// record component) and a setting (through the volume slider) over and over until
+// it is killed; then checks what a kill left behind.
+//
+//   game-save-loop save  DIR JOURNAL         generation after generation: hint = n
+//                                            in the record, the preference "Sound"
+//                                            = n / 1e6; each noted before and after
+//   game-save-loop check DIR JOURNAL STATE   each file parses and holds the last
+//                                            finished generation or the one under way
+//   game-save-loop start DIR                 start-up clean-up, then the temporary
+//                                            files still in the folder
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "account/Database.h"
+#include "account/Login.h"
+#include "account/ScrollbarMove.h"
+#include "app/lib/RegisterAll.h"
+#include "core/Reach.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/LocalCloudStore.h"
+#include "platform/services/Services.h"
+#include "platform/store/AtomicFile.h"
+#include "platform/store/PrefsStore.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace Tarvessa_Mirelow;
+
+void Note(int journal, const std::string& line) {
+  std::string text = line + "\n";
+  if (write(journal, text.data(), text.size()) != ssize_t(text.size())) std::_Exit(3);
+}
+
+float SoundFor(int n) { return float(n % 1000000) / 1e6f; }
+
+int Save(const std::string& dir, const std::string& journalPath) {
+  int journal = open(journalPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (journal < 0) return 2;
+  engine::Log::SetInfoMuted(true);
+  app::RegisterAll(engine::TypeRegistry::Get());
+  engine::World world;
+  engine::Services& services = world.services();
+  services.OpenPrefs(dir + "/prefs.json");
+  services.cloudStore = std::make_unique<engine::LocalCloudStore>(world, dir);
+  MainSystem::Instance()->SystemStart();
+  std::vector<std::string> problems;
+  world.LoadSceneText(R"({"objects": [{"name": "Record", "components": [{"type": "Database"}]},
+      {"name": "Slider", "components": [{"type": "ScrollbarMove", "sound": "Sound"}]}]})",
+                      "Lobby", "Lobby.json", &problems);
+  Login::user = engine::CloudUser{"player-1", "Kill Test"};
+  Database* db = RegisteredDatabase();
+  ScrollbarMove* slider = world.Find("Slider")->GetComponent<ScrollbarMove>();
+  db->DataLoad();
+  world.Step(1.0f / 60);  // the record is in (or made, for a new player)
+  int n = GameData()->hint;
+  for (;;) {
+    ++n;
+    GameData()->hint = n;
+    Note(journal, "store begin " + std::to_string(n));
+    db->DataSave();
+    Note(journal, "store done " + std::to_string(n));
+    Note(journal, "prefs begin " + std::to_string(n));
+    slider->VolumeSetting(SoundFor(n));
+    Note(journal, "prefs done " + std::to_string(n));
+    world.Step(1.0f / 60);
+  }
+}
+
+struct Progress {
+  int done = 0, begun = 0;
+};
+
+std::map<std::string, Progress> ReadJournal(const std::string& journal, const std::string& state) {
+  std::map<std::string, Progress> out;
+  std::string file, what;
+  int n = 0;
+  std::ifstream s(state);
+  while (s >> file >> n) out[file].done = n;
+  std::ifstream in(journal);
+  while (in >> file >> what >> n) (what == "done" ? out[file].done : out[file].begun) = n;
+  return out;
+}
+
+// The generation a file holds is the last one finished, or the one under way.
+std::string Judge(const std::string& file, int found, Progress p) {
+  if (found == p.done || (found == p.begun && p.begun > p.done)) return "";
+  return file + " holds generation " + std::to_string(found) + "; the last save finished " + std::to_string(p.done) +
+         " and the last begun was " + std::to_string(p.begun);
+}
+
+int Check(const std::string& dir, const std::string& journal, const std::string& statePath) {
+  auto progress = ReadJournal(journal, statePath);
+  std::vector<std::string> problems;
+  int store = 0, prefs = 0;
+  auto storeText = engine::ReadFile(dir + "/cloud-store.json");
+  if (storeText) {
+    auto tree = nlohmann::json::parse(*storeText, nullptr, false);
+    if (tree.is_discarded()) problems.push_back("cloud-store.json does not parse");
+    else if (!tree.contains("users") || !tree["users"].contains("player-1")) problems.push_back("cloud-store.json holds no record");
+    else {
+      const auto& record = tree["users"]["player-1"];
+      if (record.value("userId", "") != "player-1" || !record["hint"].is_number_integer())
+        problems.push_back("cloud-store.json holds a broken record: " + record.dump());
+      else store = record["hint"].get<int>();
+      // A new player's record holds 3 hints before the first generation.
+      if (store != 3 || progress["store"].done != 0) {
+        std::string why = Judge("cloud-store.json", store, progress["store"]);
+        if (!why.empty()) problems.push_back(why);
+      }
+    }
+  }
+  auto prefsText = engine::ReadFile(dir + "/prefs.json");
+  if (prefsText) {
+    auto doc = nlohmann::json::parse(*prefsText, nullptr, false);
+    if (doc.is_discarded() || !doc.contains("floats")) problems.push_back("prefs.json does not parse");
+    else if (doc["floats"].contains("Sound")) {
+      float sound = doc["floats"]["Sound"].get<float>();
+      Progress p = progress["prefs"];
+      bool ok = sound == SoundFor(p.done) || (p.begun > p.done && sound == SoundFor(p.begun)) || (p.done == 0 && sound == 1.0f);
+      if (!ok) problems.push_back("prefs.json holds Sound " + std::to_string(sound) + ", no whole generation");
+      prefs = p.begun > p.done && sound == SoundFor(p.begun) ? p.begun : p.done;
+    }
+  }
+  for (const auto& p : problems) std::printf("%s\n", p.c_str());
+  if (!problems.empty()) return 1;
+  std::ofstream(statePath) << "store " << store << "\nprefs " << prefs << "\n";
+  return 0;
+}
+
+int Start(const std::string& dir) {
+  engine::ClearStaleTemps(dir);
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dir, ec))
+    if (e.path().filename().string().find(".tmp-") != std::string::npos) std::printf("%s\n", e.path().c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 3 && args[0] == "save") return Save(args[1], args[2]);
+  if (args.size() == 4 && args[0] == "check") return Check(args[1], args[2], args[3]);
+  if (args.size() == 2 && args[0] == "start") return Start(args[1]);
+  std::fprintf(stderr, "usage: game-save-loop save DIR JOURNAL | check DIR JOURNAL STATE | start DIR\n");
+  return 2;
+}
