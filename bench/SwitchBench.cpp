@@ -18,6 +18,7 @@
 #include "app/lib/RegisterAll.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneBuilder.h"
+#include "platform/engine/SceneFiles.h"
 
 namespace {
 using namespace engine;
@@ -46,13 +47,13 @@ struct Stage {
     app::AddSystems(world);
   }
   // Reads the file as a load does; false when it is missing or has problems.
-  bool Read(std::shared_ptr<SceneData>* data) {
+  bool Read(std::shared_ptr<const SceneData>* data) {
     std::vector<std::string> problems;
-    *data = world.cache().ReadScene("Switch", &problems);
+    *data = world.files().ReadScene("Switch", &problems);
     return *data && problems.empty();
   }
-  void BuildAndFrame(const std::shared_ptr<SceneData>& data) {
-    BuildScene(data, world.CreateScene("Switch"), world.cache().Source());
+  void BuildAndFrame(const std::shared_ptr<const SceneData>& data) {
+    BuildScene(data, world.CreateScene("Switch"), world.files().Source());
     world.Step(kDt);
   }
   void Unload() {
@@ -77,7 +78,7 @@ void BM_SwitchCycles(benchmark::State& state) {
   for (auto _ : state) {
     Stage stage;
     for (int i = 1; i <= kCycles; ++i) {
-      std::shared_ptr<SceneData> data;
+      std::shared_ptr<const SceneData> data;
       auto t0 = Clock::now();
       if (!stage.Read(&data)) {
         state.SkipWithError("bench/data/scenes/Switch.json did not load (run scripts/make_switch.py)");
@@ -111,7 +112,7 @@ BENCHMARK(BM_SwitchCycles)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_StageSwitch(benchmark::State& state) {
   Stage stage;
-  std::shared_ptr<SceneData> data;
+  std::shared_ptr<const SceneData> data;
   if (!stage.Read(&data)) {
     state.SkipWithError("bench/data/scenes/Switch.json did not load (run scripts/make_switch.py)");
     return;
@@ -128,7 +129,7 @@ BENCHMARK(BM_StageSwitch)->Unit(benchmark::kMicrosecond);
 
 void BM_StageFrame(benchmark::State& state) {
   Stage stage;
-  std::shared_ptr<SceneData> data;
+  std::shared_ptr<const SceneData> data;
   if (!stage.Read(&data)) {
     state.SkipWithError("bench/data/scenes/Switch.json did not load (run scripts/make_switch.py)");
     return;

@@ -18,7 +18,6 @@ class Drag_Direction : public engine::Component {
   friend constexpr std::array<const char*, 5> EnumNames(Direction) { return {"None", "Up", "Down", "Left", "Right"}; }
 
   void DragFinish();
-  Direction currentDirection() const { return direction; }
 
   void OnPointerDown() override;
   void OnPointerDrag() override;

@@ -11,7 +11,6 @@ namespace Tarvessa_Mirelow {
 class TouchpadColorChange : public engine::Component {
  public:
   void Active();
-  int colorIndex() const { return count; }
 
   static void Reflect(engine::Reflector<TouchpadColorChange>& r) {
     r.Base<engine::Component>();

@@ -98,6 +98,9 @@ TEST_F(DragGadgetsTest, ThrowChangesVelocityByForceTimesStepOverMass) {
     Vec2 want{-1000 * 1 * 0.02f / mass, 1000 * 2 * 0.02f / mass};
     EXPECT_NEAR(body->velocity().x, want.x, 1e-3);
     EXPECT_NEAR(body->velocity().y, want.y, 1e-3);
+    Hold(1);  // the force lasted one step: the next leaves the velocity as it is
+    EXPECT_NEAR(body->velocity().x, want.x, 1e-3);
+    EXPECT_NEAR(body->velocity().y, want.y, 1e-3);
     // A tap shorter than the sample throws with the same displacement again
     // (pressed where the box is after the step that comes first in that frame).
     Vec3 p = Pos("Box");

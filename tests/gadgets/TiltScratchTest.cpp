@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/FieldCheck.h"
+#include "gadgets/CheckGadgetScene.h"
 #include "gadgets/GadgetTestSupport.h"
 #include "gadgets/TextureScratch.h"
 
@@ -205,6 +206,25 @@ TEST(GadgetLint, NamesEveryMissingReference) {
                         "Stage9.json: /objects/1/components/2/countText: not set",
                         "Stage9.json: /objects/2/components/0/targetRectTransform: not set",
                         "Stage9.json: /objects/2/components/0/switchTransform: not set"}));
+}
+
+TEST(GadgetLint, ThrowsNeedADynamicBody) {
+  const char* scene = R"({"objects": [
+    {"name": "Bare", "components": [{"type": "Drag_ObjectMove", "lerp": true}]},
+    {"name": "Still", "components": [{"type": "Drag_ObjectMove", "lerp": true},
+      {"type": "Rigidbody2D", "bodyType": "kinematic"}]},
+    {"name": "Thrown", "components": [{"type": "Rigidbody2D"}, {"type": "Drag_ObjectMove", "lerp": true}]},
+    {"name": "Carried", "components": [{"type": "Drag_ObjectMove"}]}]})";
+  app::RegisterAll(engine::TypeRegistry::Get());
+  std::vector<std::string> problems;
+  auto data = engine::ParseScene(scene, "Stage9", "Stage9.json", false, {}, &problems);
+  ASSERT_EQ(problems, Lines{});
+  Lines out, warnings;
+  CheckGadgetScene(*data, out);
+  WarnGadgetScene(*data, warnings);
+  EXPECT_EQ(out, (Lines{"Stage9.json: /objects/0/components/0/lerp: the throw needs a Rigidbody2D on this object"}));
+  EXPECT_EQ(warnings, (Lines{"Stage9.json: /objects/1/components/0/lerp: the throw moves only a dynamic Rigidbody2D, "
+                             "and /objects/1/components/1 is not one"}));
 }
 
 }  // namespace

@@ -93,6 +93,21 @@ TEST_F(TouchGadgetsTest, HoldsDecideByTimeAndByWhereTheFingerGoes) {
   run("Touch_Keep_Stop", keepStop);
 }
 
+// The release goes to the pad where the press began, wherever the finger lifts.
+TEST_F(TouchGadgetsTest, ReleaseGoesToThePadWhereThePressBegan) {
+  dt = 0.25f;
+  LoadObjects(R"({"name": "A", "components": [{"type": "BoxCollider2D", "size": [1, 1]},
+      {"type": "Touch_Keep_Stop", "keepTime": 1}]},
+    {"name": "B", "position": [2, 0, 0], "components": [{"type": "BoxCollider2D", "size": [1, 1]},
+      {"type": "Touch_Keep_Stop", "keepTime": 1}]})");
+  Down(0, 0);
+  Move(1, 0);
+  Move(2, 0);  // over B now
+  Up();
+  EXPECT_EQ(Fired(), (Lines{"A:Touch_Keep_Stop.touchEnterEvent", "A:Touch_Keep_Stop.failEvent",
+                            "A:Touch_Keep_Stop.touchExitEvent", "A:Touch_Keep_Stop.touchExitEvent"}));
+}
+
 TEST_F(TouchGadgetsTest, MultiCompletesWhenEveryPartIsHeld) {
   struct Case {
     const char* what;

@@ -7,6 +7,7 @@
 
 #include "answers/Register.h"
 #include "app/lib/RegisterAll.h"
+#include "gadgets/CheckGadgetScene.h"
 #include "platform/engine/FieldCheck.h"
 #include "platform/engine/SceneFiles.h"
 #include "platform/physics/PhysicsCheck.h"
@@ -31,8 +32,10 @@ LintChecks& DefaultLintChecks() {
     LintChecks c;
     c.problems.push_back(engine::CheckFieldNeeds);
     c.problems.push_back(Tarvessa_Mirelow::CheckTriggerScene);
+    c.problems.push_back(Tarvessa_Mirelow::CheckGadgetScene);
     c.problems.push_back(Tarvessa_Mirelow::CheckAnswerScene);
     c.warnings.push_back(Adapt(engine::CheckTriggerPairs));
+    c.warnings.push_back(Tarvessa_Mirelow::WarnGadgetScene);
     return c;
   }();
   return checks;
