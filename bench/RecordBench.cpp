@@ -15,6 +15,8 @@
 #include "account/Login.h"
 #include "app/lib/RegisterAll.h"
 #include "core/Reach.h"
+#include "core/MainSystem.h"
+#include "core/GameDataManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/LocalCloudStore.h"
 #include "platform/services/Services.h"
@@ -62,7 +64,7 @@ struct Game {
     Login::user.reset();
     std::filesystem::remove_all(dir);
   }
-  Database* db() { return RegisteredDatabase(); }
+  Database* db() { return ReachDatabase(nullptr, nullptr); }
 
   std::filesystem::path dir;
   World world;
@@ -71,7 +73,7 @@ struct Game {
 void BM_SaveToLocalStore(benchmark::State& state) {
   Game game(true);
   for (auto _ : state) {
-    GameData()->hint += 1;
+    ReachGameData(nullptr, nullptr)->hint += 1;
     game.db()->DataSave();
   }
 }
@@ -80,7 +82,7 @@ BENCHMARK(BM_SaveToLocalStore)->Unit(benchmark::kMicrosecond);
 void BM_SaveJsonOnly(benchmark::State& state) {
   Game game(false);
   for (auto _ : state) {
-    GameData()->hint += 1;
+    ReachGameData(nullptr, nullptr)->hint += 1;
     game.db()->DataSave();
   }
 }
@@ -88,10 +90,14 @@ BENCHMARK(BM_SaveJsonOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadApply(benchmark::State& state) {
   Game game(false);
+  ReachGameData(nullptr, nullptr)->currentStage = 0;
+  game.db()->DataLoad();
+  game.world.Step(1.0f / 60);
+  if (ReachGameData(nullptr, nullptr)->currentStage != 12) state.SkipWithError("the record was not applied");
   for (auto _ : state) {
     game.db()->DataLoad();
     game.world.Step(1.0f / 60);
-    benchmark::DoNotOptimize(GameData()->clearStage);
+    benchmark::DoNotOptimize(ReachGameData(nullptr, nullptr)->clearStage);
   }
 }
 BENCHMARK(BM_LoadApply)->Unit(benchmark::kMicrosecond);

@@ -46,10 +46,13 @@ run_target() {
   local t=$1 exe=$build/tests/fuzz/fuzz-$1
   local work=$build/corpus/$t crashes=$build/crashes/$t log=$build/logs/$t.log
   mkdir -p "$work" "$crashes" "$build/logs"
-  local dict=()
+  # Room for deep nesting and big pools in scene data, whole stage tables in text.
+  local dict=() len=()
   case $t in
     script) dict=(-dict="$script_dict") ;;
     png) ;;
+    scene | template) dict=(-dict="$json_dict") len=(-max_len=16384) ;;
+    text) dict=(-dict="$json_dict") len=(-max_len=32768) ;;
     *) dict=(-dict="$json_dict") ;;
   esac
   local extra=()
@@ -57,7 +60,7 @@ run_target() {
   local start=$SECONDS
   # shellcheck disable=SC2086
   "$exe" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="$crashes/" "${dict[@]}" "${extra[@]}" ${FUZZ_ARGS:-} \
+    -artifact_prefix="$crashes/" "${dict[@]}" "${len[@]}" "${extra[@]}" ${FUZZ_ARGS:-} \
     "$work" "tests/fuzz/corpus/$t" >"$log" 2>&1
   local execs
   execs=$(grep -oE "stat::number_of_executed_units: [0-9]+" "$log" | tail -1 | grep -oE "[0-9]+$")

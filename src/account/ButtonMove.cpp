@@ -1,5 +1,6 @@
 #include "account/ButtonMove.h"
 
+#include "core/GameDataManager.h"
 #include "core/Reach.h"
 #include "platform/services/Services.h"
 #include "platform/store/PrefsStore.h"
@@ -12,19 +13,19 @@ void Show(const engine::Ref<engine::GameObject>& object, bool active) {
 }  // namespace
 
 void ButtonMove::Initialize() {
-  if (GameDataManager* data = GameData()) VibrationSetting(data->vibration);
+  if (GameDataManager* data = ReachGameData(this, nullptr)) VibrationSetting(data->vibration);
 }
 
 void ButtonMove::VibrationSetting(bool value) {
   Show(offImage, !value);
   Show(onButton, !value);
   Show(offButton, value);
-  if (GameDataManager* data = GameData()) data->vibration = value;
+  if (GameDataManager* data = ReachGameData(this, nullptr)) data->vibration = value;
   Save();
 }
 
 void ButtonMove::Save() {
-  if (GameDataManager* data = GameData()) engine::Services::Get().prefs().SetInt("Vibration", data->vibration ? 1 : 0);
+  if (GameDataManager* data = ReachGameData(this, nullptr)) engine::Services::Get().prefs().SetInt("Vibration", data->vibration ? 1 : 0);
 }
 
 void ButtonMove::Reflect(engine::Reflector<ButtonMove>& r) {

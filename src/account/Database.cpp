@@ -6,6 +6,8 @@
 
 #include "account/Login.h"
 #include "core/DatabaseManager.h"
+#include "core/MainSystem.h"
+#include "core/GameDataManager.h"
 #include "core/Reach.h"
 #include "platform/services/Services.h"
 
@@ -92,7 +94,7 @@ void Database::DataSave() {
     if (loadingUser_ != id) DataLoad();
     return;
   }
-  GameDataManager* data = GameData();
+  GameDataManager* data = ReachGameData(this, nullptr);
   if (!data) return;
   Save(id, data->currentStage, data->clearStage, data->hint);
 }
@@ -144,7 +146,7 @@ void Database::Loaded(const std::string& userId, uint64_t savesAtStart, const en
 }
 
 void Database::Apply(const std::string& userId, const engine::CloudReadTask& task) {
-  GameDataManager* data = GameData();
+  GameDataManager* data = ReachGameData(this, nullptr);
   if (!data) return;
   if (task.value.is_object() && !task.value.empty()) {
     PlayerData record;

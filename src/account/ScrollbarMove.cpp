@@ -1,12 +1,13 @@
 #include "account/ScrollbarMove.h"
 
+#include "core/GameDataManager.h"
 #include "core/Reach.h"
 #include "platform/services/Services.h"
 #include "platform/store/PrefsStore.h"
 
 namespace Tarvessa_Mirelow {
 void ScrollbarMove::Initialize() {
-  GameDataManager* data = GameData();
+  GameDataManager* data = ReachGameData(this, nullptr);
   if (!data) return;
   if (sound == Sound::BGM) VolumeSetting(data->bgmVolume);
   else if (sound == Sound::Sound) VolumeSetting(data->soundVolume);
@@ -14,7 +15,7 @@ void ScrollbarMove::Initialize() {
 }
 
 void ScrollbarMove::VolumeSetting(float value) {
-  GameDataManager* data = GameData();
+  GameDataManager* data = ReachGameData(this, nullptr);
   if (data && sound == Sound::BGM) {
     data->bgmVolume = value;
     Save();
@@ -34,7 +35,7 @@ void ScrollbarMove::VolumeSetting(float value) {
 }
 
 void ScrollbarMove::Save() {
-  GameDataManager* data = GameData();
+  GameDataManager* data = ReachGameData(this, nullptr);
   if (!data) return;
   if (sound == Sound::BGM) engine::Services::Get().prefs().SetFloat("BGM", data->bgmVolume);
   else if (sound == Sound::Sound) engine::Services::Get().prefs().SetFloat("Sound", data->soundVolume);

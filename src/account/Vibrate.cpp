@@ -1,12 +1,13 @@
 #include "account/Vibrate.h"
 
+#include "core/GameDataManager.h"
 #include "core/Reach.h"
 #include "platform/view/Vibration.h"
 
 namespace Tarvessa_Mirelow {
 
 void Vibrate::Active() {
-  GameDataManager* data = GameData();
+  GameDataManager* data = ReachGameData(this, nullptr);
   if (data && data->vibration) engine::Vibration::Vibrate();
 }
 

@@ -45,14 +45,17 @@ HintCheckHelper* ReachHintCheck(const engine::Component* asker, const char* why)
   return hints;
 }
 
-void SaveRecord(const engine::Component* asker) {
+Database* ReachDatabase(const engine::Component* asker, const char* why) {
   MainSystem* registry = MainSystem::Instance();
   DatabaseManager* slot = registry ? registry->DatabaseManager() : nullptr;
   Database* record = slot ? slot->Database() : nullptr;
-  if (!record) {
-    Missing(asker, "record component", "save the player's record");
-    return;
-  }
+  if (!record) Missing(asker, "record component", why);
+  return record;
+}
+
+void SaveRecord(const engine::Component* asker) {
+  Database* record = ReachDatabase(asker, "save the player's record");
+  if (!record) return;
   record->DataSave();
   if (OnRecordSave()) OnRecordSave()();
 }

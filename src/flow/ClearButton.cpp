@@ -6,7 +6,7 @@
 namespace Tarvessa_Mirelow {
 
 void ClearButton::ClearTouch() {
-  if (MainScene* main = RegisteredMainScene()) main->Clear();
+  if (MainScene* main = ReachMainScene(this, nullptr)) main->Clear();
   clearTouchEvent.Invoke();
 }
 

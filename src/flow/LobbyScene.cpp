@@ -1,6 +1,7 @@
 #include "flow/LobbyScene.h"
 
 #include "account/Database.h"
+#include "core/GameDataManager.h"
 #include "core/Reach.h"
 #include "platform/services/Services.h"
 #include "platform/store/PrefsStore.h"
@@ -8,10 +9,10 @@
 namespace Tarvessa_Mirelow {
 
 void LobbyScene::Initialize() {
-  if (Database* db = RegisteredDatabase()) db->DataLoad();
+  if (Database* db = ReachDatabase(this, nullptr)) db->DataLoad();
   else engine::Log::Error(gameObject()->Path() + ":LobbyScene: no cloud record component is registered");
   engine::PrefsStore& prefs = engine::Services::Get().prefs();
-  GameDataManager* data = GameData();
+  GameDataManager* data = ReachGameData(this, nullptr);
   if (prefs.GetInt("Start") == 1) {
     if (data) {
       data->failCount = prefs.GetInt("FailCount");
@@ -26,7 +27,13 @@ void LobbyScene::Initialize() {
   initializeEvent.Invoke();
 }
 
-void LobbyScene::MainSceneLoad() { engine::World::Current()->LoadScene("MainScene", engine::LoadMode::Single); }
+void LobbyScene::MainSceneLoad() {
+  if (loading_ && !loading_->isDone) {
+    engine::Log::Info("MainSceneLoad: ignored, MainScene is still loading");
+    return;
+  }
+  loading_ = engine::World::Current()->LoadScene("MainScene", engine::LoadMode::Single);
+}
 
 void LobbyScene::Reflect(engine::Reflector<LobbyScene>& r) {
   r.Field("initializeEvent", &LobbyScene::initializeEvent);

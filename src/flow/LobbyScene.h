@@ -2,7 +2,9 @@
 // The lobby: Initialize starts loading the cloud record, reads the device settings
 // on every run after the first (the preference "Start" tells), then fires
 // initializeEvent for the settings controls. MainSceneLoad replaces the lobby by
-// "MainScene".
+// "MainScene" (a second tap while that load is under way is ignored).
+#include <memory>
+
 #include "platform/engine/Engine.h"
 
 namespace Tarvessa_Mirelow {
@@ -16,6 +18,7 @@ class LobbyScene : public engine::Component {
 
  private:
   engine::SceneEvent initializeEvent;
+  std::shared_ptr<engine::SceneOp> loading_;
 };
 
 }  // namespace Tarvessa_Mirelow

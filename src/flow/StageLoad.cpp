@@ -1,5 +1,6 @@
 #include "flow/StageLoad.h"
 
+#include "core/GameDataManager.h"
 #include "core/Reach.h"
 #include "flow/MainScene.h"
 #include "flow/StageSwitch.h"
@@ -7,13 +8,13 @@
 namespace Tarvessa_Mirelow {
 
 void StageLoad::Start() {
-  GameDataManager* data = GameData();
+  GameDataManager* data = ReachGameData(this, nullptr);
   StageSwitch* stages = StageSwitch::Get();
   if (data && stages) stages->LoadStage(data->currentStage);
 }
 
 void StageLoad::NextStageLoad() {
-  GameDataManager* data = GameData();
+  GameDataManager* data = ReachGameData(this, nullptr);
   StageSwitch* stages = StageSwitch::Get();
   if (!data || !stages || stages->Busy("NextStageLoad")) return;
   if (data->currentStage >= StageSwitch::kLastStage) {
@@ -24,16 +25,16 @@ void StageLoad::NextStageLoad() {
   data->currentStage += 1;
   if (data->clearStage < data->currentStage) data->clearStage = data->currentStage;
   stages->LoadStage(data->currentStage);
-  if (MainScene* main = RegisteredMainScene()) main->SceneInitialize();
+  if (MainScene* main = ReachMainScene(this, nullptr)) main->SceneInitialize();
 }
 
 void StageLoad::CurrentStageLoad() {
-  GameDataManager* data = GameData();
+  GameDataManager* data = ReachGameData(this, nullptr);
   StageSwitch* stages = StageSwitch::Get();
   if (!data || !stages || stages->Busy("CurrentStageLoad")) return;
   stages->UnloadStages();
   stages->LoadStage(data->currentStage);
-  if (MainScene* main = RegisteredMainScene()) main->SceneInitialize();
+  if (MainScene* main = ReachMainScene(this, nullptr)) main->SceneInitialize();
 }
 
 void StageLoad::Reflect(engine::Reflector<StageLoad>& r) {

@@ -1,11 +1,12 @@
 #include "flow/StageManager.h"
 
+#include "core/GameDataManager.h"
 #include "core/Reach.h"
 
 namespace Tarvessa_Mirelow {
 
 void StageManager::StageLoad() {
-  GameDataManager* data = GameData();
+  GameDataManager* data = ReachGameData(this, nullptr);
   if (!data) return;
   int32_t n = data->currentStage;
   if (n < 0 || size_t(n) >= stagePrefab.size() || !stagePrefab[n]) {

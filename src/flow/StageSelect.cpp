@@ -1,6 +1,6 @@
 #include "flow/StageSelect.h"
 
-#include "account/Database.h"
+#include "core/GameDataManager.h"
 #include "core/Reach.h"
 #include "flow/MainScene.h"
 #include "flow/StageSwitch.h"
@@ -13,22 +13,22 @@ void StageSelect::HideLock(int32_t position) {
 }
 
 void StageSelect::StageInitalize() {
-  GameDataManager* data = GameData();
+  GameDataManager* data = ReachGameData(this, nullptr);
   if (!data) return;
   for (int32_t i = 0; i < data->clearStage; ++i) HideLock(i);
 }
 
 void StageSelect::ClearStageOpen() {
-  GameDataManager* data = GameData();
+  GameDataManager* data = ReachGameData(this, nullptr);
   StageSwitch* stages = StageSwitch::Get();
   if (!data || !stages || !stages->TakeUnlock()) return;
   if (data->clearStage == data->currentStage) HideLock(data->currentStage);
   data->clearStage += 1;
-  if (Database* db = RegisteredDatabase()) db->DataSave();
+  SaveRecord(this);
 }
 
 void StageSelect::SceneLoad(int value) {
-  GameDataManager* data = GameData();
+  GameDataManager* data = ReachGameData(this, nullptr);
   StageSwitch* stages = StageSwitch::Get();
   if (!data || !stages || value > data->clearStage) return;
   if (value < 1) {
@@ -39,9 +39,9 @@ void StageSelect::SceneLoad(int value) {
   SceneLoadEvent.Invoke();
   stages->UnloadStages();
   data->currentStage = value;
-  if (Database* db = RegisteredDatabase()) db->DataSave();
+  SaveRecord(this);
   stages->LoadStage(value);
-  if (MainScene* main = RegisteredMainScene()) main->SceneInitialize();
+  if (MainScene* main = ReachMainScene(this, nullptr)) main->SceneInitialize();
 }
 
 void StageSelect::Reflect(engine::Reflector<StageSelect>& r) {

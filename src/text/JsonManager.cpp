@@ -1,5 +1,6 @@
 #include "text/JsonManager.h"
 
+#include "core/GameDataManager.h"
 #include "core/Reach.h"
 #include "flow/MainScene.h"
 #include "platform/store/Resources.h"
@@ -20,8 +21,8 @@ void JsonManager::LanguageSelect(const char* table) {
     return;
   }
   dataArray = std::move(parsed);
-  GameDataManager* data = GameData();
-  MainScene* main = RegisteredMainScene();
+  GameDataManager* data = ReachGameData(this, nullptr);
+  MainScene* main = ReachMainScene(this, nullptr);
   LanguageChangeHelper* helper = main ? main->GetLanguageChange() : nullptr;
   if (!helper) {
     engine::Log::Error("JsonManager: no main scene with a LanguageChangeHelper is registered; the hint is not shown");

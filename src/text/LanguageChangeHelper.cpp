@@ -1,5 +1,7 @@
 #include "text/LanguageChangeHelper.h"
 
+#include "core/MainSystem.h"
+#include "core/GameDataManager.h"
 #include "core/Reach.h"
 #include "text/JsonManager.h"
 
@@ -7,7 +9,7 @@ namespace Tarvessa_Mirelow {
 
 void LanguageChangeHelper::HintSetting() {
   MainSystem* registry = MainSystem::Instance();
-  GameDataManager* data = GameData();
+  GameDataManager* data = ReachGameData(this, nullptr);
   Tarvessa_Mirelow::JsonManager* json = registry ? registry->JsonManager() : nullptr;
   if (!data || !json) return;
   if (data->language == GameDataManager::Language::English) json->EnglishLanguageSelect();

@@ -1,5 +1,7 @@
 #include "text/LanguageSelect.h"
 
+#include "core/MainSystem.h"
+#include "core/GameDataManager.h"
 #include "core/Reach.h"
 #include "platform/services/Services.h"
 #include "platform/store/PrefsStore.h"
@@ -11,7 +13,7 @@ using Language = GameDataManager::Language;
 }
 
 void LanguageSelect::Show(bool english) {
-  GameDataManager* data = GameData();
+  GameDataManager* data = ReachGameData(this, nullptr);
   MainSystem* registry = MainSystem::Instance();
   Tarvessa_Mirelow::JsonManager* json = registry ? registry->JsonManager() : nullptr;
   if (!data) return;
@@ -21,15 +23,15 @@ void LanguageSelect::Show(bool english) {
 }
 
 void LanguageSelect::Initialize() {
-  if (GameDataManager* data = GameData()) Show(data->language != Language::Korean);
+  if (GameDataManager* data = ReachGameData(this, nullptr)) Show(data->language != Language::Korean);
 }
 
 void LanguageSelect::LanguageSetting() {
-  if (GameDataManager* data = GameData()) Show(data->language == Language::Korean);
+  if (GameDataManager* data = ReachGameData(this, nullptr)) Show(data->language == Language::Korean);
 }
 
 void LanguageSelect::Save() {
-  if (GameDataManager* data = GameData())
+  if (GameDataManager* data = ReachGameData(this, nullptr))
     engine::Services::Get().prefs().SetInt("Language", data->language == Language::English ? 1 : 0);
 }
 

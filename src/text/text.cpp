@@ -1,11 +1,12 @@
 #include "text/text.h"
 
+#include "core/GameDataManager.h"
 #include "core/Reach.h"
 
 namespace Tarvessa_Mirelow {
 
 void text::Update() {
-  GameDataManager* data = GameData();
+  GameDataManager* data = ReachGameData(this, nullptr);
   if (!data) return;
   bool korean = data->language == GameDataManager::Language::Korean;
   if (engine::GameObject* o = text1.Get()) o->SetActive(korean);

@@ -6,6 +6,8 @@
 #include "account/Database.h"
 #include "account/Login.h"
 #include "core/Reach.h"
+#include "core/MainSystem.h"
+#include "core/GameDataManager.h"
 #include "platform/services/LocalCloudStore.h"
 #include "platform/services/Services.h"
 #include "support/GameFixture.h"
@@ -24,7 +26,7 @@ class DatabaseTest : public testsupport::GameTest {
     Load(kRecord, "Lobby");
     Frames(1);
   }
-  Database* db() { return Tarvessa_Mirelow::RegisteredDatabase(); }
+  Database* db() { return Tarvessa_Mirelow::ReachDatabase(nullptr, nullptr); }
   // Signs in, loads, answers the load from the store and runs its completion.
   void SignInAndLoad(const std::string& id = "user-7") {
     SignIn(id);

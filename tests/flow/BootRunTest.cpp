@@ -8,6 +8,8 @@
 #include "account/Login.h"
 #include "app/lib/Runner.h"
 #include "core/Reach.h"
+#include "core/MainSystem.h"
+#include "core/GameDataManager.h"
 
 namespace {
 using namespace Tarvessa_Mirelow;
@@ -50,12 +52,12 @@ TEST_F(BootRunTest, TheSecondRunSeesTheFirstRunsProgress) {
   Run([&] {
     ASSERT_TRUE(Login::user.has_value());
     firstUser = Login::user->userId;
-    GameDataManager* data = GameData();
+    GameDataManager* data = ReachGameData(nullptr, nullptr);
     EXPECT_EQ(data->userId, "");  // a new player: the starting record was written
     data->currentStage = 6;
     data->clearStage = 6;
     data->hint = 1;
-    RegisteredDatabase()->DataSave();
+    ReachDatabase(nullptr, nullptr)->DataSave();
   });
   int signedIn = 0;
   for (const auto& l : log)
@@ -64,7 +66,7 @@ TEST_F(BootRunTest, TheSecondRunSeesTheFirstRunsProgress) {
   Run([&] {
     ASSERT_TRUE(Login::user.has_value());
     EXPECT_EQ(Login::user->userId, firstUser);
-    GameDataManager* data = GameData();
+    GameDataManager* data = ReachGameData(nullptr, nullptr);
     EXPECT_EQ(data->userId, firstUser);
     EXPECT_EQ(data->currentStage, 6);
     EXPECT_EQ(data->clearStage, 6);

@@ -81,7 +81,9 @@ TEST_F(LobbySceneTest, LaterRunsReadTheStoredSettings) {
 TEST_F(LobbySceneTest, MainSceneLoadLeavesOnlyTheMainScene) {
   WriteScene("MainScene", R"({"objects": [{"name": "Main"}]})");
   Initialize();
-  world.Find("Lobby")->GetComponent<Tarvessa_Mirelow::LobbyScene>()->MainSceneLoad();
+  auto* lobby = world.Find("Lobby")->GetComponent<Tarvessa_Mirelow::LobbyScene>();
+  lobby->MainSceneLoad();
+  lobby->MainSceneLoad();  // a double tap loads it once
   Frames(1);
   ASSERT_EQ(world.scenes().size(), 1u);
   EXPECT_EQ(world.scenes()[0]->name(), "MainScene");

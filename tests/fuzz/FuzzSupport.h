@@ -19,6 +19,9 @@ inline std::string_view Text(const uint8_t* data, size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
+// Whether the input holds a NUL byte (no text file of the game may).
+inline bool HasNul(const uint8_t* data, size_t size) { return Text(data, size).find('\0') != std::string_view::npos; }
+
 // Sets the process up once (types, a log kept for the target) and returns this
 // process's scratch assets folder: the fixtures' templates, clips and
 // sprites, copied under a private folder that goes away at exit.

@@ -307,7 +307,6 @@ TEST_F(AdsTest, ARewardAfterTheMainSceneIsGoneGoesIntoTheRecordAndTheNextDisplay
   Frames(1);
   // The main scene is replaced while the video plays; the record component stays.
   Load(R"({"objects": [{"name": "Record", "components": [{"type": "Database"}]}]})", "Lobby");
-  MainSystem::Instance()->DatabaseManager()->SignupDatabase(world.FindScene("Lobby")->Find("Record")->GetComponent<Database>());
   world.UnloadSceneAsync("MainScene");
   Frames(1);
   Messages();

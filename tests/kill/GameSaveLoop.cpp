@@ -28,6 +28,8 @@
 #include "account/ScrollbarMove.h"
 #include "app/lib/RegisterAll.h"
 #include "core/Reach.h"
+#include "core/MainSystem.h"
+#include "core/GameDataManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/LocalCloudStore.h"
 #include "platform/services/Services.h"
@@ -60,14 +62,14 @@ int Save(const std::string& dir, const std::string& journalPath) {
       {"name": "Slider", "components": [{"type": "ScrollbarMove", "sound": "Sound"}]}]})",
                       "Lobby", "Lobby.json", &problems);
   Login::user = engine::CloudUser{"player-1", "Kill Test"};
-  Database* db = RegisteredDatabase();
+  Database* db = ReachDatabase(nullptr, nullptr);
   ScrollbarMove* slider = world.Find("Slider")->GetComponent<ScrollbarMove>();
   db->DataLoad();
   world.Step(1.0f / 60);  // the record is in (or made, for a new player)
-  int n = GameData()->hint;
+  int n = ReachGameData(nullptr, nullptr)->hint;
   for (;;) {
     ++n;
-    GameData()->hint = n;
+    ReachGameData(nullptr, nullptr)->hint = n;
     Note(journal, "store begin " + std::to_string(n));
     db->DataSave();
     Note(journal, "store done " + std::to_string(n));

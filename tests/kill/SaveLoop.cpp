@@ -9,7 +9,7 @@
 //                                 generation, the last one finished (by this run,
 //                                 or as STATE kept it from the last check) or the
 //                                 one under way; STATE then gets what they hold
-//   save-loop start DIR           what the game does with the folder at start-up,
+//   save-loop start DIR           the game's start-up with DIR as its data folder,
 //                                 then prints the temporary files still in it
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,6 +25,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/lib/Runner.h"
+#include "platform/services/Services.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/JsonRecord.h"
 #include "platform/store/Log.h"
@@ -163,7 +165,12 @@ int Check(const std::string& dir, const std::string& journal, const std::string&
 }
 
 int Start(const std::string& dir) {
-  engine::PrefsStore prefs(dir + "/prefs.json");
+  engine::World world;
+  world.MakeCurrent();
+  app::RunOptions options;
+  options.data = dir;
+  app::InstallServices(world.services(), options);
+  world.services().prefs();
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(dir, ec))
     if (e.path().filename().string().find(".tmp-") != std::string::npos) std::printf("%s\n", e.path().c_str());

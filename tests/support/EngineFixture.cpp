@@ -18,7 +18,9 @@ EngineTest::EngineTest() {
   dataDir_ = pattern;
   engine::Services& services = world.services();
   services.SetAssetsRoot(TM_SOURCE_DIR "/tests/fixtures");
-  services.OpenSettings(services.assetsRoot(), dataDir_);
+  // The game's own settings, as the game runs with them; a test may override them in
+  // dataDir()/settings.json and open them again.
+  services.OpenSettings(TM_SOURCE_DIR "/assets", dataDir_);
   services.OpenPrefs(dataDir_ + "/prefs.json");
   Moments().clear();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A world with a log captured line by line, for engine and game tests. Its services
-// are test doubles: assets from tests/fixtures, preferences and settings in a fresh
-// data folder of its own, removed afterwards.
+// are test doubles: assets from tests/fixtures, the game's settings (assets/), and
+// preferences in a fresh data folder of its own, removed afterwards.
 #include <gtest/gtest.h>
 
 #include <string>

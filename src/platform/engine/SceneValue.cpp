@@ -12,6 +12,12 @@
 namespace engine {
 using nlohmann::json;
 
+std::string NearestPath(const SceneData& data, std::string_view path) {
+  NameSuggestion near(path);
+  for (size_t i = 0; i < data.objects.size(); ++i) near.Consider(data.PathOf(int(i)));
+  return near.Text();
+}
+
 std::string NearestType(std::string_view name, bool orGameObject) {
   NameSuggestion near(name);
   for (const TypeInfo* t : TypeRegistry::Get().All()) near.Consider(t->name);
@@ -70,12 +76,6 @@ std::string Quote(std::string_view text) {
 
 const char* Where(const CheckContext& ctx) { return ctx.data.isTemplate ? "this template" : "this scene"; }
 
-// The nearest object path of the data to `path`, as "; did you mean ..." or "".
-std::string NearestPath(const SceneData& data, std::string_view path) {
-  NameSuggestion near(path);
-  for (size_t i = 0; i < data.objects.size(); ++i) near.Consider(data.PathOf(int(i)));
-  return near.Text();
-}
 
 // The component of `o` nearest to the type name written, or "".
 std::string NearestComponent(const ObjectData& o, std::string_view type) {

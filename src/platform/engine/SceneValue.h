@@ -22,6 +22,8 @@ namespace engine {
 
 // "; did you mean \"Door\"?" for an unknown component type name (or GameObject), or "".
 std::string NearestType(std::string_view name, bool orGameObject);
+// "; did you mean \"Door/Light\"?" for an object path the data lacks, or "".
+std::string NearestPath(const SceneData& data, std::string_view path);
 
 namespace detail {
 // Shared helpers of the codecs below (SceneValue.cpp); this header sees JSON values

@@ -4,6 +4,7 @@
 
 #include "platform/engine/SceneBuilder.h"
 #include "platform/engine/SceneFiles.h"
+#include "platform/engine/SceneValue.h"
 #include "platform/engine/World.h"
 #include "platform/store/Log.h"
 
@@ -23,8 +24,10 @@ void CodecFor<Template>::Check(const json& v, CheckContext& ctx) const {
     return;
   }
   std::string problem;
-  if (!ctx.templates || !ctx.templates(name, &problem))
-    ctx.Problem(problem.empty() ? "no object or template \"" + name + "\"" : problem);
+  if (ctx.templates && ctx.templates(name, &problem)) return;
+  std::string missing = "no object or template \"" + name + "\"";
+  if (problem.empty() || problem == missing) ctx.Problem(missing + NearestPath(ctx.data, name));
+  else ctx.Problem(problem);
 }
 void CodecFor<Template>::Apply(void* f, const json& v, ApplyContext& ctx) const {
   Template& t = *static_cast<Template*>(f);
@@ -41,6 +44,17 @@ void CodecFor<Template>::Apply(void* f, const json& v, ApplyContext& ctx) const 
     t.data = ctx.templates(t.name, &problem);
     t.index = 0;
   }
+}
+
+Template FindTemplate(std::string_view name) {
+  Template t;
+  t.name = std::string(name);
+  World* world = World::Current();
+  std::string problem;
+  if (world) t.data = world->files().Template(name, &problem);
+  if (t.data) t.index = 0;
+  else Log::Error(problem.empty() ? "no template \"" + t.name + "\": no world" : problem);
+  return t;
 }
 
 GameObject* Instantiate(const Template& t, Transform* parent) {

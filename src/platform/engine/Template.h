@@ -5,11 +5,13 @@
 //
 //   engine::Template coin;                      // r.Field("coin", &Pile::coin);
 //   GameObject* c = engine::Instantiate(coin, transform());   // a copy under us
+//   engine::Instantiate(engine::FindTemplate("Coin"));        // code names the file
 //
 // A template of the same scene copies the object as the file describes it, with
 // references inside the copy going to the copy and others to the scene's objects.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneData.h"
@@ -23,6 +25,10 @@ struct Template {
   std::string name;
   explicit operator bool() const { return data != nullptr; }
 };
+
+// The template file ASSETS/templates/NAME.json of the current world, read and
+// checked once. Empty, with an error line, when it is missing or has problems.
+Template FindTemplate(std::string_view name);
 
 // A copy of `t` under `parent` (keeping the copy's placement as a world placement;
 // nullptr: a root of the parent's, the source's or the first loaded scene), woken at

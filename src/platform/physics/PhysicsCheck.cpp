@@ -73,13 +73,22 @@ void CheckOutline(const ObjectData& o, const json& node, const std::string& at, 
   out.push_back(at + "/points: " + error);
 }
 
-void CheckBindings(const json& node, const std::string& at, std::vector<std::string>& out) {
+// Every binding below `node` (`at` is its place; grown and restored on the way).
+void CheckBindings(const json& node, std::string& at, std::vector<std::string>& out) {
+  auto visit = [&](const json& child, const std::string& step) {
+    if (!child.is_array() && !child.is_object()) return;
+    size_t size = at.size();
+    at += step;
+    CheckBindings(child, at, out);
+    at.resize(size);
+  };
   if (node.is_array()) {
-    for (size_t i = 0; i < node.size(); ++i) CheckBindings(node[i], at + "/" + std::to_string(i), out);
+    for (size_t i = 0; i < node.size(); ++i) visit(node[i], PointerStep(i));
     return;
   }
   if (!node.is_object()) return;
-  if (node.value("component", "") == "Rigidbody2D" && node.value("method", "") == "SetBodyType" &&
+  auto component = node.find("component");
+  if (component != node.end() && *component == "Rigidbody2D" && node.value("method", "") == "SetBodyType" &&
       node.contains("arg") && node["arg"].is_string()) {
     auto names = EnumNames(Rigidbody2D::BodyType{});
     std::string arg = node["arg"].get<std::string>();
@@ -87,7 +96,7 @@ void CheckBindings(const json& node, const std::string& at, std::vector<std::str
       out.push_back(at + "/arg: unknown body type \"" + arg + "\" (dynamic, kinematic or static)");
     return;
   }
-  for (auto it = node.begin(); it != node.end(); ++it) CheckBindings(*it, at + "/" + it.key(), out);
+  for (auto it = node.begin(); it != node.end(); ++it) visit(*it, PointerStep(it.key()));
 }
 }  // namespace
 

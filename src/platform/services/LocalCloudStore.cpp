@@ -96,7 +96,7 @@ void LocalCloudStore::GetOrderByKeyEqualTo(const CloudRef& at, std::string key, 
     task.status = CloudReadTask::Status::Completed;
     if (const nlohmann::ordered_json* node = Walk(tree_, at.keys(), false); node && node->is_object()) {
       auto it = node->find(key);
-      if (it != node->end()) task.value[key] = *it;
+      if (it != node->end() && !it->is_null()) task.value[key] = *it;
     }
   }
   world_.Post([task = std::move(task), done = std::move(done)] {

@@ -30,6 +30,16 @@ std::string Escape(CURL* curl, const std::string& text) {
   return out;
 }
 
+// https://, or http:// to this machine (a local server, tests).
+bool EncryptedOrLocal(const std::string& url) {
+  if (url.rfind("https://", 0) == 0) return true;
+  if (url.rfind("http://", 0) != 0) return false;
+  std::string host = url.substr(7, url.find_first_of("/?#", 7) - 7);
+  if (host.rfind("[::1]", 0) == 0) return true;
+  host = host.substr(0, host.find(':'));
+  return host == "127.0.0.1" || host == "localhost";
+}
+
 void InitCurlOnce() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -43,6 +53,11 @@ NetCloudStore::NetCloudStore(World& world, NetCloudOptions options) : world_(wor
   const std::string& url = options_.databaseUrl;
   if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
     Log::Error("cloud store: the database address is not an http:// or https:// address; nothing reaches the server");
+  if (!options_.auth.empty() && !EncryptedOrLocal(url)) {
+    // The credential would cross the network in the clear: it is not sent.
+    Log::Error("cloud store: the database address is plain http:// to another machine; the credential is not sent");
+    options_.auth.clear();
+  }
   LoadOutbox();
   for (const auto& [path, pending] : outbox_) jobs_.push_back({Job::Kind::Write, path, "", {}});
   worker_ = std::thread([this] { Run(); });
@@ -229,7 +244,8 @@ void NetCloudStore::RunRead(Job& job) {
     else {
       task.status = CloudReadTask::Status::Completed;
       auto found = answer.is_object() ? answer.find(job.key) : answer.end();
-      if (answer.is_object() && found != answer.end()) task.value[job.key] = *found;
+      // A null member is the tree's way of saying there is none.
+      if (answer.is_object() && found != answer.end() && !found->is_null()) task.value[job.key] = *found;
     }
   }
   if (task.status == CloudReadTask::Status::Completed) {

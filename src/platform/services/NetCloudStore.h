@@ -12,7 +12,8 @@
 // timed-out write is retried with doubling back-off, also after a restart (the
 // outbox is sent again on construction). A read answers with the caller's own
 // pending writes laid over the server's answer. Neither the credential nor any
-// address with it appears in a log line.
+// address with it appears in a log line, and it is sent only over https:// (or
+// http:// to this machine); redirects are not followed.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>

@@ -1,5 +1,8 @@
 #include "platform/services/Services.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/engine/World.h"
 #include "platform/services/AdNetworkA.h"
 #include "platform/services/AdNetworkB.h"
@@ -14,7 +17,15 @@ namespace engine {
 Services::Services() = default;
 Services::~Services() = default;
 
-Services& Services::Get() { return World::Current()->services(); }
+Services& Services::Get() {
+  World* world = World::Current();
+  if (!world) {
+    // A programming error, not bad input: say which one rather than read through null.
+    std::fputs("engine: Services::Get() called with no current world\n", stderr);
+    std::abort();
+  }
+  return world->services();
+}
 
 PrefsStore& Services::prefs() {
   if (!prefs_) prefs_ = std::make_unique<PrefsStore>(DefaultDataDir() + "/prefs.json");

@@ -51,7 +51,8 @@ constexpr size_t kTempRandom = 6;  // mkostemp's XXXXXX
 
 // Creates the temporary file beside `target` and returns its stream; `tempPath` gets its name.
 std::FILE* OpenTemp(const fs::path& target, std::string& tempPath) {
-  std::string name = "." + target.filename().string();
+  std::string name = target.filename().string();
+  name.insert(0, 1, '.');  // not "." + name: GCC 12 warns falsely (-Wrestrict) on that at -O2
   name += kTempMark;
   name += std::to_string(getpid()) + "-" + std::string(kTempRandom, 'X');
   tempPath = (target.parent_path() / name).string();

@@ -1,6 +1,9 @@
 #include "platform/store/JsonCheck.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "platform/store/JsonRecord.h"
 
@@ -39,6 +42,54 @@ std::string ScanProblem(std::string_view text) {
   return "";
 }
 
+// The document simdjson parsed, as the reference parser builds it.
+void Convert(simdjson::dom::element e, nlohmann::json& out) {
+  using Type = simdjson::dom::element_type;
+  switch (e.type()) {
+    case Type::OBJECT: {
+      out = nlohmann::json::object();
+      auto& object = out.get_ref<nlohmann::json::object_t&>();
+      for (auto [key, value] : simdjson::dom::object(e)) Convert(value, object[std::string(key)]);  // last key wins
+      break;
+    }
+    case Type::ARRAY: {
+      out = nlohmann::json::array();
+      auto& array = out.get_ref<nlohmann::json::array_t&>();
+      simdjson::dom::array items(e);
+      array.reserve(items.size());
+      for (simdjson::dom::element value : items) Convert(value, array.emplace_back());
+      break;
+    }
+    case Type::STRING: out = std::string(std::string_view(e)); break;
+    case Type::INT64: out = int64_t(e); break;
+    case Type::UINT64: out = uint64_t(e); break;
+    case Type::DOUBLE: out = double(e); break;
+    case Type::BOOL: out = bool(e); break;
+    case Type::NULL_VALUE: out = nullptr; break;
+  }
+}
+
+// Parses with simdjson, much faster than the reference parser on scene files. False
+// on anything it refuses (a NUL byte and nesting past the limit among them); the
+// scan and the reference parser then decide, so every message stays theirs.
+bool FastParse(std::string_view text, nlohmann::json* out) {
+  // One parser per thread keeps its buffers for the next file, up to a size.
+  constexpr size_t kKeptCapacity = 1 << 20;
+  thread_local simdjson::dom::parser kept;
+  simdjson::dom::parser local;
+  simdjson::dom::parser& parser = text.size() <= kKeptCapacity ? kept : local;
+  // Nesting past the limit is refused here too, so text it accepts needs no scan.
+  if (parser.capacity() < text.size() || parser.max_depth() != size_t(kMaxJsonDepth))
+    if (parser.allocate(std::max(text.size(), parser.capacity()), kMaxJsonDepth) != simdjson::SUCCESS) return false;
+  simdjson::padded_string padded(text);
+  simdjson::dom::element root;
+  if (parser.parse(padded).get(root) != simdjson::SUCCESS) return false;
+  nlohmann::json doc;
+  Convert(root, doc);
+  *out = std::move(doc);
+  return true;
+}
+
 // The library's message without its "[json.exception...]" prefix.
 std::string ErrorText(const nlohmann::json::exception& e) {
   std::string what = e.what();
@@ -51,6 +102,7 @@ std::string ErrorText(const nlohmann::json::exception& e) {
 }  // namespace
 
 bool ParseJson(std::string_view text, nlohmann::json* out, std::string* problem) {
+  if (FastParse(text, out)) return true;
   if (std::string scan = ScanProblem(text); !scan.empty()) {
     *problem = std::move(scan);
     return false;

@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool good = engine::CheckAnimationClip("Fuzz.json", text, checked);
   auto clip = engine::AnimationClip::Parse("Fuzz", "Fuzz.json", text, read);
   if (good != (clip != nullptr)) fuzz::Fail(good ? "a clip the check passes does not read" : "a clip reads that the check refuses", good ? read : checked);
+  if (clip && fuzz::HasNul(data, size)) fuzz::Fail("a clip holding a NUL byte reads");
   if (!clip) return 0;
 
   fuzz::Put("animations/Fuzz.json", text);

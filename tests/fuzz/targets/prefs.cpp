@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (engine::ReadFile(aside[0].string()) != std::string(text)) fuzz::Fail("the moved-aside file is not the old file");
     if (log.empty()) fuzz::Fail("a file was moved aside without an error line");
   }
-  if (log.empty() && text.find('\0') != std::string_view::npos) fuzz::Fail("a prefs file holding a NUL byte loads without a word");
+  if (log.empty() && fuzz::HasNul(data, size)) fuzz::Fail("a prefs file holding a NUL byte loads without a word");
   std::string first = engine::ReadFile(file).value_or("(unreadable)");
   if (log.empty() && aside.empty() && Sections(first) != Sections(text))
     fuzz::Fail("values were lost on saving a file that loaded without a word", {first});

@@ -1,5 +1,7 @@
-// Scene files: what the lint says and what loading does must agree, and a scene
-// that loads must play a few frames without a fault.
+// Scene files: a scene the lint passes must load, and a scene that loads must play a
+// few frames without a fault. The lint may refuse more than loading does (its
+// cross-object checks); such a scene is played all the same, so what the lint
+// guards against shows as a fault.
 #include "FuzzSupport.h"
 #include "app/lib/Lint.h"
 
@@ -14,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> log = fuzz::TakeLog();
   if (!op->isDone) fuzz::Fail("the scene load did not complete on the first frame");
   if (lint.problems.empty() && op->failed) fuzz::Fail("the lint passes a scene that does not load", log);
-  if (!lint.problems.empty() && !op->failed) fuzz::Fail("a scene loads that the lint refuses", lint.problems);
+  if (fuzz::HasNul(data, size) && (lint.problems.empty() || !op->failed)) fuzz::Fail("a scene holding a NUL byte passes");
   if (!op->failed) fuzz::Play(*world, 5);
   world.reset();
   fuzz::TakeLog();

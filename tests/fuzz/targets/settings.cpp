@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   engine::Settings settings(fuzz::Scratch() + "/settings/assets", fuzz::Scratch() + "/settings/data");
   std::vector<std::string> log = fuzz::TakeLog();
-  if (log.empty() && text.find('\0') != std::string_view::npos) fuzz::Fail("a settings file holding a NUL byte loads without a word");
+  if (log.empty() && fuzz::HasNul(data, size)) fuzz::Fail("a settings file holding a NUL byte loads without a word");
   const json& values = settings.Values();
   if (!values.is_object()) fuzz::Fail("the merged settings are not an object");
   for (const auto& [key, value] : values.items()) {

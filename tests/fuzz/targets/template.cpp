@@ -1,11 +1,12 @@
-// Template files: the lint and the template reader must agree, and a template that
-// reads must copy (twice, the second under the first) and play a few frames.
+// Template files: a template the lint passes must read, and a template that reads
+// must copy (twice, the second under the first) and play a few frames. The lint may
+// refuse more than reading does (its cross-object checks); such a template is
+// copied and played all the same, so what the lint guards against shows as a fault.
 #include "FuzzSupport.h"
 #include "app/lib/Lint.h"
-#include "platform/engine/SceneBuilder.h"
 #include "platform/engine/SceneFiles.h"
-#include "platform/engine/Template.h"
 #include "platform/engine/SceneValue.h"
+#include "platform/engine/Template.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string& root = fuzz::Scratch();
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string problem;
   auto read = world->files().Template("Fuzz", &problem);
   if (lint.problems.empty() && !read) fuzz::Fail("the lint passes a template that does not read", {problem});
-  if (!lint.problems.empty() && read) fuzz::Fail("a template reads that the lint refuses", lint.problems);
+  if (fuzz::HasNul(data, size) && (lint.problems.empty() || read)) fuzz::Fail("a template holding a NUL byte passes");
   if (read) {
     world->CreateScene("Host");
     engine::Template from{read, 0, {}, "Fuzz"};

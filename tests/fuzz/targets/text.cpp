@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (lint.files != 1) fuzz::Fail("the lint did not count the one table");
   for (const std::string& p : lint.problems)
     if (p.find("text/Fuzz.json: ") == std::string::npos) fuzz::Fail("a problem line without its file", {p});
-  if (lint.problems.empty() && text.find('\0') != std::string_view::npos) fuzz::Fail("a text table holding a NUL byte passes");
+  if (lint.problems.empty() && fuzz::HasNul(data, size)) fuzz::Fail("a text table holding a NUL byte passes");
   if (std::string why = lint.problems.empty() ? Misnumbered(text) : ""; !why.empty())
     fuzz::Fail("the lint passes a table whose stages are not numbered by place", {why});
   fuzz::TakeLog();

@@ -22,6 +22,7 @@ class Gadget : public Component {
   Ref<Gadget> partner;
   SceneEvent onDone;
   TimeCurve curve;
+  Template copy;
   int pings = 0;
   int lastValue = 0;
 
@@ -39,6 +40,7 @@ class Gadget : public Component {
     r.Field("partner", &Gadget::partner);
     r.Field("onDone", &Gadget::onDone);
     r.Field("curve", &Gadget::curve);
+    r.Field("copy", &Gadget::copy);
     r.Method("Ping", &Gadget::Ping);
     r.Method("Set", &Gadget::Set);
     r.Method("SetSpeed", &Gadget::SetSpeed);
@@ -111,6 +113,8 @@ TEST_F(SceneDataTest, UnknownNamesSuggestTheNearestKnownOne) {
           {"type": "Gadget", "onDone": [{"target": "A", "component": "gameobject", "method": "SetActive"}]}]}]})",
        {"Bad.json: /objects/0/components/0/onDone/0/component: unknown type \"gameobject\"; did you mean "
         "\"GameObject\"?"}},
+      {"template or object", R"({"objects": [{"name": "Door", "components": [{"type": "Gadget", "copy": "Dor"}]}]})",
+       {"Bad.json: /objects/0/components/0/copy: no object or template \"Dor\"; did you mean \"Door\"?"}},
       {"nothing near", R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "target": "Zq"}]}]})",
        {"Bad.json: /objects/0/components/0/target: no object \"Zq\" in this scene"}},
   };

@@ -174,3 +174,18 @@ TEST_F(SceneLoadTest, AnUnchangedSceneFileIsNotReadAgain) {
   EXPECT_NE(third, fourth);
   EXPECT_EQ(problems, Lines{});
 }
+
+// Code copies a template by its file's name; a missing one is an error line and no copy.
+TEST_F(SceneLoadTest, CodeCopiesATemplateByName) {
+  Scene* scene = world.CreateScene("Host");
+  GameObject* parent = scene->CreateObject("Parent");
+  parent->transform()->SetPosition({1, 0, 0});
+  GameObject* coin = Instantiate(FindTemplate("Coin"), parent->transform());
+  ASSERT_NE(coin, nullptr);
+  EXPECT_EQ(coin->name(), "Coin");
+  EXPECT_EQ(coin->transform()->parent(), parent->transform());
+  EXPECT_EQ(scene->objectCount(), 3u) << "the parent, the coin and its child";
+  TakeLog();
+  EXPECT_EQ(Instantiate(FindTemplate("Cion")), nullptr);
+  EXPECT_EQ(TakeLog(), (Lines{"error no object or template \"Cion\"", "error cannot copy \"Cion\": no template"}));
+}

@@ -15,6 +15,7 @@
 #include "account/Database.h"
 #include "core/GameDataManager.h"
 #include "core/Reach.h"
+#include "core/MainSystem.h"
 #include "platform/services/NetCloudStore.h"
 #include "platform/services/Services.h"
 #include "platform/store/AtomicFile.h"
@@ -141,7 +142,7 @@ class NetCloudStoreTest : public testsupport::GameTest {
     world.services().cloudStore = std::make_unique<NetCloudStore>(world, o);
   }
   NetCloudStore& net() { return static_cast<NetCloudStore&>(*world.services().cloudStore); }
-  Tarvessa_Mirelow::Database* db() { return Tarvessa_Mirelow::RegisteredDatabase(); }
+  Tarvessa_Mirelow::Database* db() { return Tarvessa_Mirelow::ReachDatabase(nullptr, nullptr); }
   // Steps frames (1/60 s each) until `done` holds or `seconds` of real time pass.
   bool PumpUntil(const std::function<bool()>& done, double seconds = 5) {
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -301,6 +302,26 @@ TEST_F(NetCloudStoreTest, ASlowReadWhileThePlayerClearsAStage) {
   ASSERT_TRUE(PumpUntil([&] { return net().pendingWrites() == 0; }));
   EXPECT_EQ(State(), (std::vector<int>{4, 9, 2}));
   EXPECT_EQ(Stored(), R"({"userId":"user-7","currentStage":4,"clearStage":9,"hint":2})");
+}
+
+TEST_F(NetCloudStoreTest, TheCredentialGoesOnlyOverHttpsOrToThisMachine) {
+  world.services().cloudStore.reset();
+  NetCloudOptions o;
+  o.databaseUrl = "http://192.0.2.1:9/base";
+  o.auth = kAuth;
+  o.connectTimeoutMs = 100;
+  o.timeoutMs = 100;
+  std::vector<CloudReadTask> reads;
+  {
+    NetCloudStore store(world, o);
+    store.GetOrderByKeyEqualTo(CloudRef().Child("users"), "user-7", [&](const CloudReadTask& t) { reads.push_back(t); });
+    ASSERT_TRUE(PumpUntil([&] { return !reads.empty(); }));
+  }
+  EXPECT_EQ(reads[0].status, CloudReadTask::Status::Faulted);
+  int refused = 0;
+  for (const auto& l : log) refused += l.find("the credential is not sent") != std::string::npos;
+  EXPECT_EQ(refused, 1);
+  Install();
 }
 
 TEST_F(NetCloudStoreTest, AUserIdThatCouldChangeTheAddressNeverReachesIt) {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/SceneFiles.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/store/StoreTestSupport.h"
 #include "platform/view/Screen.h"
 #include "support/EngineFixture.h"
@@ -17,6 +18,13 @@ TEST_F(ServicesTest, TheFixtureKeepsPreferencesInItsOwnDataFolder) {
   world.services().prefs().SetInt("level", 4);
   EXPECT_EQ(world.services().prefs().File(), dataDir() + "/prefs.json");
   EXPECT_NE(store_test::ReadText(dataDir() + "/prefs.json").find("\"level\": 4"), std::string::npos);
+}
+
+TEST_F(ServicesTest, TheFixtureRunsWithTheGamesSettingsAndItsOwnOverrides) {
+  EXPECT_EQ(world.services().settings().GetString("boot.scene"), "Boot");
+  store_test::WriteText(dataDir() + "/settings.json", R"({"boot": {"scene": "Other"}})");
+  world.services().OpenSettings(TM_SOURCE_DIR "/assets", dataDir());
+  EXPECT_EQ(world.services().settings().GetString("boot.scene"), "Other");
 }
 
 // Templates read under one assets root are not served once the root has moved.

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+
 namespace engine {
 namespace {
 
@@ -41,6 +44,42 @@ TEST(JsonCheckTest, BracketsInStringsAndTheDeepestAllowedNestingParse) {
   std::string brackets = "[\"" + std::string(kMaxJsonDepth + 1, '[') + "\\\"{\", \"\\u0000\"]";
   ASSERT_TRUE(ParseJson(brackets, &doc, &problem)) << problem;
   EXPECT_EQ(doc[1].get<std::string>(), std::string(1, '\0')) << "an escaped NUL is a character, not a NUL byte";
+}
+
+// Two parsers read JSON (a fast one, and the reference one whenever the fast one
+// refuses or reads differently): every text gives exactly the reference result.
+TEST(JsonCheckTest, EveryTextReadsAsTheReferenceParserReadsIt) {
+  std::vector<std::string> texts = {
+      "-0", "[-0, -0.0, 0, -0e1, -01]", "{\"a\": -0}", "\"\\ud83d\\ude00\"", "\"\\udc00\"", "\"\\uD800 x\"",
+      "\xef\xbb\xbf{\"bom\": 1}", R"({"k": 1, "k": 2})", "18446744073709551615", "18446744073709551616",
+      "-9223372036854775808", "-9223372036854775809", "1e-400", "1e308", "1.7976931348623157e309", "[1E2, 1e+2, 2.50]",
+      "\"\\u00e9 \\/ \\b\\f\\n\\r\\t\\\"\"", "\"\xff\"", "\"\xed\xa0\x80\"", "{} x", " \t\r\n[ ]\n", "", "[1,]",
+      "1.", ".5", "01", "1e", "tru", "[true, false, null]", "{\"a\": {\"b\": [[], {}]}}", "\"\x01\"", "[\"\xc3\xa9\"]"};
+  for (const char* dir : {TM_SOURCE_DIR "/assets/scenes", TM_SOURCE_DIR "/assets/text", TM_SOURCE_DIR "/tests/fixtures/scenes",
+                          TM_SOURCE_DIR "/tests/fixtures/lint-bad/scenes"})
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 60));
+    nlohmann::json reference, doc;
+    std::string expected, problem;
+    try {
+      reference = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+      expected = e.what();
+    }
+    bool parsed = ParseJson(text, &doc, &problem);
+    EXPECT_EQ(parsed, expected.empty()) << problem;
+    if (!parsed) {
+      ASSERT_GE(expected.size(), problem.size());
+      EXPECT_EQ(expected.substr(expected.size() - problem.size()), problem);
+      continue;
+    }
+    EXPECT_EQ(doc, reference);
+    EXPECT_EQ(doc.dump(), reference.dump()) << "the same number kinds (integer, unsigned, float) and signs";
+  }
 }
 
 TEST(JsonCheckTest, ProblemLinesEscapeTheirPointers) {
