@@ -15,6 +15,8 @@ WIN = [call("Exit", "BoxUp", "Success"), call("Exit", "BoxUp", "Active")]
 
 
 SHOW_EXPLANATION = set_active("Explain/Text", True)
+# Digits drawn as world glyphs use the text font: the picture font spaces them apart.
+TEXT_FONT = "NanumGothicBold.ttf"
 
 
 def exit_obj(latched=False):
@@ -436,17 +438,20 @@ def stage4():
 
 # 15 · Make It 100 --------------------------------------------------------------------------
 def stage15():
-    def snack(name, x, g, n, extra=()):
-        return obj(name, glyph(g, (0.8, 0.8), order=5), circle(0.35), kinematic(), {"type": "Drag_ObjectMove"},
-                   match_obj(n), *extra, pos=(x, 0.2))
+    def snack(name, x, g, n, extra=(), upright=None):
+        # The donut's picture sits on a child, stood upright so that in the slot it reads as a 0.
+        art = [] if upright else [glyph(g, (0.8, 0.8), order=5)]
+        kids = [obj("Art", glyph(g, (0.8, 0.8), order=5), scale=upright)] if upright else None
+        return obj(name, *art, circle(0.35), kinematic(), {"type": "Drag_ObjectMove"},
+                   match_obj(n), *extra, pos=(x, 0.2), children=kids)
     def refuse(name):
         path = "Plate/" + name
         return slot({"Cake": 2, "Candy": 3}[name], call(path, "Drag_ObjectMove", "DragFinish"),
                     call(path, "Drag_ObjectMove", "PositionInitialize"), BUZZ, *pop("Canvas/NotNumber"))
     donut = "Plate/Donut"
     objects = backdrop([0.98, 0.93, 0.85, 1], floor=[0.7, 0.55, 0.4, 1]) + [
-        obj("Sign", sprite("roundrect", (2.6, 1.6), WHITE, order=1), pulse("Sign"), pos=(0, 1.5), children=[
-            obj("Ten", glyph("10", (1.5, 1.1), INK, order=2), pos=(-0.2, 0))]),
+        obj("Sign", sprite("roundrect", (3.2, 1.6), WHITE, order=1), pulse("Sign"), pos=(0.3, 1.5), children=[
+            obj("Ten", {**glyph("10", (1.5, 1.2), INK, order=2), "font": TEXT_FONT}, pos=(-0.3, 0))]),
         obj("Slot", box(0.9, 0.9, trigger=True),
             slot(1, call(donut, "Drag_ObjectMove", "DragFinish"), call(donut, "Drag_ObjectMove", "SetEnabled", False),
                  call(donut, "PositionEventTrigger", "Active"), call("Sign", "ScaleEventTrigger", "Active"),
@@ -454,7 +459,8 @@ def stage15():
             refuse("Cake"), refuse("Candy"), pos=(1.1, 1.5)),
         obj("Plate", sprite("circle", (3.4, 0.9), [0.95, 0.95, 0.97, 1], order=1), pos=(0, -2), children=[
             snack("Donut", -1, "🍩", 1, [{"type": "PositionEventTrigger", "targetTransform": donut,
-                                          "destinationTarget": "Slot", "animationCurve": SNAP}]),
+                                          "destinationTarget": "Slot", "animationCurve": SNAP}],
+                  upright=[0.8, 1.5, 1]),
             snack("Cake", 0, "🍰", 2), snack("Candy", 1, "🍬", 3)]),
         obj("Tada", delay(0.6, CLEAR)),
         buzz(), exit_obj(),
@@ -544,7 +550,7 @@ def stage19():
     wrong = [call("Handset", "ScaleEventTrigger", "Active"), BUZZ] + pop("Canvas/WrongNumber")
     # The note is world art: its number is a glyph sprite drawn flipped left to right.
     note = obj("Note", sprite("rect", (2.0, 1.6), [1, 0.93, 0.45, 1], order=1), pos=(-1.15, 1.77), children=[
-        obj("Number", sprite("rect", (1.7, 0.75), INK, order=2, glyph="3841", flipX=True))])
+        obj("Number", sprite("rect", (1.7, 0.75), INK, order=2, glyph="3841", font=TEXT_FONT, flipX=True))])
     mirror = obj("Mirror", rect(110, 170, 170, 190), image([0.55, 0.6, 0.65, 1], shape="circle", raycast=False),
                  children=[obj("Glass", rect(0, 0, 150, 170), image([0.85, 0.93, 0.97, 1], shape="circle",
                                                                         raycast=False)),
@@ -604,7 +610,7 @@ def stage11():
                                          call(path, "ButtonPerformance", "Active")],
                     "pointerUpEvent": [call(path + "/Hit", "Image", "SetEnabled", True),
                                        call(path, "Touch_MultiParts", "TouchExit"),
-                                       call(path, "ButtonPerformance", "ReverseActive")]},
+                                       call(path, "ButtonPerformance", "ReverseActive")] + pop("Canvas/Both")},
                    {"type": "Touch_MultiParts", "touchExitEvent": [call("Click", "AudioSource", "Play")]},
                    {"type": "ButtonPerformance", "animationCurve": ease(0.12)},
                    children=[obj("Face", rect(0, 0, 96, 96), image(color, shape="circle", raycast=False)),
@@ -612,12 +618,14 @@ def stage11():
                              obj("Hit", rect(0, 0, 96, 96), image([1, 1, 1, 0], shape="circle"))])
     objects = backdrop([0.9, 0.92, 0.96, 1]) + [
         obj("Group", {"type": "Touch_MultiMain", "touch_MultiParts": ["Canvas/ButtonA", "Canvas/ButtonB"],
-                      "oneActive": True, "completeEvent": [CLEAR]}),
+                      "oneActive": True, "completeEvent": [set_active("Canvas/Both", False), CLEAR]}),
         obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         exit_obj(),
         stage_canvas("두 버튼을 동시에 눌러 주세요.", "Press both buttons at the same time.",
                      thumb_button("ButtonA", -2, 2.6, [0.9, 0.3, 0.3, 1]),
-                     thumb_button("ButtonB", 2, -3.7, [0.3, 0.5, 0.9, 1])),
+                     thumb_button("ButtonB", 2, -3.7, [0.3, 0.5, 0.9, 1]),
+                     # Each lift says both must be down; gone once they were.
+                     popup_pair("Both", "둘 다 동시에 눌러야 해요!", "Both at the same time!", 0, -50)),
         explanation("양손 엄지로 하나씩 누르세요. 두 버튼이 동시에 눌려 있어야 해요.",
                     "Hold one button with each thumb: both have to be down together."),
     ]
