@@ -525,20 +525,25 @@ def stage18():
             shape, (size, size), color, order=4 if small else 6)
         hole_art = glyph("⭐", (0.85, 0.85), [0.2, 0.15, 0.1, 1], order=2) if shape == "star" else sprite(
             shape, (size, size), [0.25, 0.18, 0.12, 1], order=2)
+        # A block that does not fit this hole goes back to where it lay, with a buzz.
+        misfits = [slot(m, call(other, "Drag_ObjectMove", "DragFinish"),
+                        call(other, "Drag_ObjectMove", "PositionInitialize"), BUZZ, *pop("Canvas/NoFit"))
+                   for m, (_, _, other, _, _, _) in enumerate(holes, start=1) if m != n]
         objects.append(obj(hole, hole_art, box(0.3, 0.3, trigger=True),
                            {"type": "MatchEventTrigger", "matchNumber": n, "matchGroupEventTrigger": "Board",
                             "activeEvent": [call(block, "Drag_ObjectMove", "DragFinish"),
                                             call(block, "PositionEventTrigger", "Active"),
                                             call("Click", "AudioSource", "Play")]},
-                           pos=(hx, 1.8)))
+                           *misfits, pos=(hx, 1.8)))
         collider = circle(size / 2) if shape in ("circle", "star") else box(size, size)
         objects.append(obj(block, art, collider, kinematic(), {"type": "Drag_ObjectMove"}, match_obj(n),
                            {"type": "PositionEventTrigger", "targetTransform": block, "destinationTarget": hole,
                             "animationCurve": SNAP}, pos=bpos))
     objects += [
         obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
-        exit_obj(latched=True),
-        stage_canvas("모든 블록을 알맞은 구멍에 넣어 주세요.", "Put every block in its hole."),
+        buzz(), exit_obj(latched=True),
+        stage_canvas("모든 블록을 알맞은 구멍에 넣어 주세요.", "Put every block in its hole.",
+                     popup_pair("NoFit", "그 구멍에는 안 맞아요!", "It doesn't fit that hole!", 0, 40)),
         explanation("구멍은 네 개였어요. 동그란 블록이 별 밑에 숨어 있었죠.",
                     "There were four holes; the round block was hiding under the star."),
     ]
