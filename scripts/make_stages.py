@@ -709,7 +709,7 @@ def stage16():
            call("Snip", "AudioSource", "Play")]
     segments = [obj(f"Segment{i}", box(0.6, 1.3, trigger=True), {"type": "MatchEventTrigger", "matchNumber": 9,
                                                                   "activeEvent": cut},
-                    pos=(0, -2.05 + i * 1.3)) for i in range(3)]
+                    pos=(0, -1.45 + i * 1.3)) for i in range(3)]  # world y -2.05, -0.75, 0.55 under String at -0.6
     objects = backdrop([0.75, 0.88, 0.98, 1], floor=[0.5, 0.75, 0.4, 1]) + [
         obj("Bench", sprite("roundrect", (2.4, 0.35), [0.55, 0.35, 0.2, 1], order=2), pos=(0, -3.0)),
         obj("String", sprite("rect", (0.04, 4.2), [0.3, 0.3, 0.3, 1], order=1), pos=(0, -0.6), children=segments),
