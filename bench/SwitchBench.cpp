@@ -2,8 +2,9 @@
 // 500 objects, each a rect sprite and a trigger BoxCollider2D, no overlaps.
 //
 //   BM_SwitchCycles  1,000 load/unload cycles in a fresh world, timing each phase:
-//                    read (file, parse, checks), build + first frame, unload. The
-//                    counters give the 1st and the 1,000th cycle, and the resident
+//                    read (file, parse, checks; an unchanged file is read once and
+//                    kept), build + first frame, unload. The counters give the 1st
+//                    and the 1,000th cycle, the mean of all 1,000, and the resident
 //                    memory after the 10th and the 1,000th (flat when nothing leaks).
 //   BM_StageSwitch   one whole switch as the game does it: unload the old stage,
 //                    read, build and run the first frame.
@@ -26,6 +27,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float kDt = 1.0f / 60;
 constexpr int kCycles = 1000;
+constexpr const char* kMissing = "bench/data/scenes/Switch.json did not load (run scripts/make_switch.py)";
 
 double Micros(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::micro>(b - a).count(); }
 
@@ -73,7 +75,7 @@ struct Phases {
 };
 
 void BM_SwitchCycles(benchmark::State& state) {
-  Phases first, last;
+  Phases first, last, all;
   double residentAt10 = 0, residentAtEnd = 0;
   for (auto _ : state) {
     Stage stage;
@@ -81,7 +83,7 @@ void BM_SwitchCycles(benchmark::State& state) {
       std::shared_ptr<const SceneData> data;
       auto t0 = Clock::now();
       if (!stage.Read(&data)) {
-        state.SkipWithError("bench/data/scenes/Switch.json did not load (run scripts/make_switch.py)");
+        state.SkipWithError(kMissing);
         return;
       }
       auto t1 = Clock::now();
@@ -93,6 +95,7 @@ void BM_SwitchCycles(benchmark::State& state) {
       Phases p{Micros(t0, t1), Micros(t1, t2), Micros(t2, t3)};
       if (i == 1) first.Add(p);
       if (i == kCycles) last.Add(p);
+      all.Add(p);
       if (i == 10) residentAt10 = ResidentKiB();
     }
     residentAtEnd = ResidentKiB();
@@ -105,19 +108,28 @@ void BM_SwitchCycles(benchmark::State& state) {
   state.counters["read_1000th_us"] = avg(last.read);
   state.counters["build_1000th_us"] = avg(last.build);
   state.counters["unload_1000th_us"] = avg(last.unload);
+  state.counters["read_mean_us"] = avg(all.read / kCycles);
+  state.counters["build_mean_us"] = avg(all.build / kCycles);
+  state.counters["unload_mean_us"] = avg(all.unload / kCycles);
   state.counters["rss_10th_KiB"] = residentAt10;
   state.counters["rss_1000th_KiB"] = residentAtEnd;
 }
 BENCHMARK(BM_SwitchCycles)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The stage read, built and one frame run; false (the benchmark skipped) without its file.
+bool FirstLoad(benchmark::State& state, Stage& stage, std::shared_ptr<const SceneData>* data) {
+  if (!stage.Read(data)) {
+    state.SkipWithError(kMissing);
+    return false;
+  }
+  stage.BuildAndFrame(*data);
+  return true;
+}
+
 void BM_StageSwitch(benchmark::State& state) {
   Stage stage;
   std::shared_ptr<const SceneData> data;
-  if (!stage.Read(&data)) {
-    state.SkipWithError("bench/data/scenes/Switch.json did not load (run scripts/make_switch.py)");
-    return;
-  }
-  stage.BuildAndFrame(data);
+  if (!FirstLoad(state, stage, &data)) return;
   for (auto _ : state) {
     stage.Unload();
     stage.Read(&data);
@@ -130,11 +142,7 @@ BENCHMARK(BM_StageSwitch)->Unit(benchmark::kMicrosecond);
 void BM_StageFrame(benchmark::State& state) {
   Stage stage;
   std::shared_ptr<const SceneData> data;
-  if (!stage.Read(&data)) {
-    state.SkipWithError("bench/data/scenes/Switch.json did not load (run scripts/make_switch.py)");
-    return;
-  }
-  stage.BuildAndFrame(data);
+  if (!FirstLoad(state, stage, &data)) return;
   stage.world.Step(kDt);
   for (auto _ : state) stage.world.Step(kDt);
   state.counters["objects"] = double(stage.world.objectCount());

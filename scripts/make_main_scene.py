@@ -29,8 +29,22 @@ def ui(path):
     return UI + "/" + path
 
 
+def panel_on(name, on):
+    """Shows or hides a panel together with its blocker: a world collider in front of
+    every stage collider, so a stage's point-query touches (which do not see the UI)
+    cannot fire through the panel."""
+    return [set_active(ui(name), on), set_active("Blockers/" + name, on)]
+
+
 def close_all():
-    return [set_active(ui(p), False) for p in PANELS]
+    return [b for p in PANELS for b in panel_on(p, False)]
+
+
+def blockers():
+    return obj("Blockers", children=[
+        obj(p, {"type": "SpriteRenderer", "shape": "none", "sortingOrder": 1000},
+            {"type": "BoxCollider2D", "size": [5.6, 10], "isTrigger": True}, pos=(0, 0, -5), active=False)
+        for p in PANELS])
 
 
 def pill(name, ko, en, x, y, w, h, color, on_click, size=26):
@@ -52,8 +66,8 @@ def sound(name, clip):
 def top_strip():
     y = 461
     return obj("Top", rect(0, y, 540, 38), image([0.2, 0.2, 0.28, 0.9], shape="rect", raycast=False), children=[
-        pill("Select", "스테이지", "Stages", -205, 0, 110, 34, BLUE, [set_active(ui("SelectPanel"), True)], 18),
-        pill("Settings", "설정", "Settings", -100, 0, 90, 34, GREY, [set_active(ui("SettingsPanel"), True)], 18),
+        pill("Select", "스테이지", "Stages", -205, 0, 110, 34, BLUE, [*panel_on("SelectPanel", True)], 18),
+        pill("Settings", "설정", "Settings", -100, 0, 90, 34, GREY, [*panel_on("SettingsPanel", True)], 18),
         # The hint button: lit while hints are left (and blinking when the stage says so).
         obj("Hint", rect(120, 0, 110, 34), image([0, 0, 0, 0]), button(
             call(MAIN, "HintCheckHelper", "HintEffectFinish"), call(MAIN, "HintCheckHelper", "HintActive")),
@@ -94,7 +108,7 @@ def select_panel():
     grid = obj("Grid", rect(0, -30, 460, 700), children=buttons)
     p = panel("SelectPanel", "스테이지", "Stages", 860, [
         grid,
-        pill("Close", "닫기", "Close", 0, -395, 160, 48, GREY, [set_active(ui("SelectPanel"), False)]),
+        pill("Close", "닫기", "Close", 0, -395, 160, 48, GREY, [*panel_on("SelectPanel", False)]),
     ])
     p["components"].append({
         "type": "StageSelect",
@@ -107,19 +121,20 @@ def select_panel():
 def panels():
     hint = panel("HintPanel", "힌트", "Hint", 360, [
         obj("Text", rect(0, 10, 420, 170), label("", 28, INK)),
-        pill("Ok", "확인", "OK", 0, -130, 160, 56, BLUE, [set_active(ui("HintPanel"), False)]),
+        pill("Ok", "확인", "OK", 0, -130, 160, 56, BLUE, [*panel_on("HintPanel", False)]),
     ])
     no_hint = panel("NoHintPanel", "힌트가 부족해요", "Not enough hints", 380, [
         text_pair("Why", "광고를 끝까지 보면 힌트를 하나 받아요.", "Watch a video to the end for one more hint.",
                   0, 40, 420, 90, 24),
         pill("Watch", "광고 보기", "Watch a video", 0, -60, 260, 56, GREEN, [
-            set_active(ui("NoHintPanel"), False), call(MAIN, "ADManager", "AD_HintPlus")]),
-        pill("Close", "닫기", "Close", 0, -135, 160, 50, GREY, [set_active(ui("NoHintPanel"), False)]),
+            *panel_on("NoHintPanel", False), call(MAIN, "ADManager", "AD_HintPlus")]),
+        pill("Close", "닫기", "Close", 0, -135, 160, 50, GREY, [*panel_on("NoHintPanel", False)]),
     ])
     clear = panel("ClearPanel", "성공!", "Cleared!", 440, [
         obj("Stars", rect(0, 120, 300, 50), label("★ ★ ★", 40, [1, 0.75, 0.1, 1])),
         obj("Explanation", rect(0, 10, 420, 160), label("", 26, INK)),
-        pill("Next", "다음", "Next", 0, -165, 200, 60, GREEN, [call(MAIN, "StageLoad", "NextStageLoad")]),
+        pill("Next", "다음", "Next", 40, -165, 200, 60, GREEN, [call(MAIN, "StageLoad", "NextStageLoad")]),
+        pill("Stages", "목록", "List", -140, -165, 110, 60, BLUE, [*panel_on("SelectPanel", True)], 22),
     ], title_color=[0.2, 0.55, 0.3, 1])
     fail = panel("FailPanel", "실패…", "Failed…", 320, [
         text_pair("Why", "다시 해 볼까요?", "Try it again?", 0, 20, 420, 70, 28),
@@ -133,7 +148,7 @@ def panels():
                 call(ui("SettingsPanel/Card/Language"), "LanguageSelect", "Save"),
                 call(MAIN, "LanguageChangeHelper", "HintSetting")), children=[
             obj("Name", rect(0, 0, 200, 56), label("KOREAN", 26, WHITE))]),
-        pill("Close", "닫기", "Close", 0, -130, 160, 50, GREY, [set_active(ui("SettingsPanel"), False)]),
+        pill("Close", "닫기", "Close", 0, -130, 160, 50, GREY, [*panel_on("SettingsPanel", False)]),
     ])
     return [hint, no_hint, clear, fail, select_panel(), settings]
 
@@ -143,14 +158,14 @@ def build():
         "type": "MainScene",
         # A clear: the panel with the explanation, one more stage opened (and saved).
         "clearEvent": [
-            set_active(ui("FailPanel"), False),
-            set_active(ui("ClearPanel"), True),
+            *panel_on("FailPanel", False),
+            *panel_on("ClearPanel", True),
             call(ui("SelectPanel"), "StageSelect", "ClearStageOpen"),
             call("Sounds/Clear", "AudioSource", "Play"),
             call(MAIN, "HintCheckHelper", "HintEffectFinish"),
         ],
         "failEvent": [
-            set_active(ui("FailPanel"), True),
+            *panel_on("FailPanel", True),
             call("Sounds/Fail", "AudioSource", "Play"),
             call(MAIN, "ADManager", "AD_GameOver"),
         ],
@@ -170,8 +185,8 @@ def build():
         "hintOn": ui("Top/Hint/On"),
         "hintOff": ui("Top/Hint/Off"),
         "hintCount": ui("Top/Hint/Count"),
-        "hintEvent": [set_active(ui("HintPanel"), True)],
-        "failEvent": [set_active(ui("NoHintPanel"), True), call("Sounds/Buzz", "AudioSource", "Play")],
+        "hintEvent": [*panel_on("HintPanel", True)],
+        "failEvent": [*panel_on("NoHintPanel", True), call("Sounds/Buzz", "AudioSource", "Play")],
         # A paid skip opens the next stage as a clear would, then moves on to it.
         "skipEvent": [call(ui("SelectPanel"), "StageSelect", "ClearStageOpen"),
                       call(MAIN, "StageLoad", "NextStageLoad")],
@@ -188,6 +203,7 @@ def build():
             pos=(0, 0, -10)),
         obj("Record", {"type": "Database"}),
         main,
+        blockers(),
         obj("Ads", {"type": "GoogleAdBanner"}, {"type": "GoogleAdMob"}, {"type": "GoogleAdImage"}),
         obj("Sounds", children=[sound("Clear", "clear.wav"), sound("Fail", "fail.wav"),
                                 sound("Buzz", "buzz.wav")]),
@@ -196,5 +212,25 @@ def build():
     return scene(objects)
 
 
+def build_ending():
+    """The scene after the last stage: the last stage's clear switches to it (there is
+    no stage after 85 for "next" to load)."""
+    return scene([
+        obj("Main Camera", {"type": "Camera", "orthographicSize": 5, "clearColor": [0.16, 0.15, 0.3, 1]},
+            pos=(0, 0, -10)),
+        obj("Lobby", {"type": "SceneLoad", "sceneName": "Lobby"}),
+        obj("Canvas", canvas(), children=[
+            obj("Stars", rect(0, 260, 400, 80), label("★ ★ ★", 60, [1, 0.8, 0.2, 1])),
+            text_pair("Title", "85개 스테이지를 모두 깼어요!", "You cleared all 85 stages!", 0, 140, 500, 80, 36,
+                      WHITE),
+            text_pair("Thanks", "끝까지 함께해 줘서 고마워요.", "Thank you for playing to the end.", 0, 40, 500,
+                      70, 26, [0.85, 0.85, 0.95, 1]),
+            pill("Back", "로비로", "Back to the lobby", 0, -160, 300, 64, GREEN,
+                 [call("Lobby", "SceneLoad", "Active")]),
+        ]),
+    ])
+
+
 if __name__ == "__main__":
     print(write("MainScene", build(), *(sys.argv[1:2])))
+    print(write("Ending", build_ending(), *(sys.argv[1:2])))

@@ -1,5 +1,7 @@
 #pragma once
 // Helpers the curve-driven triggers share.
+#include <algorithm>
+
 #include "platform/engine/World.h"
 #include "platform/store/TimeCurve.h"
 
@@ -7,7 +9,9 @@ namespace Tarvessa_Mirelow {
 
 // The curve's value at `t`, clamped to 0..1: the fraction of the remaining way
 // an animator covers on one frame.
-float CurveFraction(const engine::TimeCurve& curve, float t);
+inline float CurveFraction(const engine::TimeCurve& curve, float t) {
+  return std::clamp(curve.Evaluate(t), 0.0f, 1.0f);
+}
 
 // The time of the curve's last key (0 for a curve without keys).
 float CurveEndTime(const engine::TimeCurve& curve);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "answers/Register.h"
+#include "app/lib/HiddenColliders.h"
 #include "app/lib/RegisterAll.h"
 #include "gadgets/CheckGadgetScene.h"
 #include "platform/engine/FieldCheck.h"
@@ -35,6 +36,7 @@ LintChecks& DefaultLintChecks() {
     c.problems.push_back(Tarvessa_Mirelow::CheckGadgetScene);
     c.problems.push_back(Tarvessa_Mirelow::CheckAnswerScene);
     c.warnings.push_back(Adapt(engine::CheckTriggerPairs));
+    c.warnings.push_back(CheckHiddenColliders);
     c.warnings.push_back(Tarvessa_Mirelow::WarnGadgetScene);
     return c;
   }();

@@ -39,9 +39,11 @@ void AddSystems(engine::World& world) {
   engine::AddPhysics(world);
   engine::AddInput(world);
   engine::AddView(world);
-  // Pointer moments on colliders find them through the physics point query.
-  world.GetSystem<engine::InputSystem>()->SetColliderPicker(
-      [&world](engine::Vec2 p) -> engine::Component* { return engine::ColliderAt(world, p); });
+  // Pointer moments on colliders find them through the physics point query, and
+  // scripted presses aim at the middle of a collider's shape.
+  auto* input = world.GetSystem<engine::InputSystem>();
+  input->SetColliderPicker([&world](engine::Vec2 p) -> engine::Component* { return engine::ColliderAt(world, p); });
+  input->SetPressPoint(engine::ColliderPressPoint);
 }
 
 }  // namespace app

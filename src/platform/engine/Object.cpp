@@ -7,11 +7,6 @@ namespace engine {
 Object::Object() : handle_(ObjectTable::Get().Add(this)) {}
 Object::~Object() { ObjectTable::Get().Remove(handle_); }
 
-ObjectTable& ObjectTable::Get() {
-  static ObjectTable table;
-  return table;
-}
-
 ObjectTable::ObjectTable() { slots_.resize(1); }
 
 Handle ObjectTable::Add(Object* object) {

@@ -37,7 +37,10 @@ class Object {
 // leave it when deleted; leaving bumps the slot's generation so stale handles fail.
 class ObjectTable {
  public:
-  static ObjectTable& Get();
+  static ObjectTable& Get() {
+    static ObjectTable table;
+    return table;
+  }
   Handle Add(Object* object);
   void Remove(Handle handle);
   // The live object behind `handle`, or nullptr when it is gone or was never there.

@@ -68,9 +68,7 @@ const Affine& Transform::World() const {
   return world_;
 }
 
-void Transform::SetPosition(Vec3 p) {
-  SetLocalPosition(parent_ ? parent_->World().Inverse().Point(p) : p);
-}
+void Transform::SetPositionUnderParent(Vec3 p) { SetLocalPosition(parent_->World().Inverse().Point(p)); }
 
 Quat Transform::rotation() const {
   Quat q = localRotation_;

@@ -47,7 +47,10 @@ class Transform : public Object {
 
   // A root's world position is its local one: no need to build the world matrix.
   Vec3 position() const { return parent_ ? World().t : localPosition_; }
-  void SetPosition(Vec3 p);
+  void SetPosition(Vec3 p) {
+    if (parent_) SetPositionUnderParent(p);
+    else SetLocalPosition(p);  // most moving things are roots
+  }
   Quat rotation() const;
   void SetRotation(Quat q);
   Vec3 eulerAngles() const { return rotation().ToEuler(); }
@@ -79,6 +82,7 @@ class Transform : public Object {
   friend class Scene;
   void Touch();
   void Detach();
+  void SetPositionUnderParent(Vec3 p);
 
   GameObject* gameObject_;
   Transform* parent_ = nullptr;

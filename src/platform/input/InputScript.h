@@ -13,8 +13,8 @@
 //   at 1.0 finger K down X Y  finger K (1..10; 1 is the primary pointer)
 //   at 1.0 finger K move X Y
 //   at 1.0 finger K up
-//   at 2.0 click PATH         press on the centre of the UI element or object at
-//                             PATH, release on the next frame
+//   at 2.0 click PATH         press on the centre of the UI element or 2D collider
+//                             of the object at PATH, release on the next frame
 //   at 3.0 drag PATH X Y S    press on PATH, move to X Y over S seconds, release
 //                             on the frame after arriving
 //   at 3.0 swipe PATH DX DY V press on PATH, move by DX DY at V units (or, with

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/InputSystem.h"
 #include "platform/store/Log.h"
 #include "platform/view/Camera.h"
 #include "platform/view/RectTransform.h"
@@ -162,8 +163,11 @@ bool InputScriptPlayer::Centre(const ScriptLine& line, Vec2* out) const {
     *out = rt->screenRect().center();
     return true;
   }
-  Vec3 p = o->transform()->position();
-  return ToPixels(line, {{p.x, p.y}, false}, out);
+  InputSystem* input = world_.GetSystem<InputSystem>();
+  Vec2 world;
+  if (input && input->PressPointOf(o, &world)) return ToPixels(line, {world, false}, out);
+  Fail(line, "nothing to press on \"" + line.path + "\": it has no enabled 2D collider and is no UI element");
+  return false;
 }
 
 void InputScriptPlayer::Fail(const ScriptLine& line, const std::string& message) const {

@@ -5,8 +5,12 @@
 // the next frame, so every press and release is seen (a click's release comes
 // one frame after its press).
 //
-// Lines that cannot run (an object path not found, world coordinates without a
-// main camera) print an error "FILE:LINE: message" and are skipped.
+// click and drag press the middle of the object's UI element, or else of its
+// enabled 2D collider (offset, scale and turn applied; InputSystem::PressPointOf).
+//
+// Lines that cannot run (an object path not found, nothing there to press, world
+// coordinates without a main camera) print an error "FILE:LINE: message" and are
+// skipped.
 #include <vector>
 
 #include "platform/engine/World.h"

@@ -13,17 +13,6 @@ namespace engine {
 namespace {
 bool ValidFinger(int f) { return f >= 1 && f <= InputState::kMaxFingers; }
 
-// The nearest object at or above `o` with an enabled Button, Slider or PointerEvents.
-GameObject* HandlerObject(GameObject* o) {
-  for (Transform* t = o ? o->transform() : nullptr; t; t = t->parent()) {
-    for (const auto& c : t->gameObject()->components())
-      if (c->isActiveAndEnabled() &&
-          (dynamic_cast<Button*>(c.get()) || dynamic_cast<Slider*>(c.get()) || dynamic_cast<PointerEvents*>(c.get())))
-        return t->gameObject();
-  }
-  return nullptr;
-}
-
 // Enabled PointerEvents at or above the hit graphic's object, innermost first.
 std::vector<Ref<PointerEvents>> HoverSet(Graphic* hit) {
   std::vector<Ref<PointerEvents>> out;
@@ -49,6 +38,16 @@ void TraceUi(const char* what, GameObject* o, int finger) {
   Trace::Line(line);
 }
 }  // namespace
+
+GameObject* HandlerObject(GameObject* o) {
+  for (Transform* t = o ? o->transform() : nullptr; t; t = t->parent()) {
+    for (const auto& c : t->gameObject()->components())
+      if (c->isActiveAndEnabled() &&
+          (dynamic_cast<Button*>(c.get()) || dynamic_cast<Slider*>(c.get()) || dynamic_cast<PointerEvents*>(c.get())))
+        return t->gameObject();
+  }
+  return nullptr;
+}
 
 void InputSystem::Latch() {
   int frame = world_.time().frameCount;

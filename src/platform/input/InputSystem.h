@@ -49,6 +49,11 @@ class InputSystem : public System {
   using Feeder = std::function<void(InputState& next, double gameTime)>;
   void SetFeeder(Feeder feeder) { feeder_ = std::move(feeder); }
   void SetColliderPicker(ColliderPicker picker) { picker_ = std::move(picker); }
+  void SetPressPoint(PressPoint pressPoint) { pressPoint_ = std::move(pressPoint); }
+  // Where a scripted press on the object's collider lands (world coordinates).
+  bool PressPointOf(GameObject* object, Vec2* worldPoint) const {
+    return pressPoint_ && pressPoint_(object, worldPoint);
+  }
 
   // This frame's state. Finger numbers run from 1 (the primary pointer) to 10.
   const InputState& current();
@@ -83,9 +88,15 @@ class InputSystem : public System {
   World& world_;
   Feeder feeder_;
   ColliderPicker picker_;
+  PressPoint pressPoint_;
   InputState next_, cur_, prev_;
   int latched_ = -1;
   std::array<Route, InputState::kMaxFingers> routes_;
 };
+
+// The nearest object at or above `o` with an enabled Button, Slider or
+// PointerEvents: where a UI press on `o` goes (nullptr: the press goes nowhere,
+// and the world below does not get it either).
+GameObject* HandlerObject(GameObject* o);
 
 }  // namespace engine

@@ -49,6 +49,24 @@ bool Collider2D::OverlapPoint(Vec2 point) const {
   return false;
 }
 
+bool Collider2D::PressPoint(Vec2* point) const {
+  if (!system_) return false;
+  system_->Sync();
+  if (fixtures_.empty()) return false;
+  b2AABB bounds = fixtures_.front()->GetAABB(0);
+  for (const b2Fixture* f : fixtures_) bounds.Combine(f->GetAABB(0));
+  b2Vec2 c = bounds.GetCenter();
+  if (!OverlapPoint({c.x, c.y})) {  // a concave outline: the first piece's own middle
+    const b2Fixture* f = fixtures_.front();
+    const b2Shape* shape = f->GetShape();
+    b2Vec2 local = shape->GetType() == b2Shape::e_polygon ? static_cast<const b2PolygonShape*>(shape)->m_centroid
+                                                         : static_cast<const b2CircleShape*>(shape)->m_p;
+    c = b2Mul(f->GetBody()->GetTransform(), local);
+  }
+  *point = {c.x, c.y};
+  return true;
+}
+
 void Collider2D::Reflect(Reflector<Collider2D>& r) {
   r.Base<Component>();
   r.Field("isTrigger", &Collider2D::isTrigger_);

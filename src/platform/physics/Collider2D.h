@@ -69,6 +69,10 @@ class Collider2D : public Component {
   Rigidbody2D* attachedRigidbody() const;
   // Whether the world point lies inside the shape (false while not simulated).
   bool OverlapPoint(Vec2 point) const;
+  // Where a press on this collider lands: the middle of its shape in the world
+  // (offset, scale and turn applied), or of its first piece when the outline's
+  // middle lies outside it. False while not simulated.
+  bool PressPoint(Vec2* point) const;
 
   // The outline as convex pieces for this world scale. False, with `error` saying
   // which field is wrong, when the data makes no shape.

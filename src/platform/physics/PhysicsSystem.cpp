@@ -849,4 +849,11 @@ std::vector<Collider2D*> CollidersAt(World& world, Vec2 point) {
   return p ? p->CollidersAt(point) : std::vector<Collider2D*>{};
 }
 
+bool ColliderPressPoint(GameObject* object, Vec2* point) {
+  for (const auto& c : object->components())
+    if (auto* collider = dynamic_cast<Collider2D*>(c.get()); collider && collider->isActiveAndEnabled())
+      if (collider->PressPoint(point)) return true;
+  return false;
+}
+
 }  // namespace engine

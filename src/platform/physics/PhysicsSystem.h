@@ -83,5 +83,7 @@ class PhysicsSystem : public System {
 PhysicsSystem* PhysicsOf(World& world);
 Collider2D* ColliderAt(World& world, Vec2 point);
 std::vector<Collider2D*> CollidersAt(World& world, Vec2 point);
+// The press point (Collider2D::PressPoint) of the object's first enabled 2D collider.
+bool ColliderPressPoint(GameObject* object, Vec2* point);
 
 }  // namespace engine

@@ -169,8 +169,8 @@ void Painter::Picture(SDL_Texture* texture, const Affine& at, engine::Color colo
   Emit(ApplyFill(outline, fill), at, color, texture, false);
 }
 
-// A fan from the region's hub, plus (for shapes) an outer ring one pixel wide
-// whose alpha falls to 0.
+// A fan over the region (from its first corner, or from the hub for a radial
+// part), plus (for shapes) an outer ring one pixel wide whose alpha falls to 0.
 void Painter::Emit(const Region& unit, const Affine& at, engine::Color color, SDL_Texture* texture, bool feather) {
   int n = int(unit.points.size());
   if (n < (unit.open ? 2 : 3)) return;
@@ -187,9 +187,10 @@ void Painter::Emit(const Region& unit, const Affine& at, engine::Color color, SD
   vertex(unit.hub, hub, c);
   for (Vec2 p : unit.points) vertex(p, at(p), c);
   int edges = unit.open ? n - 1 : n;
-  if (texture && !unit.open) {
-    // A picture's convex part fans from its first corner: a hub vertex in the
-    // middle of a texture makes SDL's software renderer map the halves unevenly.
+  if (!unit.open) {
+    // A convex region fans from its first corner. Fanned from a middle hub, SDL's
+    // software renderer maps a picture's halves unevenly and takes pairs of a
+    // turned square's triangles for upright rectangles (two squares, not one).
     for (int i = 1; i + 1 < n; ++i) indices_.insert(indices_.end(), {base + 1, base + 1 + i, base + 2 + i});
   } else {
     for (int i = 0; i < edges; ++i) indices_.insert(indices_.end(), {base, base + 1 + i, base + 1 + (i + 1) % n});

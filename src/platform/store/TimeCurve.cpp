@@ -37,24 +37,10 @@ float Segment(const CurveKey& k0, const CurveKey& k1, float t) {
   return h00 * k0.value + h10 * dt * k0.outTangent + h01 * k1.value + h11 * dt * k1.inTangent;
 }
 
-// A straight segment (both tangents along the chord, as SmoothLinearTangents
-// sets them) at a time inside it: the line itself, without the Hermite basis.
-bool OnStraightSegment(const CurveKey& a, const CurveKey& b, float t, float* value) {
-  if (!(t >= a.time && t < b.time)) return false;
-  float dt = b.time - a.time;
-  float dv = b.value - a.value;
-  float slope = dv / dt;
-  if (a.outTangent != slope || b.inTangent != slope) return false;
-  *value = a.value + dv * ((t - a.time) / dt);
-  return true;
-}
-
 }  // namespace
 
-float TimeCurve::Evaluate(float t) const {
+float TimeCurve::EvaluateKeys(float t) const {
   const size_t n = keys.size();
-  // Most curves are one straight segment: no wrapping, walking or basis for them.
-  if (float v; n == 2 && OnStraightSegment(keys[0], keys[1], t, &v)) return v;
   if (n == 0) return 0.0f;
   const CurveKey* k = keys.data();
   if (n == 1 || std::isnan(t)) return k[0].value;

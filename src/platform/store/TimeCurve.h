@@ -32,7 +32,12 @@ class TimeCurve {
   // k0 and k1 (s = (t - t0) / dt, dt = t1 - t0):
   //   v0 h00(s) + dt k0.outTangent h10(s) + v1 h01(s) + dt k1.inTangent h11(s),
   // or v0 until t1 when either of those tangents is infinite.
-  float Evaluate(float t) const;
+  float Evaluate(float t) const {
+    // Most curves are one straight segment: no wrapping, walking or basis for them.
+    float v;
+    if (keys.size() == 2 && OnStraightSegment(t, &v)) return v;
+    return EvaluateKeys(t);
+  }
 
   // The number of keys.
   int length() const { return static_cast<int>(keys.size()); }
@@ -48,6 +53,22 @@ class TimeCurve {
   // previous key, out: to the next; the end keys use their only neighbour for both),
   // so that keys given as time and value alone are joined by straight lines.
   void SmoothLinearTangents();
+
+ private:
+  // Two keys whose tangents run along the chord (as SmoothLinearTangents sets
+  // them), t inside: the line itself, which the Hermite form equals there.
+  bool OnStraightSegment(float t, float* value) const {
+    const CurveKey& a = keys[0];
+    const CurveKey& b = keys[1];
+    if (!(t >= a.time && t < b.time)) return false;
+    float dt = b.time - a.time;
+    float dv = b.value - a.value;
+    float slope = dv / dt;
+    if (a.outTangent != slope || b.inTangent != slope) return false;
+    *value = a.value + dv * ((t - a.time) / dt);
+    return true;
+  }
+  float EvaluateKeys(float t) const;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/RegisterInput.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Register.h"
 #include "platform/view/Button.h"
 #include "platform/view/RegisterView.h"
 #include "support/EngineFixture.h"
@@ -101,12 +103,20 @@ TEST(InputScriptParse, BadLinesAreNamedByFileAndLine) {
 class InputScriptPlayerTest : public testsupport::EngineTest {
  protected:
   InputScriptPlayerTest() {
+    AddPhysics(world);
     AddInput(world);
     AddView(world);
-    // World (0, 0) is pixel (270, 480); 96 pixels per unit.
+    world.GetSystem<InputSystem>()->SetPressPoint(ColliderPressPoint);
+    // World (0, 0) is pixel (270, 480); 96 pixels per unit. Shifted's collider is
+    // centred one unit left of its origin (offset -0.5, scaled 2), at world (0, -1).
     Load(R"({"objects": [
       {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5}]},
-      {"name": "Box", "position": [1, 1, 0]},
+      {"name": "Box", "position": [1, 1, 0], "components": [{"type": "BoxCollider2D", "size": [0.4, 0.4]}]},
+      {"name": "Shifted", "position": [1, -1, 0], "scale": [2, 1, 1], "components": [
+        {"type": "BoxCollider2D", "offset": [-0.5, 0], "size": [0.4, 0.4]}]},
+      {"name": "Turned", "position": [-2, 0, 0], "rotation": [0, 0, 90], "components": [
+        {"type": "CircleCollider2D", "offset": [1, 0], "radius": 0.25}]},
+      {"name": "Plain", "position": [2, 2, 0]},
       {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"name": "OK", "components": [{"type": "RectTransform", "anchoredPosition": [100, -200]},
           {"type": "Image"}, {"type": "Button"}]}]}]})");
@@ -178,12 +188,21 @@ TEST_F(InputScriptPlayerTest, SwipesHoldsAndTiltRamps) {
 TEST_F(InputScriptPlayerTest, AClickReachesTheButtonAndBadTargetsAreReported) {
   int clicks = 0;
   world.Find("Canvas/OK")->GetComponent<Button>()->onClick.AddListener([&] { ++clicks; });
-  Play("at 0.1 click Test/Canvas/OK\nat 0.3 click Nowhere\nat 0.3 touches 3\nat 0.3 tilt 0 0 -1\n");
-  Frames(4);
+  Play("at 0.1 click Test/Canvas/OK\nat 0.3 click Nowhere\nat 0.3 touches 3\nat 0.3 tilt 0 0 -1\n"
+       "at 0.4 click Plain\n");
+  Frames(5);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(world.GetSystem<InputSystem>()->touchCount(), 3);
   EXPECT_EQ(world.GetSystem<InputSystem>()->current().acceleration, (Vec3{0, 0, -1}));
-  EXPECT_EQ(TakeLog(), Lines{"error p.input:2: no active object \"Nowhere\""});
+  EXPECT_EQ(TakeLog(), (Lines{"error p.input:2: no active object \"Nowhere\"",
+                              "error p.input:5: nothing to press on \"Plain\": it has no enabled 2D collider and is no UI element"}));
+}
+
+// The offset scales and turns with the object: Turned's circle sits one unit
+// above its origin.
+TEST_F(InputScriptPlayerTest, AClickPressesTheMiddleOfTheCollider) {
+  Play("at 0.1 click Shifted\nat 0.3 click Turned\n");
+  EXPECT_EQ(Frames(3), (Lines{"down 270,384", "up 270,384", "down 78,576"}));
 }
 
 }  // namespace

@@ -123,6 +123,24 @@ TEST_F(PhysicsBodyTest, PointQueryPicksTheFrontMost) {
   EXPECT_TRUE(Object("Back")->GetComponent<Collider2D>()->OverlapPoint({1.9f, -1.9f}));
 }
 
+// Where a scripted press lands: the middle of the shape in the world, inside it
+// even when the outline's middle is not (the notch of a V).
+TEST_F(PhysicsBodyTest, PressPointIsTheMiddleOfTheShape) {
+  Load(R"({"objects": [
+    {"name": "Box", "position": [1, 1, 0], "scale": [2, 3, 1], "rotation": [0, 0, 90],
+      "components": [{"type": "BoxCollider2D", "offset": [0.5, 0.5]}]},
+    {"name": "Vee", "position": [10, 0, 0], "components": [{"type": "PolygonCollider2D",
+      "points": [[0, 0], [2, 0], [2, 2], [1, 0.2], [0, 2]]}]},
+    {"name": "Off", "components": [{"type": "BoxCollider2D", "enabled": false}]}]})");
+  Vec2 p;
+  ASSERT_TRUE(ColliderPressPoint(Object("Box"), &p));
+  EXPECT_NEAR(p.x, 1 - 1.5f, 1e-4f);  // offset scaled to (1, 1.5), turned a quarter
+  EXPECT_NEAR(p.y, 1 + 1.0f, 1e-4f);
+  ASSERT_TRUE(ColliderPressPoint(Object("Vee"), &p));
+  EXPECT_TRUE(Object("Vee")->GetComponent<Collider2D>()->OverlapPoint(p)) << p.x << "," << p.y;
+  EXPECT_FALSE(ColliderPressPoint(Object("Off"), &p));
+}
+
 TEST_F(PhysicsBodyTest, SceneDataSetsEveryField) {
   Load(R"({"objects": [{"name": "A", "components": [
     {"type": "Rigidbody2D", "bodyType": "kinematic", "mass": 3, "gravityScale": 0.5, "freezeRotation": true,

@@ -3,9 +3,11 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -59,6 +61,34 @@ TEST_F(ShotTest, PngSpriteKeepsItsPictureStraight) {
     EXPECT_TRUE(Is(At(x, 490), 255, 0, 255)) << x;
   }
   EXPECT_TRUE(Is(At(170, 480), 0, 0, 0));
+}
+
+// Squares turned by 45° at placements between pixels draw as diamonds: inside
+// near each tip is filled, the corners of the upright square around it are not.
+TEST_F(ShotTest, TurnedSquaresDrawAsDiamonds) {
+  ASSERT_TRUE(Shoot("ShotTurned"));
+  struct Diamond {
+    const char* name;
+    float x, y;  // centre in pixels
+    float r;     // centre to tip
+    Uint8 red, green;
+  } diamonds[] = {
+      // Sprites: 96 pixels a unit, world (0, 0) at pixel (270, 480); 0.9 units wide.
+      {"sprite A", 270 + 96 * 0.64f, 480 - 96 * 3.042f, 96 * 0.9f / 1.41421f, 255, 0},
+      {"sprite B", 270 - 96 * 1.874f, 480 - 96 * 0.08f, 96 * 0.9f / 1.41421f, 255, 0},
+      {"sprite C", 270 + 96 * 0.866f, 480 - 96 * 0.222f, 96 * 0.9f / 1.41421f, 255, 0},
+      {"sprite D", 270 + 96 * 0.979f, 480 + 96 * 1.188f, 96 * 0.9f / 1.41421f, 255, 0},
+      {"UI image", 270.37f, 780.61f, 120 / 1.41421f, 0, 255},
+  };
+  for (const Diamond& d : diamonds) {
+    SCOPED_TRACE(d.name);
+    auto at = [&](float dx, float dy) { return At(int(std::lround(d.x + dx * d.r)), int(std::lround(d.y + dy * d.r))); };
+    for (auto [dx, dy] : {std::pair{0.0f, 0.0f}, {0.8f, 0.0f}, {-0.8f, 0.0f}, {0.0f, 0.8f}, {0.0f, -0.8f},
+                          {0.35f, 0.35f}, {-0.35f, -0.35f}, {0.35f, -0.35f}, {-0.35f, 0.35f}})
+      EXPECT_TRUE(Is(at(dx, dy), d.red, d.green, 0)) << "inside at " << dx << "," << dy;
+    for (auto [dx, dy] : {std::pair{0.6f, 0.6f}, {-0.6f, -0.6f}, {0.6f, -0.6f}, {-0.6f, 0.6f}})
+      EXPECT_TRUE(Is(at(dx, dy), 0, 0, 255)) << "outside at " << dx << "," << dy;
+  }
 }
 
 TEST_F(ShotTest, SixteenByNineViewportOnAFourByThreeScreenHasBarsOfTheRightHeight) {
