@@ -124,10 +124,11 @@ void Database::Loaded(const std::string& userId, uint64_t savesAtStart, const en
   if (!Login::user || Login::user->userId != userId) return;  // another player signed in since
   bool first = loadedUser_ != userId;
   if (task.status != engine::CloudReadTask::Status::Completed) {
-    if (!first) return;
+    if (!first || retrying_) return;  // one retry waits at a time
     retrySeconds_ = retrySeconds_ <= 0 ? 1 : std::min(retrySeconds_ * 2, 60.0f);
     engine::Log::Error("player record: the record could not be read (" + engine::Printable(task.error) +
                        "); trying again in " + std::to_string(int(retrySeconds_)) + " s");
+    retrying_ = true;
     StartRoutine(RetryLoad(retrySeconds_));
     return;
   }
@@ -177,6 +178,7 @@ void Database::Apply(const std::string& userId, const engine::CloudReadTask& tas
 
 engine::Routine Database::RetryLoad(float seconds) {
   co_await engine::WaitSeconds{seconds};
+  retrying_ = false;
   if (Login::user && loadedUser_ != Login::user->userId) DataLoad();
 }
 

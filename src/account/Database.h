@@ -45,6 +45,7 @@ class Database : public engine::Component {
   bool holdSave_ = false;
   uint64_t saves_ = 0;       // saves sent in this run
   float retrySeconds_ = 0;   // the next wait before a failed first load is asked again
+  bool retrying_ = false;    // a retry is waiting
 };
 
 }  // namespace Tarvessa_Mirelow

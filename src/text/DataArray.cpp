@@ -1,10 +1,13 @@
 #include "text/DataArray.h"
 
+#include "platform/store/JsonCheck.h"
+
 namespace Tarvessa_Mirelow {
 
 bool DataArray::FromJsonText(std::string_view text, DataArray* out, std::string* error) {
-  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-  if (parsed.is_discarded()) return *error = "does not parse as JSON", false;
+  nlohmann::json parsed;
+  std::string why;
+  if (!engine::ParseJson(text, &parsed, &why)) return *error = "does not parse: " + why, false;
   if (!parsed.is_object()) return *error = "is not a JSON object", false;
   auto list = parsed.find("data");
   if (list == parsed.end()) return *error = "/data: missing", false;

@@ -163,15 +163,17 @@ TEST_F(DatabaseTest, AFailedFirstLoadKeepsTheSaveHeldAndIsAskedAgain) {
   SignIn();
   db()->DataLoad();
   db()->DataSave();
+  db()->DataLoad();  // the lobby asks too: two failures, one retry
   CloudReadTask faulted;
   faulted.error = "timed out";
   store->Answer(0, faulted);
+  store->Answer(1, faulted);
   Frames(1);
   EXPECT_TRUE(store->writes.empty());
   EXPECT_EQ(State(), (std::vector<int>{1, 1, 3}));
   Frames(70);  // the first retry comes after a second
-  ASSERT_EQ(store->reads.size(), 2u);
-  store->Answer(1);
+  ASSERT_EQ(store->reads.size(), 3u);
+  store->Answer(2);
   Frames(1);
   EXPECT_EQ(State(), (std::vector<int>{3, 3, 1}));
   EXPECT_EQ(store->writes.size(), 1u);

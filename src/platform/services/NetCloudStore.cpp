@@ -65,7 +65,9 @@ NetCloudStore::NetCloudStore(World& world, NetCloudOptions options) : world_(wor
 
 NetCloudStore::~NetCloudStore() {
   {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    auto grace = std::chrono::milliseconds(std::min(options_.timeoutMs, 2000L));
+    idle_.wait_for(lock, grace, [this] { return jobs_.empty() && !busy_; });
     stop_ = true;
   }
   stopping_ = true;
@@ -182,10 +184,13 @@ void NetCloudStore::Run() {
     }
     Job job = std::move(jobs_.front());
     jobs_.pop_front();
+    busy_ = true;
     lock.unlock();
     if (job.kind == Job::Kind::Write) RunWrite(job.path);
     else RunRead(job);
     lock.lock();
+    busy_ = false;
+    if (jobs_.empty()) idle_.notify_all();
   }
 }
 

@@ -43,7 +43,9 @@ struct NetCloudOptions {
 class NetCloudStore : public CloudStore {
  public:
   NetCloudStore(World& world, NetCloudOptions options);
-  // Stops the worker; a request under way is cut short. Pending writes stay in the outbox.
+  // Gives the requests asked for so far a moment to finish (up to the total time-out,
+  // at most 2 s), then stops the worker, cutting short a request still under way.
+  // Writes that did not land stay in the outbox for the next start.
   ~NetCloudStore() override;
 
   void SetRawJsonValue(const CloudRef& at, std::string json, WriteDone done = {}) override;
@@ -84,6 +86,8 @@ class NetCloudStore : public CloudStore {
   NetCloudOptions options_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
+  bool busy_ = false;  // the worker is running a job
   std::deque<Job> jobs_;
   std::map<std::string, Pending> outbox_;
   uint64_t generations_ = 0;

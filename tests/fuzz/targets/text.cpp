@@ -1,10 +1,12 @@
-// Stage text tables, as the lint checks them: any text gives problem lines or none,
-// never a fault; a table holding a NUL byte is refused, and a table that passes
-// numbers its stages by their places (entry N is stage N).
+// Stage text tables, as the lint checks them and as the game reads them: any text
+// gives problem lines or none, never a fault; a table holding a NUL byte is refused;
+// a table the lint passes numbers its stages by their places (entry N is stage N)
+// and the game reads it whole.
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
 #include "app/lib/Lint.h"
+#include "text/DataArray.h"
 
 namespace {
 // Why a table the lint passed is not numbered by place, or "".
@@ -31,6 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (lint.problems.empty() && fuzz::HasNul(data, size)) fuzz::Fail("a text table holding a NUL byte passes");
   if (std::string why = lint.problems.empty() ? Misnumbered(text) : ""; !why.empty())
     fuzz::Fail("the lint passes a table whose stages are not numbered by place", {why});
+
+  Tarvessa_Mirelow::DataArray table;
+  std::string error;
+  bool read = Tarvessa_Mirelow::DataArray::FromJsonText(text, &table, &error);
+  if (lint.problems.empty() && !read) fuzz::Fail("the game cannot read a table the lint passes", {error});
+  if (read && fuzz::HasNul(data, size)) fuzz::Fail("the game reads a table holding a NUL byte");
+  if (!read && error.empty()) fuzz::Fail("a table the game cannot read gives no reason");
   fuzz::TakeLog();
   return 0;
 }

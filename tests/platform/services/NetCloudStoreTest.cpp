@@ -7,6 +7,9 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -54,6 +57,7 @@ class FakeServer {
 
   std::atomic<Fault> fault{Fault::None};
   std::atomic<int> readDelayMs{0};
+  std::atomic<bool> failPuts{false};  // writes answer 500, reads work
   std::mutex mutex;
   std::map<std::string, std::string> records;  // user id -> stored text
   std::vector<std::string> puts;                // bodies of the writes that landed, in order
@@ -89,6 +93,7 @@ class FakeServer {
   void Put(const httplib::Request& q, httplib::Response& r) {
     Note(q);
     if (q.get_param_value("auth") != kAuth) return void(r.status = 401);
+    if (failPuts) return void(r.status = 500);
     if (Faulted(r)) return;
     std::lock_guard lock(mutex);
     records[q.matches[1]] = q.body;
@@ -275,6 +280,33 @@ TEST_F(NetCloudStoreTest, APendingWriteLandsAfterARestart) {
   server.Start(server.port());
   ASSERT_TRUE(PumpUntil([&] { return net().pendingWrites() == 0; }, 8));
   EXPECT_EQ(Stored(), R"({"userId":"user-7","currentStage":7,"clearStage":10,"hint":1})");
+}
+
+// The game itself, twice: the first process cannot write its new record and ends;
+// the next one sends it before anything else.
+TEST_F(NetCloudStoreTest, APendingWriteLandsAfterTheGameProcessRestarts) {
+  server.records.clear();
+  server.failPuts = true;
+  std::string data = dataDir + "/game";
+  std::filesystem::create_directories(data);
+  std::ofstream(data + "/settings.json") << R"({"services": {"cloudStore": "network", "network": {"databaseUrl": ")" +
+                                                server.Url() + R"(", "auth": ")" + kAuth + R"(", "retryFirstMs": 50}}})";
+  std::string play = std::string(TM_BINARY_DIR "/tarvessa-play --boot --assets " TM_SOURCE_DIR "/assets --data ") + data;
+  ASSERT_EQ(std::system((play + " --frames 120 > " + data + "/first.log 2>&1").c_str()), 0);
+  EXPECT_TRUE(server.records.empty());
+  EXPECT_NE(ReadFile(data + "/cloud-outbox.json")->find("currentStage"), std::string::npos);
+  server.failPuts = false;
+  ASSERT_EQ(std::system((play + " --frames 600 > " + data + "/second.log 2>&1").c_str()), 0);
+  EXPECT_EQ(*ReadFile(data + "/cloud-outbox.json"), "{}");
+  {
+    std::lock_guard lock(server.mutex);
+    ASSERT_EQ(server.puts.size(), 1u);  // the kept write; the second run found the record
+    EXPECT_NE(server.puts[0].find(R"("currentStage":1,"clearStage":1,"hint":3})"), std::string::npos);
+    ASSERT_EQ(server.records.size(), 1u);
+    EXPECT_EQ(server.records.begin()->second, server.puts[0]);
+  }
+  for (const char* file : {"/first.log", "/second.log"})
+    EXPECT_EQ(ReadFile(data + file)->find(kAuth), std::string::npos) << file;
 }
 
 TEST_F(NetCloudStoreTest, ReadsSeeTheirOwnUnacknowledgedWrite) {
