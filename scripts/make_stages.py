@@ -5,6 +5,7 @@ Every stage: its question as a text pair in the question band, an Exit object wi
 ClearButton (the way a stage reaches the main scene's clear), its pieces and wiring,
 and pop-ups as feedback for wrong attempts. Usage: make_stages.py [N ...]
 """
+import math
 import sys
 
 from scenekit import (INK, PULSE, SNAP, WHITE, box, button, call, canvas, circle, curve, ease, glyph, image,
@@ -473,6 +474,20 @@ def stage15():
 
 
 # 17 · Lefty Loosey -------------------------------------------------------------------------
+def rim_arrow(r):
+    """A small ↺ along the top of a lid of radius r: an arc of short strokes from the
+    right, and a head at the left end pointing on round the circle."""
+    parts = []
+    for i in range(10):
+        a = math.radians(40 + i * 10.5)
+        parts.append(obj(f"Arc{i}", sprite("rect", (0.16, 0.07), INK, order=4),
+                         pos=(r * math.cos(a), r * math.sin(a)), rot=(0, 0, math.degrees(a) + 90)))
+    a = math.radians(146)
+    parts.append(obj("ArrowHead", sprite("triangle", (0.26, 0.24), INK, order=4),
+                     pos=(r * math.cos(a), r * math.sin(a)), rot=(0, 0, math.degrees(a) + 180)))
+    return parts
+
+
 def stage17():
     objects = backdrop([0.93, 0.9, 0.85, 1]) + [
         obj("Jar", sprite("circle", (3.0, 3.0), [0.75, 0.35, 0.45, 0.9], order=1), pos=(0, 0.3)),
@@ -483,10 +498,8 @@ def stage17():
              "destination": [0, 1.5, 0], "finishEvent": [CLEAR]}, pos=(0, 0.3), children=[
                 obj("Rim", sprite("circle", (2.2, 2.2), [0.9, 0.72, 0.25, 1], order=3)),
                 obj("Jam", glyph("🍓", (0.9, 0.9), order=4)),
-                # The loosening way: an arrow along the top rim, its head pointing left.
-                obj("ArrowTail", sprite("rect", (0.55, 0.07), INK, order=4), pos=(0.12, 0.88)),
-                obj("ArrowHead", sprite("triangle", (0.26, 0.26), INK, order=4), pos=(-0.24, 0.88),
-                    rot=(0, 0, 90))]),
+                # The loosening way: an anticlockwise arrow bent along the top rim, head at the left.
+                *rim_arrow(0.88)]),
         obj("Tighten", {"type": "RotationEventTrigger", "targetTransform": "Lid", "animationCurve": ease(0.2),
                         "destination": [0, 0, -40]}),
         obj("LidPad", circle(1.3), {"type": "Drag_Direction",
@@ -628,7 +641,7 @@ def stage11():
         exit_obj(),
         stage_canvas("두 버튼을 동시에 눌러 주세요.", "Press both buttons at the same time.",
                      thumb_button("ButtonA", -2, 2.6, [0.9, 0.3, 0.3, 1]),
-                     thumb_button("ButtonB", 2, -3.7, [0.3, 0.5, 0.9, 1]),
+                     thumb_button("ButtonB", 2, -3.55, [0.3, 0.5, 0.9, 1]),
                      # Each lift says both must be down; gone once they were.
                      popup_pair("Both", "둘 다 동시에 눌러야 해요!", "Both at the same time!", 0, -50)),
         explanation("양손 엄지로 하나씩 누르세요. 두 버튼이 동시에 눌려 있어야 해요.",
