@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/StageN.json for the stages built after 20, with the same pieces
+as make_stages.py: the question in the band, an Exit with ClearButton, the explanation
+for the clear panel, and pop-ups (with a buzz) for wrong attempts.
+Usage: make_stages_more.py [N ...]
+"""
+import sys
+
+from make_stages import (BUZZ, CLEAR, backdrop, buzz, delay, exit_obj, explanation, match_obj, pulse, slot,
+                         stage_canvas, touch_point, ui_to)
+from scenekit import (INK, WHITE, box, button, call, circle, glyph, image, kinematic, obj, pop, popup_pair, rect,
+                      scene, set_active, sprite, write)
+
+
+def color_change(target, rgba):
+    r, g, b, a = rgba
+    return {"type": "ColorChangeEventTrigger", "targetImage": target, "r": r, "g": g, "b": b, "a": a}
+
+
+# 23 · Mailbox ---------------------------------------------------------------------------------
+def stage23():
+    letter = "Letter"
+    def mailbox_art():
+        return [obj("Post", sprite("rect", (0.12, 0.9), [0.4, 0.3, 0.25, 1], order=1), pos=(0, -0.65)),
+                obj("Box", sprite("roundrect", (0.9, 0.6), [0.85, 0.25, 0.25, 1], order=2)),
+                obj("Mouth", sprite("rect", (0.55, 0.08), [0.3, 0.1, 0.1, 1], order=3), pos=(0, 0.08))]
+    objects = backdrop([0.78, 0.9, 0.98, 1]) + [
+        obj("BankL", sprite("rect", (2.2, 8.3), [0.55, 0.78, 0.45, 1], order=-8), pos=(-1.7, -0.85)),
+        obj("BankR", sprite("rect", (2.2, 8.3), [0.55, 0.78, 0.45, 1], order=-8), pos=(1.7, -0.85)),
+        # The river runs the whole height, so the letter cannot be carried round it.
+        obj("River", sprite("rect", (1.2, 8.3), [0.3, 0.55, 0.9, 1], order=-7), box(1.2, 10, trigger=True),
+            slot(1, call(letter, "Drag_ObjectMove", "DragFinish"), call(letter, "Drag_ObjectMove", "PositionInitialize"),
+                 BUZZ, *pop("Canvas/Wet")), pos=(0, -0.85), children=[
+                obj(f"Wave{i}", sprite("rect", (0.5, 0.05), [0.75, 0.88, 1, 1], order=-6), pos=(x, y))
+                for i, (x, y) in enumerate([(-0.2, 3.2), (0.25, 2.0), (-0.15, 0.9), (0.2, -0.3), (-0.2, -1.4)])]),
+        obj("MyHouse", glyph("🏠", (1.3, 1.3), order=1), pos=(-1.7, 1.4)),
+        obj("GrandmaHouse", glyph("🏡", (1.3, 1.3), order=1), pos=(1.7, 1.4)),
+        obj("Grandma", glyph("👵", (0.7, 0.7), order=2), pos=(2.3, 0.6)),
+        # Your mailbox: what goes in arrives in Grandma's.
+        obj("MyMailbox", box(0.8, 0.5, trigger=True),
+            {"type": "TeleportEventTrigger", "targetTransform": "GrandmaBox/Inside",
+             "activeEvent": [call(letter, "Drag_ObjectMove", "DragFinish"),
+                             call(letter, "Drag_ObjectMove", "SetEnabled", False)],
+             "finishEvent": [call("GrandmaBox/Flag", "ScaleEventTrigger", "Active"),
+                             call("Read", "AudioSource", "Play"), call("Read", "DelayEventTrigger", "Active")]},
+            pos=(-1.8, -0.5), children=mailbox_art()),
+        obj("GrandmaBox", pos=(1.8, -0.5), children=mailbox_art() + [
+            obj("Flag", sprite("rect", (0.08, 0.5), [0.95, 0.8, 0.2, 1], order=3), pulse("GrandmaBox/Flag"),
+                pos=(0.5, 0.2)),
+            obj("Inside", pos=(0, 0.08))]),
+        obj(letter, glyph("✉️", (0.55, 0.45), order=6), box(0.5, 0.35), kinematic(), {"type": "Drag_ObjectMove"},
+            match_obj(1), {"type": "TeleportObject", "targetTransform": letter}, pos=(-1.1, -3)),
+        obj("Read", delay(1.0, CLEAR), {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
+        buzz(), exit_obj(),
+        stage_canvas("할머니께 편지를 보내 주세요.", "Send the letter to Grandma.",
+                     popup_pair("Wet", "편지가 젖겠어요!", "It'll get wet!", 0, 270, size=30)),
+        explanation("우리 집 우체통에 넣으면 강 건너 할머니 우체통까지 배달돼요.",
+                    "Post it in your mailbox: the mail carries it across the river to Grandma's box."),
+    ]
+    return scene(objects)
+
+
+# 24 · Night Vision ----------------------------------------------------------------------------
+def stage24():
+    hotspot = "Cat/Hotspot"
+    shadows = [obj(f"Shadow{i}", sprite("roundrect", size, [0.13, 0.13, 0.16, 1], order=1), box(*size),
+                   touch_point(BUZZ, *pop("Canvas/Shadow")), pos=p)
+               for i, (p, size) in enumerate([((-1.3, -0.8), (1.0, 0.7)), ((0.2, 0.9), (0.8, 1.0)),
+                                              ((1.6, 1.7), (0.9, 0.6))], start=1)]
+    gx, gy = ui_to(-1.8, 2.4)
+    objects = backdrop([0.02, 0.02, 0.03, 1]) + [
+        obj("Input", {"type": "CameraRaycast"}),
+        obj("Hook", sprite("circle", (0.12, 0.12), [0.3, 0.3, 0.32, 1], order=1), pos=(-1.8, 2.85)),
+        *shadows,
+        # The black cat: nothing to find until the goggles light up its eyes.
+        obj("Cat", glyph("🐈‍⬛", (1.1, 1.1), [0.055, 0.055, 0.075, 1], order=2), pos=(1.2, -1.6), children=[
+            obj("Eyes", active=False, children=[
+                obj("Left", sprite("circle", (0.16, 0.12), [0.75, 1, 0.3, 1], order=4), pos=(0.32, 0.24)),
+                obj("Right", sprite("circle", (0.16, 0.12), [0.75, 1, 0.3, 1], order=4), pos=(0.5, 0.24))]),
+            obj("Hotspot", circle(0.5), touch_point(call("Canvas/Goggles", "Button", "SetInteractable", False),
+                                                    set_active(hotspot, False), CLEAR), active=False)]),
+        obj("NV", {"type": "BoolEventTrigger",
+                   "activeEvent": [call("Canvas/Tint/Green", "ColorChangeEventTrigger", "ColorChange"),
+                                   set_active("Cat/Eyes", True), set_active(hotspot, True)],
+                   "finishEvent": [call("Canvas/Tint/Off", "ColorChangeEventTrigger", "ColorChange"),
+                                   set_active("Cat/Eyes", False), set_active(hotspot, False)]}),
+        buzz(), exit_obj(),
+        stage_canvas("깜깜한 방에서 검은 고양이를 찾아 주세요.", "Find the black cat in the dark room.",
+                     # The tint lies behind the goggles and never takes the pointer. Its two colours
+                     # are triggers on children: a binding reaches the first component of a type.
+                     obj("Tint", rect(0, -82, 537, 797), image([0, 0, 0, 0], shape="rect", raycast=False), children=[
+                         obj("Green", color_change("Canvas/Tint", (0, 1, 0.3, 0.35))),
+                         obj("Off", color_change("Canvas/Tint", (0, 0, 0, 0)))]),
+                     obj("Goggles", rect(gx, gy, 90, 70), image(WHITE, glyph="🥽"),
+                         button(call("NV", "BoolEventTrigger", "Input"))),
+                     popup_pair("Shadow", "그냥 그림자예요.", "Just a shadow.", 0, 150, color=WHITE)),
+        explanation("야간 투시경을 쓰면 초록빛 화면 속에서 고양이 눈이 반짝여요.",
+                    "Put on the night-vision goggles: the cat's eyes glow in the green view."),
+    ]
+    return scene(objects)
+
+
+STAGES = {23: stage23, 24: stage24}
+
+
+if __name__ == "__main__":
+    wanted = [int(a) for a in sys.argv[1:]] or sorted(STAGES)
+    for n in wanted:
+        print(write(f"Stage{n}", STAGES[n]()))
