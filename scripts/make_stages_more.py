@@ -100,7 +100,55 @@ def stage24():
     return scene(objects)
 
 
-STAGES = {23: stage23, 24: stage24}
+# 25 · Shrink ----------------------------------------------------------------------------------
+def stage25():
+    el = "Elephant"
+
+    def drink(item, scale_holder, door_on, door_off, sound):
+        path = "Table/" + item
+        return [call(path, "Drag_ObjectMove", "DragFinish"), call(path, "Drag_ObjectMove", "PositionInitialize"),
+                call(scale_holder, "ScaleInitialize", "Initialize"), set_active(door_off, False),
+                set_active(door_on, True), call(sound, "AudioSource", "Play")]
+
+    def treat(name, x, g, tag, n):
+        return obj(name, glyph(g, (0.65, 0.65), order=6), circle(0.3), kinematic(), {"type": "Drag_ObjectMove"},
+                   match_obj(n), pos=(x, 0.3), children=[obj("Tag", glyph(tag, (0.3, 0.3), order=7), pos=(0.3, 0.3))])
+
+    # Both door zones have one shape; which one is on says whether he fits, from any side.
+    def door_zone(name, active, *then):
+        return obj(name, box(0.8, 1.0, trigger=True), slot(1, *then), pos=(2, -2.2), active=active)
+
+    objects = backdrop([0.95, 0.9, 0.82, 1], floor=[0.7, 0.55, 0.4, 1]) + [
+        obj("Wall", sprite("rect", (0.9, 1.4), [0.75, 0.6, 0.5, 1], order=-8), pos=(2, -2.0)),
+        obj("Door", sprite("roundrect", (0.5, 0.7), [0.45, 0.28, 0.16, 1], order=1), pos=(2, -2.25), children=[
+            obj("Knob", sprite("circle", (0.07, 0.07), [0.95, 0.8, 0.3, 1], order=2), pos=(0.15, -0.05))]),
+        obj("Table", sprite("rect", (2.6, 0.15), [0.55, 0.36, 0.22, 1], order=1), pos=(-1.2, 1.3), children=[
+            obj("LegL", sprite("rect", (0.1, 1.0), [0.55, 0.36, 0.22, 1], order=1), pos=(-1.1, -0.55)),
+            obj("LegR", sprite("rect", (0.1, 1.0), [0.55, 0.36, 0.22, 1], order=1), pos=(1.1, -0.55)),
+            treat("Potion", -0.6, "🧪", "↘️", 2),
+            treat("Cake", 0.6, "🍰", "↗️", 3)]),
+        # Turned to face the door, so his trunk (where the treats go) is on the right.
+        obj(el, {**glyph("🐘", (1.6, 1.4), order=5), "flipX": True}, box(1.6, 1.4), kinematic(), {"type": "Drag_ObjectMove"},
+            match_obj(1), pos=(-1, -1.2), children=[
+                obj("Trunk", box(0.3, 0.6, trigger=True),
+                    slot(2, *drink("Potion", "Shrink", "DoorSmall", "DoorBig", "Gulp")),
+                    slot(3, *drink("Cake", "Grow", "DoorBig", "DoorSmall", "Gulp")), pos=(0.65, -0.15))]),
+        obj("Shrink", {"type": "ScaleInitialize", "targetScale": el, "localScaleValue": [0.3, 0.3, 1]}),
+        obj("Grow", {"type": "ScaleInitialize", "targetScale": el, "localScaleValue": [1, 1, 1]}),
+        door_zone("DoorBig", True, call(el, "Drag_ObjectMove", "DragFinish"),
+                  call(el, "Drag_ObjectMove", "PositionInitialize"), BUZZ, *pop("Canvas/TooBig")),
+        door_zone("DoorSmall", False, call(el, "Drag_ObjectMove", "DragFinish"), set_active(el, False), CLEAR),
+        obj("Gulp", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
+        buzz(), exit_obj(),
+        stage_canvas("코끼리를 작은 문으로 들여보내 주세요.", "Get the elephant through the little door.",
+                     popup_pair("TooBig", "너무 커요!", "Too big!", 0, 60, size=30)),
+        explanation("코끼리에게 작아지는 물약을 먹이면 문을 통과할 수 있어요.",
+                    "Give the elephant the shrinking potion; then it fits through the door."),
+    ]
+    return scene(objects)
+
+
+STAGES = {23: stage23, 24: stage24, 25: stage25}
 
 
 if __name__ == "__main__":
