@@ -8,13 +8,49 @@ import sys
 
 from make_stages import (BUZZ, CLEAR, backdrop, buzz, delay, exit_obj, explanation, match_obj, pulse, slot,
                          stage_canvas, touch_point, ui_to)
-from scenekit import (INK, WHITE, box, button, call, circle, glyph, image, kinematic, obj, pop, popup_pair, rect,
+from scenekit import (INK, SNAP, WHITE, box, button, call, circle, ease, glyph, image, kinematic, obj, pop, popup_pair, rect,
                       scene, set_active, sprite, write)
 
 
 def color_change(target, rgba):
     r, g, b, a = rgba
     return {"type": "ColorChangeEventTrigger", "targetImage": target, "r": r, "g": g, "b": b, "a": a}
+
+
+# 22 · Seesaw ----------------------------------------------------------------------------------
+def stage22():
+    # Seesaw is the point of the plank that will rest on the moved pivot; the plank
+    # leans +12° about it (elephant's end down) and turns -20° about it when lifted.
+    ex, ey = ui_to(-2.15, -0.8)
+    mx, my = ui_to(2.06, -0.27)
+    objects = backdrop([0.8, 0.92, 0.98, 1]) + [
+        obj("Ground", sprite("rect", (5.6, 3.2), [0.5, 0.75, 0.42, 1], order=-8), pos=(0, -3.45)),
+        obj("Seesaw", {"type": "RotationEventTrigger", "targetTransform": "Seesaw", "destination": [0, 0, -20],
+                       "animationCurve": ease(0.6)}, pos=(-1.6, -1.35), rot=(0, 0, 12), children=[
+            obj("Plank", sprite("roundrect", (5.0, 0.2), [0.6, 0.4, 0.22, 1], order=2, corner=0.4),
+                pos=(1.6, 0), children=[
+                    obj("Elephant", glyph("🐘", (1.2, 1.1), order=3), pos=(-2.0, 0.6)),
+                    obj("Mouse", glyph("🐭", (0.5, 0.5), order=3), pos=(2.2, 0.33))])]),
+        obj("Pivot", sprite("triangle", (0.6, 0.5), [0.45, 0.45, 0.5, 1], order=4), box(0.6, 0.5), kinematic(),
+            {"type": "Drag_ObjectMove"}, {"type": "HoldPosition", "y_Hold": True}, match_obj(1),
+            {"type": "PositionEventTrigger", "targetTransform": "Pivot", "destinationTarget": "NearZone",
+             "animationCurve": SNAP}, pos=(0, -1.6)),
+        # Next to the elephant, under the plank's resting point: the pivot locks there.
+        obj("NearZone", box(0.6, 0.6, trigger=True),
+            slot(1, call("Pivot", "Drag_ObjectMove", "DragFinish"), call("Pivot", "Drag_ObjectMove", "SetEnabled", False),
+                 call("Pivot", "PositionEventTrigger", "Active"), call("Seesaw", "RotationEventTrigger", "Active"),
+                 call("Lift", "AudioSource", "Play"), call("Lift", "DelayEventTrigger", "Active")), pos=(-1.6, -1.6)),
+        obj("Lift", delay(1.0, CLEAR), {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
+        buzz(), exit_obj(),
+        stage_canvas("생쥐로 코끼리를 들어 올려 주세요.", "Lift the elephant using the mouse.",
+                     obj("ElephantBtn", rect(ex, ey, 96, 86), image([1, 1, 1, 0]), button(BUZZ, *pop("Canvas/Heavy"))),
+                     obj("MouseBtn", rect(mx, my, 58, 58), image([1, 1, 1, 0]), button(BUZZ, *pop("Canvas/Light"))),
+                     popup_pair("Heavy", "너무 무거워요!", "Too heavy!", 0, 150, size=30),
+                     popup_pair("Light", "너무 가벼워요!", "Too light!", 0, 150, size=30)),
+        explanation("받침대를 코끼리 쪽으로 옮기면 긴 쪽에 앉은 생쥐도 코끼리를 들 수 있어요.",
+                    "Move the pivot next to the elephant: on the long side, even a mouse can lift it."),
+    ]
+    return scene(objects)
 
 
 # 23 · Mailbox ---------------------------------------------------------------------------------
@@ -148,7 +184,7 @@ def stage25():
     return scene(objects)
 
 
-STAGES = {23: stage23, 24: stage24, 25: stage25}
+STAGES = {22: stage22, 23: stage23, 24: stage24, 25: stage25}
 
 
 if __name__ == "__main__":
