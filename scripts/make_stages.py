@@ -38,8 +38,17 @@ def question(ko, en):
     return text_pair("Question", ko, en, 0, 380, 500, 110, 30)
 
 
-def stage_canvas(ko, en, *children):
-    return obj("Canvas", canvas(), children=[question(ko, en)] + list(children))
+def stage_canvas(ko, en, *children, rich=None):
+    """The stage's canvas with its question; `rich` (KO parts, EN parts) lays the
+    question out from pieces of different sizes: (text, size, x, width, alignment)."""
+    q = question(ko, en)
+    if rich:
+        for lang, parts in zip(("KO", "EN"), rich):
+            node = next(c for c in q["children"] if c["name"] == lang)
+            node["components"] = [rect(0, 0, 500, 110)]
+            node["children"] = [obj(f"Part{i}", rect(x, 0, w, 110), label(t, size, INK, align))
+                                for i, (t, size, x, w, align) in enumerate(parts)]
+    return obj("Canvas", canvas(), children=[q] + list(children))
 
 
 def backdrop(color, floor=None):
@@ -153,7 +162,12 @@ def stage3():
                      num("Num5", "5", 90, 1.4, 1.2, (90, 110), wrong),
                      num("Num2", "2", 320, 0, -1.4, (220, 300),
                          [call("Canvas/Num2", "Button", "SetInteractable", False), CLEAR]),
-                     popup_pair("NotIt", "그게 제일 커 보이나요?", "Is that the biggest one you see?", 0, 240)),
+                     popup_pair("NotIt", "그게 제일 커 보이나요?", "Is that the biggest one you see?", 0, 240),
+                     rich=(
+            [("가장", 30, -150, 80, "middleRight"), ("큰", 64, -75, 70, "middleCenter"),
+             ("숫자를 눌러 주세요.", 30, 95, 270, "middleLeft")],
+            [("Tap the", 30, -190, 120, "middleRight"), ("BIGGEST", 48, -2, 256, "middleCenter"),
+             ("number.", 30, 170, 120, "middleLeft")])),
         explanation("값이 제일 높은 숫자가 아니라 제일 '큰' 숫자를 물었어요. 가장 크게 쓰인 건 2예요.",
                     "It asked for the biggest number, not the highest. The 2 is drawn the biggest."),
     ]
@@ -798,9 +812,347 @@ def stage8():
     return scene(objects)
 
 
+# 22 · Seesaw -------------------------------------------------------------------------------------
+def stage22():
+    objects = backdrop([0.85, 0.93, 0.98, 1]) + [
+        obj("Ground", sprite("rect", (5.6, 3.2), [0.55, 0.75, 0.45, 1], order=1), pos=(0, -3.45)),
+        # The point of the plank that will rest on the moved pivot; the lift turns about it.
+        obj("Seesaw", {"type": "RotationEventTrigger", "targetTransform": "Seesaw", "animationCurve": ease(0.6),
+                       "destination": [0, 0, -20]}, pos=(-1.6, -1.35), rot=(0, 0, 12), children=[
+            obj("Plank", sprite("rect", (5, 0.2), [0.6, 0.4, 0.25, 1], order=3), pos=(1.6, 0), children=[
+                obj("Elephant", glyph("🐘", (1.3, 1.3), order=4), pos=(-2.0, 0.6)),
+                obj("Mouse", glyph("🐭", (0.55, 0.55), order=4), pos=(2.2, 0.35))])]),
+        obj("Pivot", sprite("triangle", (0.6, 0.7), [0.45, 0.45, 0.5, 1], order=2), box(0.6, 0.5), kinematic(),
+            {"type": "Drag_ObjectMove"}, {"type": "HoldPosition", "y_Hold": True}, match_obj(1),
+            {"type": "PositionEventTrigger", "targetTransform": "Pivot", "destinationTarget": "NearZone",
+             "animationCurve": SNAP}, pos=(0, -1.6)),
+        obj("NearZone", box(0.6, 0.6, trigger=True),
+            slot(1, call("Pivot", "Drag_ObjectMove", "DragFinish"), call("Pivot", "Drag_ObjectMove", "SetEnabled", False),
+                 call("Pivot", "PositionEventTrigger", "Active"), call("Seesaw", "RotationEventTrigger", "Active"),
+                 call("Lift", "DelayEventTrigger", "Active")), pos=(-1.6, -1.6)),
+        obj("Lift", delay(1.0, CLEAR)),
+        buzz(), exit_obj(),
+        stage_canvas("생쥐로 코끼리를 들어 올려 주세요.", "Lift the elephant using the mouse.",
+                     obj("ElephantBtn", rect(-2.35 * 96, -0.95 * 96, 110, 110), image([1, 1, 1, 0]),
+                         button(BUZZ, *pop("Canvas/Heavy"))),
+                     obj("MouseBtn", rect(2.2 * 96, -0.05 * 96, 70, 70), image([1, 1, 1, 0]),
+                         button(BUZZ, *pop("Canvas/Light"))),
+                     popup_pair("Heavy", "너무 무거워요!", "Too heavy!", 0, 240),
+                     popup_pair("Light", "너무 가벼워요!", "Too light!", 0, 240)),
+        explanation("받침대를 코끼리 쪽으로 옮기면 긴 쪽에 앉은 생쥐도 코끼리를 들 수 있어요.",
+                    "Move the pivot next to the elephant: on the long side, even a mouse can lift it."),
+    ]
+    return scene(objects)
+
+
+# 23 · Mailbox ------------------------------------------------------------------------------------
+def stage23():
+    letter = "Letter"
+    def house(name, x, g):
+        return obj(name, glyph(g, (1.3, 1.3), order=2), pos=(x, 1.0))
+    def mailbox(name, x, *extra, children=None):
+        return obj(name, sprite("roundrect", (0.7, 0.6), [0.85, 0.25, 0.25, 1], order=2), *extra, pos=(x, -0.5),
+                   children=[obj("Post", sprite("rect", (0.1, 0.9), [0.4, 0.3, 0.2, 1], order=1), pos=(0, -0.7)),
+                             obj("Slit", sprite("rect", (0.4, 0.05), INK, order=3), pos=(0, 0.1))] + (children or []))
+    objects = backdrop([0.8, 0.92, 0.75, 1]) + [
+        obj("RiverArt", sprite("rect", (1.2, 8.3), [0.35, 0.6, 0.9, 1], order=-5), pos=(0, -0.85)),
+        house("MyHouse", -1.8, "🏠"), house("GrandmaHouse", 1.8, "🏡"),
+        obj("Grandma", glyph("👵", (0.7, 0.7), order=3), pos=(1.2, 0.2)),
+        mailbox("MyMailbox", -1.8, box(0.8, 0.5, trigger=True),
+                {"type": "TeleportEventTrigger", "targetTransform": "GrandmaBox/Inside",
+                 "activeEvent": [call(letter, "Drag_ObjectMove", "DragFinish"),
+                                 call(letter, "Drag_ObjectMove", "SetEnabled", False)],
+                 "finishEvent": [call("GrandmaBox/Flag", "ScaleEventTrigger", "Active"),
+                                 call("Read", "DelayEventTrigger", "Active"), call("Ding", "AudioSource", "Play")]}),
+        mailbox("GrandmaBox", 1.8, children=[
+            obj("Flag", sprite("rect", (0.08, 0.4), [0.95, 0.8, 0.2, 1], order=3), pulse("GrandmaBox/Flag"),
+                pos=(0.4, 0.2)),
+            obj("Inside", pos=(0, 0.1))]),
+        obj("River", box(1.2, 10, trigger=True),
+            slot(1, call(letter, "Drag_ObjectMove", "DragFinish"), call(letter, "Drag_ObjectMove", "PositionInitialize"),
+                 BUZZ, *pop("Canvas/Wet")), pos=(0, 0)),
+        obj(letter, glyph("✉️", (0.6, 0.45), order=6), box(0.5, 0.35), kinematic(), {"type": "Drag_ObjectMove"},
+            match_obj(1), {"type": "TeleportObject", "targetTransform": letter}, pos=(-1.1, -3)),
+        obj("Read", delay(1.0, CLEAR)),
+        obj("Ding", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
+        buzz(), exit_obj(),
+        stage_canvas("할머니께 편지를 보내 주세요.", "Send the letter to Grandma.",
+                     popup_pair("Wet", "편지가 젖겠어요!", "It'll get wet!", 0, 240)),
+        explanation("우리 집 우체통에 넣으면 강 건너 할머니 우체통까지 배달돼요.",
+                    "Post it in your mailbox: the mail carries it across the river to Grandma's box."),
+    ]
+    return scene(objects)
+
+
+# 24 · Night Vision --------------------------------------------------------------------------------
+def stage24():
+    tint = "Canvas/Tint"
+    shadows = [obj(f"Shadow{i + 1}", sprite("circle", (0.9, 0.6), [0.1, 0.1, 0.12, 1], order=1), circle(0.4),
+                   touch_point(BUZZ, *pop("Canvas/Shadow")), pos=p)
+               for i, p in enumerate([(-1.3, -0.8), (0.2, 0.9), (1.6, 1.7)])]
+    objects = [
+        obj("Room", sprite("rect", (5.6, 8.3), [0.05, 0.05, 0.07, 1], order=-10), pos=(0, -0.85)),
+        obj("Input", {"type": "CameraRaycast"}),
+        obj("Hook", sprite("circle", (0.15, 0.15), [0.3, 0.3, 0.3, 1], order=1), pos=(-1.8, 2.85)),
+        *shadows,
+        obj("Cat", sprite("circle", (1.0, 0.8), [0.06, 0.06, 0.08, 1], order=2), pos=(1.2, -1.6), children=[
+            obj("Eyes", children=[
+                obj("L", sprite("circle", (0.16, 0.16), [0.8, 1, 0.3, 1], order=3), pos=(-0.18, 0.1)),
+                obj("R", sprite("circle", (0.16, 0.16), [0.8, 1, 0.3, 1], order=3), pos=(0.18, 0.1))],
+                active=False),
+            obj("Hotspot", circle(0.5), touch_point(call("Canvas/Goggles", "Button", "SetInteractable", False),
+                                                    set_active("Cat/Hotspot", False), CLEAR), active=False)]),
+        obj("NV", {"type": "BoolEventTrigger",
+                   "activeEvent": [call(tint, "ColorChangeEventTrigger", "ColorChange"),
+                                   set_active("Cat/Eyes", True), set_active("Cat/Hotspot", True)],
+                   "finishEvent": [call(tint + "/Off", "ColorChangeEventTrigger", "ColorChange"),
+                                   set_active("Cat/Eyes", False), set_active("Cat/Hotspot", False)]}),
+        buzz(), exit_obj(),
+        stage_canvas("깜깜한 방에서 검은 고양이를 찾아 주세요.", "Find the black cat in the dark room.",
+                     # The tint lies behind the goggles and takes no presses.
+                     obj("Tint", rect(0, -80, 540, 800), image([0, 0, 0, 0], shape="rect", raycast=False),
+                         {"type": "ColorChangeEventTrigger", "targetImage": tint, "r": 0, "g": 1, "b": 0.3, "a": 0.35},
+                         children=[obj("Off", {"type": "ColorChangeEventTrigger", "targetImage": tint,
+                                               "r": 0, "g": 0, "b": 0, "a": 0})]),
+                     obj("Goggles", rect(-1.8 * 96, 2.4 * 96, 110, 70), image([1, 1, 1, 0]),
+                         button(call("NV", "BoolEventTrigger", "Input")), children=[
+                             obj("Art", rect(0, 0, 100, 60), image(WHITE, raycast=False, glyph="🥽"))]),
+                     popup_pair("Shadow", "그냥 그림자예요.", "Just a shadow.", 0, 240, color=[0.9, 0.9, 0.95, 1])),
+        explanation("야간 투시경을 쓰면 초록빛 화면 속에서 고양이 눈이 반짝여요.",
+                    "Put on the night-vision goggles: the cat's eyes glow in the green view."),
+    ]
+    return scene(objects)
+
+
+# 25 · Shrink ---------------------------------------------------------------------------------------
+def stage25():
+    ele = "Elephant"
+    def snack(name, x, g, n):
+        return obj(name, glyph(g, (0.6, 0.6), order=5), box(0.5, 0.5), kinematic(), {"type": "Drag_ObjectMove"},
+                   match_obj(n), pos=(x, 0.3))
+    objects = backdrop([0.95, 0.9, 0.82, 1], floor=[0.6, 0.5, 0.4, 1]) + [
+        obj("Table", sprite("rect", (2.4, 0.15), [0.5, 0.35, 0.2, 1], order=1), pos=(-1.2, 1.3), children=[
+            obj("Leg", sprite("rect", (0.12, 1.0), [0.5, 0.35, 0.2, 1], order=1), pos=(0, -0.5)),
+            snack("Potion", -0.6, "🧪", 2), snack("Cake", 0.6, "🎂", 3)]),
+        obj("Wall", sprite("rect", (0.9, 4.2), [0.75, 0.6, 0.5, 1], order=1), pos=(2.3, -0.8)),
+        obj("Opening", sprite("roundrect", (0.5, 0.7), [0.2, 0.12, 0.08, 1], order=2), pos=(2, -2.2)),
+        obj("DoorBig", box(0.8, 1.0, trigger=True),
+            slot(1, call(ele, "Drag_ObjectMove", "DragFinish"), call(ele, "Drag_ObjectMove", "PositionInitialize"),
+                 BUZZ, *pop("Canvas/TooBig")), pos=(2, -2.2)),
+        obj("DoorSmall", box(0.8, 1.0, trigger=True),
+            slot(1, call(ele, "Drag_ObjectMove", "DragFinish"), set_active(ele, False), CLEAR), pos=(2, -2.2),
+            active=False),
+        obj(ele, glyph("🐘", (1.6, 1.4), order=4), box(1.6, 1.4), kinematic(), {"type": "Drag_ObjectMove"},
+            match_obj(1), pos=(-1, -1.2), children=[
+                obj("Trunk", box(0.3, 0.6, trigger=True),
+                    slot(2, call("Table/Potion", "Drag_ObjectMove", "DragFinish"),
+                         call("Table/Potion", "Drag_ObjectMove", "PositionInitialize"),
+                         call("Small", "ScaleInitialize", "Initialize"),
+                         set_active("DoorBig", False), set_active("DoorSmall", True)),
+                    slot(3, call("Table/Cake", "Drag_ObjectMove", "DragFinish"),
+                         call("Table/Cake", "Drag_ObjectMove", "PositionInitialize"),
+                         call("Big", "ScaleInitialize", "Initialize"),
+                         set_active("DoorSmall", False), set_active("DoorBig", True)), pos=(0.95, -0.2))]),
+        obj("Small", {"type": "ScaleInitialize", "targetScale": ele, "localScaleValue": [0.3, 0.3, 1]}),
+        obj("Big", {"type": "ScaleInitialize", "targetScale": ele, "localScaleValue": [1, 1, 1]}),
+        buzz(), exit_obj(),
+        stage_canvas("코끼리를 작은 문으로 들여보내 주세요.", "Get the elephant through the little door.",
+                     popup_pair("TooBig", "너무 커요!", "Too big!", 0, 240)),
+        explanation("코끼리에게 작아지는 물약을 먹이면 문을 통과할 수 있어요.",
+                    "Give the elephant the shrinking potion; then it fits through the door."),
+    ]
+    return scene(objects)
+
+
+# 26 · Cheer Him Up ----------------------------------------------------------------------------------
+def stage26():
+    skin = [1, 0.82, 0.35, 1]
+    dark = [0.25, 0.18, 0.12, 1]
+    # Eyes above a frown, dimples below it: turned round, the frown is a grin under the dimples' eyes.
+    face = obj("Face", sprite("circle", (3.8, 3.8), skin, order=1), pos=(0, 0.2), children=[
+        obj("EyeL", sprite("circle", (0.42, 0.42), dark, order=2), pos=(-0.65, 0.75)),
+        obj("EyeR", sprite("circle", (0.42, 0.42), dark, order=2), pos=(0.65, 0.75)),
+        obj("Mouth", sprite("circle", (1.7, 1.7), dark, order=2), pos=(0, -0.55)),
+        obj("MouthInside", sprite("circle", (1.35, 1.35), skin, order=3), pos=(0, -0.6)),
+        obj("MouthCut", sprite("rect", (1.9, 1.0), skin, order=4), pos=(0, -1.05)),
+        obj("DimpleL", sprite("circle", (0.42, 0.42), dark, order=5), pos=(-0.65, -1.25)),
+        obj("DimpleR", sprite("circle", (0.42, 0.42), dark, order=5), pos=(0.65, -1.25))])
+    objects = backdrop([0.8, 0.85, 0.95, 1]) + [
+        obj("Root", {"type": "Gyro_Acceleration"}),
+        face,
+        obj("Smile", {"type": "ScaleInitialize", "targetScale": "Face", "localScaleValue": [1, -1, 1]}),
+        obj("Tilt", {"type": "Gyro_RotationZ", "range": 0.6,
+                     "finishEvent": [call("Hold", "DelayEventTrigger", "Active")]}),
+        obj("Hold", delay(1.0, call("Smile", "ScaleInitialize", "Initialize"), *WIN)),
+        obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call("Hold", "DelayEventTrigger", "Active")]}),
+        buzz(), exit_obj(latched=True),
+        stage_canvas("시무룩한 친구의 기분을 풀어 주세요.", "Cheer him up.",
+                     pill_button("JokeBook", "유머집", "Jokes", -130, -320, [BUZZ] + pop("Canvas/StillSad")),
+                     pill_button("Gift", "선물", "Gift", 130, -320, [BUZZ] + pop("Canvas/StillSad")),
+                     popup_pair("StillSad", "여전히 시무룩해요…", "He's still sad…", 0, 240)),
+        explanation("거꾸로 보면 찡그린 입이 웃는 입이 돼요. 휴대폰을 뒤집으면 활짝 웃어요.",
+                    "Upside down, a frown becomes a smile. Flip the phone and he grins."),
+    ]
+    return scene(objects)
+
+
+def pill_button(name, ko, en, x, y, on_click, w=180, h=64, color=(0.95, 0.6, 0.3, 1)):
+    return obj(name, rect(x, y, w, h), image(list(color)), button(*on_click),
+               children=[text_pair("Label", ko, en, 0, 0, w, h, 26, WHITE)])
+
+
+# 28 · Three O'Clock Letter ---------------------------------------------------------------------------
+def stage28():
+    letters = [obj(chr(65 + i), rect(0, 0, 120, 120), label(chr(65 + i), 80, INK), active=(i == 0))
+               for i in range(26)]
+    wheel = obj("Wheel", rect(0, -170, 140, 140), image(WHITE, raycast=False, corner=0.15),
+                {"type": "EnglishPad", "text": [f"Canvas/Wheel/{chr(65 + i)}" for i in range(26)], "answer": 11,
+                 "successEvent": [set_active("Canvas/OkRight", True), set_active("Canvas/OkWrong", False)],
+                 "failEvent": [set_active("Canvas/OkRight", False), set_active("Canvas/OkWrong", True)]},
+                children=letters)
+    def arrow(name, y, method, up):
+        return obj(name, rect(0, y, 120, 56), image([0.3, 0.5, 0.85, 1]), button(call("Canvas/Wheel", "EnglishPad", method)),
+                   children=[obj("Head", rect(0, 0, 40, 30), image(WHITE, shape="triangle", raycast=False))]
+                   if up else [obj("Head", rect(0, 0, 40, 30), image(WHITE, shape="triangle", raycast=False))])
+    up = arrow("Up", -65, "Up", True)
+    down = arrow("Down", -275, "Down", False)
+    down["children"][0]["rotation"] = [0, 0, 180]
+    ok_label = lambda: [text_pair("Label", "확인", "OK", 0, 0, 120, 64, 28, WHITE)]
+    clock = obj("Clock", sprite("circle", (2.6, 2.6), WHITE, order=1), pos=(0, 1.6), children=[
+        obj("Rim", sprite("circle", (2.8, 2.8), INK, order=0)),
+        *[obj(f"Tick{h}", sprite("rect", (0.06, 0.22), INK, order=2), pos=(1.1 * __import__("math").sin(h * 0.5236),
+                                                                           1.1 * __import__("math").cos(h * 0.5236)),
+              rot=(0, 0, -30 * h)) for h in range(12)],
+        obj("Minute", sprite("rect", (0.1, 1.0), INK, order=3), pos=(0, 0.5)),
+        obj("Hour", sprite("rect", (0.75, 0.14), INK, order=3), pos=(0.37, 0)),
+        obj("Hub", sprite("circle", (0.18, 0.18), INK, order=4))])
+    objects = backdrop([0.93, 0.92, 0.88, 1]) + [
+        clock,
+        buzz(), exit_obj(),
+        stage_canvas("시곗바늘이 만드는 알파벳은 무엇일까요?", "Which letter do the clock hands make?",
+                     wheel, up, down,
+                     obj("OkRight", rect(170, -170, 120, 64), image([0.3, 0.68, 0.4, 1]),
+                         button(call("Canvas/OkRight", "Button", "SetInteractable", False), CLEAR),
+                         children=ok_label(), active=False),
+                     obj("OkWrong", rect(170, -170, 120, 64), image([0.3, 0.68, 0.4, 1]),
+                         button(BUZZ, *pop("Canvas/Shape")), children=ok_label()),
+                     popup_pair("Shape", "바늘의 모양을 보세요.", "Look at the shape of the hands.", 0, 10)),
+        explanation("한 바늘은 위, 다른 바늘은 오른쪽을 가리켜요. 합치면 L 모양이죠.",
+                    "One hand points up, the other points right: together they make an L."),
+    ]
+    return scene(objects)
+
+
+# 30 · Surprise! ---------------------------------------------------------------------------------------
+def stage30():
+    fuse = "Canvas/Bomb/Count"
+    spark = [{"glyph": "✨", "size": [0.5, 0.5]}, {"glyph": "💥", "size": [0.4, 0.4]}]
+    confetti = [{"glyph": "🎉", "size": [2.2, 2.2]}, {"glyph": "🎊", "size": [2.2, 2.2]}]
+    objects = backdrop([0.95, 0.9, 0.95, 1]) + [
+        obj("Bomb", sprite("circle", (2.0, 2.0), [0.15, 0.15, 0.2, 1], order=2), pos=(0, 0.8), children=[
+            obj("Shine", sprite("circle", (0.4, 0.4), [1, 1, 1, 0.35], order=3), pos=(-0.5, 0.5)),
+            obj("Neck", sprite("rect", (0.5, 0.3), [0.3, 0.3, 0.35, 1], order=2), pos=(0, 1.05)),
+            obj("Fuse", sprite("rect", (0.06, 0.5), [0.6, 0.5, 0.3, 1], order=1), pos=(0.1, 1.4), rot=(0, 0, -20)),
+            obj("Spark", glyph("✨", (0.5, 0.5), order=4),
+                {"type": "SpriteEffect", "thisSprite": "Bomb/Spark", "changeSprite": spark}, pos=(0.2, 1.7)),
+            obj("Ribbon", sprite("rect", (2.0, 0.25), [0.9, 0.3, 0.5, 1], order=3), pos=(0, -0.2)),
+            obj("Tag", sprite("roundrect", (1.3, 0.45), [1, 1, 0.9, 1], order=4), pos=(1.25, -0.75),
+                rot=(0, 0, -12))]),
+        obj("Confetti", glyph("🎉", (2.2, 2.2), order=6),
+            {"type": "SpriteEffect", "thisSprite": "Confetti", "changeSprite": confetti}, pos=(0, 0.8), active=False),
+        obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call(fuse, "TimerFake", "Initialize")]}),
+        obj("Party", delay(1.5, CLEAR)),
+        obj("Spoiled", delay(1.5, call(fuse, "TimerFake", "Fail"))),
+        buzz(), exit_obj(),
+        stage_canvas("10초 뒤에 폭탄이 터져요! 어떻게 할까요?", "The bomb goes off in 10 seconds! What will you do?",
+                     obj("Bomb", rect(0, 0.8 * 96, 200, 200), children=[
+                         obj("Count", rect(0, 0, 140, 90), label("10", 64, [1, 0.35, 0.3, 1]),
+                             {"type": "TimerFake", "remainingTime": 10, "second": fuse,
+                              "failEvent": [set_active("Canvas/CutWire", False), set_active("Canvas/Run", False),
+                                            set_active("Confetti", True), set_active("Bomb/Spark", False),
+                                            call("Party", "DelayEventTrigger", "Active")] + pop("Canvas/Surprise")}),
+                         text_pair("Tag", "생일 축하해!", "HAPPY BIRTHDAY!", 120, -72, 130, 40, 14)]),
+                     pill_button("CutWire", "선 자르기", "CUT WIRE", -130, -300,
+                                 [set_active("Canvas/CutWire", False), set_active("Canvas/Run", False),
+                                  call(fuse, "TimerFake", "Stop"), BUZZ, call("Spoiled", "DelayEventTrigger", "Active")]
+                                 + pop("Canvas/Ruined"), color=(0.85, 0.3, 0.3, 1)),
+                     pill_button("Run", "도망치기", "RUN", 130, -300, [BUZZ] + pop("Canvas/Miss"),
+                                 color=(0.3, 0.5, 0.85, 1)),
+                     popup_pair("Surprise", "짜잔!", "Surprise!", 0, 240, size=40),
+                     popup_pair("Ruined", "깜짝 파티를 망쳤어요!", "You ruined the surprise!", 0, 240),
+                     popup_pair("Miss", "파티를 놓치겠어요!", "You'll miss the party!", 0, 240)),
+        explanation("사실은 생일 축하 폭죽이었어요. 기다리는 게 정답이었죠!",
+                    "It was a birthday popper all along. Waiting was the right move!"),
+    ]
+    return scene(objects)
+
+
+# 31 · The Red Dot --------------------------------------------------------------------------------------
+def stage31():
+    red = [0.9, 0.1, 0.1, 1]
+    def sentence(words, end_x):
+        period = [call("Canvas/Question/KO/Period", "Button", "SetInteractable", False),
+                  call("Canvas/Question/EN/Period", "Button", "SetInteractable", False), CLEAR]
+        return [obj("Words", rect(end_x - 250, 0, 500, 110), label(words, 30, INK, "middleRight")),
+                obj("Stop", rect(end_x + 60, 0, 120, 110), label(".", 30, red, "middleLeft")),
+                obj("Period", rect(end_x + 6, -8, 58, 58), image([1, 1, 1, 0]), button(*period))]
+    q = question("빨간 점을 눌러 주세요.", "Tap the red dot.")
+    for lang, (words, end_x) in zip(q["children"], [("빨간 점을 눌러 주세요", 140), ("Tap the red dot", 105)]):
+        lang["components"] = [rect(0, 0, 500, 110)]
+        lang["children"] = sentence(words, end_x)
+    colors = [[0.25, 0.45, 0.9, 1], [0.3, 0.7, 0.35, 1], [0.95, 0.85, 0.2, 1]]
+    dots = []
+    spots = [(-1.8, 2.2), (-0.6, 2.5), (0.7, 2.1), (1.9, 2.6), (-2.0, 0.9), (-0.7, 1.2), (0.5, 0.8), (1.7, 1.2),
+             (-1.5, -0.4), (-0.2, -0.2), (1.1, -0.5), (2.1, 0.1), (-2.1, -1.7), (-0.8, -1.5), (0.6, -1.8), (1.8, -1.4)]
+    for i, (x, y) in enumerate(spots):
+        name = f"Dot{i + 1}"
+        dots.append(obj(name, sprite("circle", (0.7, 0.7), colors[i % 3], order=2), circle(0.35), pulse(name),
+                        touch_point(call(name, "ScaleEventTrigger", "Active"), BUZZ, *pop("Canvas/NotRed")),
+                        pos=(x, y)))
+    objects = backdrop([0.97, 0.96, 0.93, 1]) + [
+        obj("Input", {"type": "CameraRaycast"}),
+        obj("Board", sprite("roundrect", (5.2, 5.6), [0.88, 0.87, 0.84, 1], order=1), pos=(0, 0.45)),
+        *dots,
+        buzz(), exit_obj(),
+        obj("Canvas", canvas(), children=[q, popup_pair("NotRed", "그건 빨간색이 아니에요.", "That one isn't red.", 0, -300)]),
+        explanation("질문 끝에 찍힌 마침표가 바로 빨간 점이었어요.", "The full stop at the end of the question was the red dot."),
+    ]
+    return scene(objects)
+
+
+# 32 · Broken Bulb ----------------------------------------------------------------------------------------
+def stage32():
+    bulbs = []
+    for i in range(5):
+        n = i + 1
+        x = (i - 2) * 96
+        glow = (obj(f"Glow{n}", active=False) if n == 4 else
+                obj(f"Glow{n}", rect(0, 0, 90, 90), image([1, 0.9, 0.3, 0.85], shape="circle", raycast=False),
+                    active=False))
+        on_click = ([call(f"Canvas/Bulb{n}", "Button", "SetInteractable", False), CLEAR] if n == 4 else
+                    [BUZZ] + pop("Canvas/Works"))
+        bulbs.append(obj(f"Bulb{n}", rect(x, 60, 70, 70), image([0.75, 0.75, 0.72, 1], shape="circle"),
+                         button(*on_click), children=[
+                             glow,
+                             obj("Base", rect(0, 46, 30, 24), image([0.45, 0.45, 0.5, 1], shape="rect", raycast=False))]))
+    objects = backdrop([0.2, 0.2, 0.28, 1]) + [
+        obj("Wire", sprite("rect", (5.2, 0.05), [0.6, 0.6, 0.6, 1], order=1), pos=(0, 1.22)),
+        obj("Chain", {"type": "ButtonLight", "onButtons": [f"Canvas/Bulb{n}/Glow{n}" for n in range(1, 6)],
+                      "finishEvent": [call("Chain", "ButtonLight", "Active")]}),
+        obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call("Chain", "ButtonLight", "Active")]}),
+        buzz(), exit_obj(),
+        stage_canvas("전구 하나가 고장 났어요. 그 전구를 눌러 주세요.", "One bulb is broken. Tap it.", *bulbs,
+                     popup_pair("Works", "이건 멀쩡해요.", "This one works.", 0, -150, color=[1, 1, 0.9, 1])),
+        explanation("네 번째 전구만 한 번도 켜지지 않아요. 그게 고장 난 전구예요.",
+                    "The fourth bulb never lights up — that's the broken one."),
+    ]
+    return scene(objects)
+
+
 STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4, 5: stage5, 6: stage6, 7: stage7, 8: stage8, 9: stage9, 10: stage10,
           11: stage11, 12: stage12, 13: stage13, 14: stage14, 15: stage15, 16: stage16, 17: stage17, 18: stage18,
-          19: stage19, 20: stage20}
+          19: stage19, 20: stage20, 22: stage22, 23: stage23, 24: stage24, 25: stage25,
+          26: stage26, 28: stage28, 30: stage30, 31: stage31, 32: stage32}
 
 
 if __name__ == "__main__":
