@@ -927,13 +927,14 @@ def stage24():
 # 25 · Shrink ---------------------------------------------------------------------------------------
 def stage25():
     ele = "Elephant"
-    def snack(name, x, g, n):
+    def snack(name, x, g, n, tag):
+        # The tag says what it does: ↘ smaller, ↗ bigger.
         return obj(name, glyph(g, (0.6, 0.6), order=5), box(0.5, 0.5), kinematic(), {"type": "Drag_ObjectMove"},
-                   match_obj(n), pos=(x, 0.3))
+                   match_obj(n), pos=(x, 0.3), children=[obj("Tag", glyph(tag, (0.28, 0.28), order=6), pos=(0.3, 0.3))])
     objects = backdrop([0.95, 0.9, 0.82, 1], floor=[0.6, 0.5, 0.4, 1]) + [
         obj("Table", sprite("rect", (2.4, 0.15), [0.5, 0.35, 0.2, 1], order=1), pos=(-1.2, 1.3), children=[
             obj("Leg", sprite("rect", (0.12, 1.0), [0.5, 0.35, 0.2, 1], order=1), pos=(0, -0.5)),
-            snack("Potion", -0.6, "🧪", 2), snack("Cake", 0.6, "🎂", 3)]),
+            snack("Potion", -0.6, "🧪", 2, "↘️"), snack("Cake", 0.6, "🎂", 3, "↗️")]),
         obj("Wall", sprite("rect", (0.9, 4.2), [0.75, 0.6, 0.5, 1], order=1), pos=(2.3, -0.8)),
         obj("Opening", sprite("roundrect", (0.5, 0.7), [0.2, 0.12, 0.08, 1], order=2), pos=(2, -2.2)),
         obj("DoorBig", box(0.8, 1.0, trigger=True),
@@ -942,7 +943,8 @@ def stage25():
         obj("DoorSmall", box(0.8, 1.0, trigger=True),
             slot(1, call(ele, "Drag_ObjectMove", "DragFinish"), set_active(ele, False), CLEAR), pos=(2, -2.2),
             active=False),
-        obj(ele, glyph("🐘", (1.6, 1.4), order=4), box(1.6, 1.4), kinematic(), {"type": "Drag_ObjectMove"},
+        # Turned to face the door, so the trunk (where the treats go) is on the right, on the picture.
+        obj(ele, {**glyph("🐘", (1.6, 1.4), order=4), "flipX": True}, box(1.6, 1.4), kinematic(), {"type": "Drag_ObjectMove"},
             match_obj(1), pos=(-1, -1.2), children=[
                 obj("Trunk", box(0.3, 0.6, trigger=True),
                     slot(2, call("Table/Potion", "Drag_ObjectMove", "DragFinish"),
@@ -952,7 +954,7 @@ def stage25():
                     slot(3, call("Table/Cake", "Drag_ObjectMove", "DragFinish"),
                          call("Table/Cake", "Drag_ObjectMove", "PositionInitialize"),
                          call("Big", "ScaleInitialize", "Initialize"),
-                         set_active("DoorSmall", False), set_active("DoorBig", True)), pos=(0.95, -0.2))]),
+                         set_active("DoorSmall", False), set_active("DoorBig", True)), pos=(0.65, -0.15))]),
         obj("Small", {"type": "ScaleInitialize", "targetScale": ele, "localScaleValue": [0.3, 0.3, 1]}),
         obj("Big", {"type": "ScaleInitialize", "targetScale": ele, "localScaleValue": [1, 1, 1]}),
         buzz(), exit_obj(),
