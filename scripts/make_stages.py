@@ -1151,10 +1151,79 @@ def stage32():
     return scene(objects)
 
 
+# 34 · Cuckoo ------------------------------------------------------------------------------------------
+def stage34():
+    wood = [0.55, 0.35, 0.2, 1]
+    objects = backdrop([0.93, 0.9, 0.84, 1]) + [
+        obj("Clock", sprite("roundrect", (2.4, 3.0), wood, order=1), pos=(0, 0.9), children=[
+            obj("Roof", sprite("triangle", (3.0, 1.0), [0.45, 0.25, 0.15, 1], order=1), pos=(0, 1.9)),
+            obj("Door", sprite("rect", (0.6, 0.6), [0.15, 0.1, 0.08, 1], order=2), pos=(0, 1.0)),
+            obj("Face", sprite("circle", (1.5, 1.5), WHITE, order=2), pos=(0, -0.35)),
+            obj("Minute", sprite("rect", (0.07, 0.6), INK, order=3), pos=(0, -0.05)),
+            obj("Hour", sprite("rect", (0.45, 0.1), INK, order=3), pos=(0.22, -0.35)),
+            obj("Hub", sprite("circle", (0.12, 0.12), INK, order=4), pos=(0, -0.35)),
+            obj("Pendulum", sprite("rect", (0.05, 1.1), [0.8, 0.65, 0.2, 1], order=0), pos=(0, -1.9))]),
+        obj("Bird", glyph("🐦", (0.7, 0.7), order=5),
+            {"type": "Animation", "clip": "cuckoo", "playAutomatically": False, "wrapMode": "once"},
+            {"type": "AnimationEventTrigger", "startAnimation": True, "thisAnimation": "Bird",
+             "soundEvent": [call("Bubble", "ScaleEventTrigger", "Active"), call("CuckooAudio", "AudioSource", "Play")]},
+            pos=(0, 1.95), scale=(0, 0, 1)),
+        obj("Bubble", glyph("🎵", (0.6, 0.6), order=6),
+            {"type": "ScaleEventTrigger", "targetTransform": "Bubble", "performanceTime": 1,
+             "animationCurve": curve((0, 0), (0.15, 1), (0.6, 1), (0.75, 0))}, pos=(0.8, 2.3), scale=(0, 0, 1)),
+        obj("CuckooAudio", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
+        buzz(), exit_obj(),
+        stage_canvas("뻐꾸기가 몇 번 울었나요?", "How many times did the cuckoo sing?",
+                     obj("Lever", rect(1.6 * 96, 0.3 * 96, 50, 100), image([0.4, 0.4, 0.45, 1], corner=0.4),
+                         button(call("Bird", "AnimationEventTrigger", "Active")), children=[
+                             obj("Knob", rect(0, 40, 40, 40), image([0.85, 0.25, 0.25, 1], shape="circle",
+                                                                    raycast=False))]),
+                     number_pad(4, "OK", "확인", "OK", [BUZZ] + pop("Canvas/Listen")),
+                     popup_pair("Listen", "레버를 당겨서 다시 들어 보세요.", "Listen again — pull the lever.", 0, -100)),
+        explanation("시계는 3시를 가리키지만 뻐꾸기는 네 번 울었어요.", "The clock says three, but the cuckoo sang four times."),
+    ]
+    return scene(objects)
+
+
+# 39 · Anchors Up ------------------------------------------------------------------------------------------
+def stage39():
+    anchor = "Seabed/Anchor"
+    objects = [
+        obj("Sky", sprite("rect", (5.6, 3.0), [0.75, 0.88, 0.98, 1], order=-10), pos=(0, 1.8)),
+        obj("Sea", sprite("rect", (5.6, 5.3), [0.2, 0.45, 0.75, 1], order=-9), pos=(0, -2.35)),
+        obj("Boat", {"type": "PositionEventTrigger", "targetTransform": "Boat", "animationCurve": ease(1.5),
+                     "destination": [6, 0, 0], "finishEvent": [CLEAR]}, pos=(0.8, 0.3), children=[
+            obj("Hull", sprite("roundrect", (1.8, 0.5), [0.55, 0.3, 0.2, 1], order=3), pos=(0, -0.1)),
+            obj("Mast", sprite("rect", (0.07, 1.5), [0.4, 0.3, 0.2, 1], order=2), pos=(0, 0.8)),
+            obj("SailArt", sprite("triangle", (1.0, 1.2), WHITE, order=2), pos=(-0.45, 0.85)),
+            obj("AnchorOnBoard", glyph("⚓", (0.35, 0.35), order=4), pos=(0.55, 0.25), active=False),
+            obj("Deck", box(1.2, 0.4, trigger=True),
+                slot(1, call(anchor, "Drag_ObjectMove", "DragFinish"), set_active(anchor, False),
+                     set_active("Chain", False), set_active("Canvas/Sail", False),
+                     set_active("Boat/AnchorOnBoard", True), call("Boat", "PositionEventTrigger", "Active")),
+                pos=(0, -0.3))]),
+        obj("Chain", sprite("rect", (0.05, 3.6), [0.3, 0.3, 0.32, 1], order=1), pos=(0.8, -1.8)),
+        obj("Seabed", children=[
+            obj("Sand", sprite("rect", (5.6, 0.5), [0.85, 0.78, 0.55, 1], order=-8), pos=(0, -3.9)),
+            obj("Anchor", glyph("⚓", (0.7, 0.7), order=5), box(0.6, 0.6), kinematic(), {"type": "Drag_ObjectMove"},
+                {"type": "HoldPosition", "x_Hold": True}, {"type": "HoldPositionY", "y_UpFreeze": True}, match_obj(1),
+                pos=(0.8, -3.6))]),
+        buzz(), exit_obj(),
+        stage_canvas("배가 떠나고 싶어 해요. 보내 주세요.", "The boat wants to sail away. Let it go.",
+                     obj("Sail", rect(0.35 * 96, 1.15 * 96, 100, 120), image([1, 1, 1, 0]),
+                         button(BUZZ, *pop("Canvas/Held"))),
+                     popup_pair("Held", "무언가가 배를 붙잡고 있어요.", "Something is holding it back.", 0, 240)),
+        explanation("닻을 갑판까지 끌어 올리면 바람이 배를 데려가요.",
+                    "Pull the anchor up to the deck and the wind carries the boat away."),
+    ]
+    return scene(objects)
+
+
 STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4, 5: stage5, 6: stage6, 7: stage7, 8: stage8, 9: stage9, 10: stage10,
           11: stage11, 12: stage12, 13: stage13, 14: stage14, 15: stage15, 16: stage16, 17: stage17, 18: stage18,
           19: stage19, 20: stage20, 22: stage22, 23: stage23, 24: stage24, 25: stage25,
-          26: stage26, 28: stage28, 30: stage30, 31: stage31, 32: stage32}
+          26: stage26, 28: stage28, 30: stage30, 31: stage31, 32: stage32, 34: stage34,
+          39: stage39}
 
 
 if __name__ == "__main__":
