@@ -687,7 +687,7 @@ def stage13():
             {"type": "AnimationEventTrigger", "startAnimation": False, "thisAnimation": "Rooster",
              "soundEvent": [call("CrowAudio", "AudioSource", "Play"), CLEAR]}, pos=(-1.2, -1.9), children=[
                 obj("Zz", glyph("💤", (0.5, 0.5), order=6), pos=(0.5, 0.55))]),
-        obj("CrowAudio", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
+        obj("CrowAudio", {"type": "AudioSource", "clip": "crow.wav", "group": "effect"}),
         buzz(), exit_obj(),
         stage_canvas("수탉을 깨워 주세요.", "Wake up the rooster.",
                      obj("RoosterBtn", rect(-1.2 * 96, -1.9 * 96, 110, 110), image([1, 1, 1, 0]),
