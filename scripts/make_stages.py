@@ -1191,11 +1191,70 @@ def stage39():
     return scene(objects)
 
 
+# 35 · Rub Your Hands ---------------------------------------------------------------------------------------
+def stage35():
+    frost = [0.75, 0.88, 1, 1]
+    objects = backdrop([0.86, 0.92, 0.98, 1]) + [
+        obj("Boy", glyph("🥶", (2.0, 2.0), order=1), pos=(0, 1.6)),
+        obj("Snow", glyph("❄️", (0.6, 0.6), order=1), pos=(-2.0, 2.6)),
+        obj("Hands", sprite("roundrect", (2, 1.2), frost, order=2), box(2, 1.2),
+            {"type": "Drag_Direction",
+             "leftDragEvent": [call("Canvas/Warmth/Fill", "GaugeBar", "CountPlus")],
+             "rightDragEvent": [call("Canvas/Warmth/Fill", "GaugeBar", "CountPlus")]},
+            {"type": "ColorChangeEventTrigger", "targetSprite": "Hands", "r": 1, "g": 0.75, "b": 0.7, "a": 1},
+            pos=(0, -0.5), children=[obj("Palms", glyph("🤲", (1.1, 1.1), order=3))]),
+        obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call("Cool", "DelayEventTrigger", "Active")]}),
+        obj("Cool", delay(1.5, call("Canvas/Warmth/Fill", "GaugeBar", "CountMinus"),
+                          call("Cool", "DelayEventTrigger", "Active"))),
+        buzz(), exit_obj(latched=True),
+        stage_canvas("으슬으슬 추워요! 손을 따뜻하게 해 주세요.", "Brr! Warm up his hands.",
+                     obj("Warmth", rect(0, -175, 300, 36), image([1, 1, 1, 1], raycast=False, corner=0.5), children=[
+                         obj("Fill", rect(0, 0, 292, 28), image([0.95, 0.4, 0.3, 1], shape="rect", raycast=False,
+                                                                fillMethod="horizontal", fillAmount=0),
+                             {"type": "GaugeBar", "targetImage": "Canvas/Warmth/Fill", "maxValue": 8,
+                              "maxValueEvent": [call("Hands", "ColorChangeEventTrigger", "ColorChange"), *WIN]})]),
+                     pill_button("Heater", "난로", "Heater", 1.8 * 96 - 20, -2.9 * 96, [BUZZ] + pop("Canvas/Unplugged"),
+                                 w=130, color=(0.55, 0.55, 0.6, 1)),
+                     popup_pair("Unplugged", "플러그가 빠져 있어요.", "It's not plugged in.", 0, 240)),
+        explanation("싹싹 비벼요! 좌우로 빠르게 문지르면 손이 따뜻해져요.",
+                    "Rub, rub, rub! Quick swipes back and forth warm the hands up."),
+    ]
+    return scene(objects)
+
+
+# 38 · Prickly Friend ---------------------------------------------------------------------------------------
+def stage38():
+    squish = curve((0, 0), (0.5, -0.15), (1, 0))
+    objects = backdrop([0.9, 0.95, 0.85, 1], floor=[0.6, 0.75, 0.45, 1]) + [
+        obj("Hog", glyph("🦔", (1.8, 1.8), order=2), circle(0.8),
+            {"type": "Touch_Keep_Stop", "keepTime": 0,
+             "successEvent": [call("Hog", "ScaleEventTrigger", "Active"),
+                              call("Canvas/PatsLeft", "TextCountDown", "CountDown"),
+                              call("Pats", "CountEventTrigger", "TouchCountUp"), call("Pat", "AudioSource", "Play")],
+             "failEvent": [call("Hog", "CircleCollider2D", "SetEnabled", False), BUZZ] + pop("Canvas/Ouch"),
+             "touchExitEvent": [call("Hog", "CircleCollider2D", "SetEnabled", True)]},
+            {"type": "ScaleEventTrigger", "targetTransform": "Hog", "animationCurve": squish, "performanceTime": 0.3},
+            pos=(0, -0.5)),
+        obj("Pats", {"type": "CountEventTrigger", "maxTouchNumber": 3,
+                     "maxTouchEvent": [call("Hog", "Touch_Keep_Stop", "SetEnabled", False), *WIN]}),
+        obj("Pat", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
+        buzz(), exit_obj(latched=True),
+        stage_canvas("고슴도치를 세 번 쓰다듬어 주세요.", "Pet the hedgehog three times.",
+                     obj("Heart", rect(-40, 190, 60, 60), image(WHITE, raycast=False, glyph="🤍")),
+                     obj("PatsLeft", rect(30, 190, 80, 70), label("3", 48, INK),
+                         {"type": "TextCountDown", "count": 2, "targetText": "Canvas/PatsLeft"}),
+                     popup_pair("Ouch", "아야! 너무 오래 눌렀어요!", "Ouch! Too long!", 0, -250)),
+        explanation("짧고 살살 세 번 톡톡! 오래 누르면 따가울 뿐이에요.",
+                    "Three quick, gentle pats make the hedgehog happy; long presses only prick."),
+    ]
+    return scene(objects)
+
+
 STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4, 5: stage5, 6: stage6, 7: stage7, 8: stage8, 9: stage9, 10: stage10,
           11: stage11, 12: stage12, 13: stage13, 14: stage14, 15: stage15, 16: stage16, 17: stage17, 18: stage18,
           19: stage19, 20: stage20, 22: stage22, 23: stage23, 24: stage24, 25: stage25,
           26: stage26, 28: stage28, 30: stage30, 31: stage31, 32: stage32, 34: stage34,
-          39: stage39}
+          35: stage35, 38: stage38, 39: stage39}
 
 
 if __name__ == "__main__":
