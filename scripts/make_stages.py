@@ -1219,11 +1219,146 @@ def stage39():
     return scene(objects)
 
 
+# 35 · Rub Your Hands ---------------------------------------------------------------------------------------
+def stage35():
+    frost = [0.75, 0.88, 1, 1]
+    objects = backdrop([0.86, 0.92, 0.98, 1]) + [
+        obj("Boy", glyph("🥶", (2.0, 2.0), order=1), pos=(0, 1.6)),
+        obj("Snow", glyph("❄️", (0.6, 0.6), order=1), pos=(-2.0, 2.6)),
+        obj("Hands", sprite("roundrect", (2, 1.2), frost, order=2), box(2, 1.2),
+            {"type": "Drag_Direction",
+             "leftDragEvent": [call("Canvas/Warmth/Fill", "GaugeBar", "CountPlus")],
+             "rightDragEvent": [call("Canvas/Warmth/Fill", "GaugeBar", "CountPlus")]},
+            {"type": "ColorChangeEventTrigger", "targetSprite": "Hands", "r": 1, "g": 0.75, "b": 0.7, "a": 1},
+            pos=(0, -0.5), children=[obj("Palms", glyph("🤲", (1.1, 1.1), order=3))]),
+        obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call("Cool", "DelayEventTrigger", "Active")]}),
+        obj("Cool", delay(1.5, call("Canvas/Warmth/Fill", "GaugeBar", "CountMinus"),
+                          call("Cool", "DelayEventTrigger", "Active"))),
+        buzz(), exit_obj(latched=True),
+        stage_canvas("으슬으슬 추워요! 손을 따뜻하게 해 주세요.", "Brr! Warm up his hands.",
+                     obj("Warmth", rect(0, -175, 300, 36), image([1, 1, 1, 1], raycast=False, corner=0.5), children=[
+                         obj("Fill", rect(0, 0, 292, 28), image([0.95, 0.4, 0.3, 1], shape="rect", raycast=False,
+                                                                fillMethod="horizontal", fillAmount=0),
+                             {"type": "GaugeBar", "targetImage": "Canvas/Warmth/Fill", "maxValue": 8,
+                              "maxValueEvent": [call("Hands", "ColorChangeEventTrigger", "ColorChange"), *WIN]})]),
+                     pill_button("Heater", "난로", "Heater", 1.8 * 96 - 20, -2.9 * 96, [BUZZ] + pop("Canvas/Unplugged"),
+                                 w=130, color=(0.55, 0.55, 0.6, 1)),
+                     popup_pair("Unplugged", "플러그가 빠져 있어요.", "It's not plugged in.", 0, 240)),
+        explanation("싹싹 비벼요! 좌우로 빠르게 문지르면 손이 따뜻해져요.",
+                    "Rub, rub, rub! Quick swipes back and forth warm the hands up."),
+    ]
+    return scene(objects)
+
+
+# 38 · Prickly Friend ---------------------------------------------------------------------------------------
+def stage38():
+    squish = curve((0, 0), (0.5, -0.15), (1, 0))
+    objects = backdrop([0.9, 0.95, 0.85, 1], floor=[0.6, 0.75, 0.45, 1]) + [
+        obj("Hog", glyph("🦔", (1.8, 1.8), order=2), circle(0.8),
+            {"type": "Touch_Keep_Stop", "keepTime": 0,
+             "successEvent": [call("Hog", "ScaleEventTrigger", "Active"),
+                              call("Canvas/PatsLeft", "TextCountDown", "CountDown"),
+                              call("Pats", "CountEventTrigger", "TouchCountUp"), call("Pat", "AudioSource", "Play")],
+             "failEvent": [call("Hog", "CircleCollider2D", "SetEnabled", False), BUZZ] + pop("Canvas/Ouch"),
+             "touchExitEvent": [call("Hog", "CircleCollider2D", "SetEnabled", True)]},
+            {"type": "ScaleEventTrigger", "targetTransform": "Hog", "animationCurve": squish, "performanceTime": 0.3},
+            pos=(0, -0.5)),
+        obj("Pats", {"type": "CountEventTrigger", "maxTouchNumber": 3,
+                     "maxTouchEvent": [call("Hog", "Touch_Keep_Stop", "SetEnabled", False), *WIN]}),
+        obj("Pat", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
+        buzz(), exit_obj(latched=True),
+        stage_canvas("고슴도치를 세 번 쓰다듬어 주세요.", "Pet the hedgehog three times.",
+                     obj("Heart", rect(-40, 190, 60, 60), image(WHITE, raycast=False, glyph="🤍")),
+                     obj("PatsLeft", rect(30, 190, 80, 70), label("3", 48, INK),
+                         {"type": "TextCountDown", "count": 2, "targetText": "Canvas/PatsLeft"}),
+                     popup_pair("Ouch", "아야! 너무 오래 눌렀어요!", "Ouch! Too long!", 0, -250)),
+        explanation("짧고 살살 세 번 톡톡! 오래 누르면 따가울 뿐이에요.",
+                    "Three quick, gentle pats make the hedgehog happy; long presses only prick."),
+    ]
+    return scene(objects)
+
+
+# 36 · Pump It Up ------------------------------------------------------------------------------------------
+def stage36():
+    air = "Canvas/Air/Fill"
+    objects = backdrop([0.95, 0.92, 0.98, 1], floor=[0.7, 0.65, 0.6, 1]) + [
+        obj("Tube", sprite("rect", (0.08, 3.5), [0.3, 0.3, 0.35, 1], order=1), pos=(0, -1.15)),
+        obj("Balloon", pulse("Balloon"), pos=(0, 0.6), children=[
+            obj("Skin", sprite("circle", (1.2, 1.4), [0.95, 0.3, 0.45, 1], order=3),
+                {"type": "ScalePerformanceEventTrigger", "targetTransform": "Balloon/Skin", "animationCurve": ease(0.5),
+                 "destination": [0.6, 0.6, 0]}, pos=(0, 0.7))]),
+        # The second inflation lives on an object of its own (a binding reaches only the first
+        # component of a type on an object).
+        obj("Inflate", {"type": "ScalePerformanceEventTrigger", "targetTransform": "Balloon/Skin",
+                        "animationCurve": ease(0.5), "destination": [1.2, 1.2, 0], "finishEvent": WIN}),
+        obj("Pump", sprite("roundrect", (1.0, 1.0), [0.3, 0.5, 0.8, 1], order=2), box(1, 1),
+            {"type": "Touch_Keep", "keepTime": 999,
+             "touchEnterEvent": [call(air, "GaugeBarKeepClick", "Active"), call(air, "GaugeBarKeepClick", "CountPlus"),
+                                 call("Balloon", "ScaleEventTrigger", "Active"), call("Puff", "AudioSource", "Play")],
+             "touchExitEvent": [call(air, "GaugeBarKeepClick", "Finish")]}, pos=(0, -3), children=[
+                obj("Handle", sprite("rect", (1.2, 0.2), [0.25, 0.25, 0.3, 1], order=3), pos=(0, 0.55))]),
+        obj("Puff", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
+        exit_obj(latched=True),
+        stage_canvas("풍선을 끝까지 가득 불어 주세요.", "Blow the balloon up all the way.",
+                     obj("Air", rect(-175, -100, 40, 300), image(WHITE, raycast=False, corner=0.4), children=[
+                         obj("Fill", rect(0, 0, 30, 290), image([0.4, 0.75, 0.95, 1], shape="rect", raycast=False,
+                                                               fillMethod="vertical", fillAmount=0),
+                             {"type": "GaugeBarKeepClick", "targetImage": air, "maxValue": 16,
+                              "halfValueEvent": [call("Balloon/Skin", "ScalePerformanceEventTrigger", "Active")]
+                              + pop("Canvas/PumpPump"),
+                              "maxValueEvent": [call("Inflate", "ScalePerformanceEventTrigger", "Active")]}),
+                         obj("Half", rect(0, 0, 44, 4), image(INK, shape="rect", raycast=False))]),
+                     popup_pair("PumpPump", "펌프질! 펌프질!", "Pump! Pump!", 0, 240)),
+        explanation("꾹 누르면 절반까지, 나머지는 톡톡 여러 번 펌프질해야 가득 차요.",
+                    "Hold to fill the first half, then finish with quick pumps."),
+    ]
+    return scene(objects)
+
+
+# 41 · Sunny Day --------------------------------------------------------------------------------------------
+def stage41():
+    dry = "Canvas/Dry"
+    # Wet laundry is tinted grey-blue; dry, each piece gets its own colours back.
+    shirts = [obj(f"Shirt{i}", glyph(g, (0.9, 0.9), [0.6, 0.65, 0.78, 1], order=3),
+                  {"type": "ColorChangeEventTrigger", "targetSprite": f"Laundry/Shirt{i}", "r": 1, "g": 1, "b": 1, "a": 1},
+                  pos=(x, -0.3)) for i, (g, x) in enumerate([("👕", -1.5), ("👗", 0), ("🧦", 1.5)])]
+    drips = [obj(f"Drip{i}", glyph("💧", (0.3, 0.3), order=3), pos=(x, -1.0)) for i, x in enumerate([-1.5, 0, 1.5])]
+    objects = backdrop([0.75, 0.85, 0.95, 1], floor=[0.55, 0.75, 0.45, 1]) + [
+        obj("Line", sprite("rect", (5.0, 0.04), [0.3, 0.3, 0.3, 1], order=2), pos=(0, 0.1)),
+        obj("Laundry", sprite("rect", (4.4, 0.08), [0.5, 0.55, 0.65, 1], order=2),
+            {"type": "ColorChangeEventTrigger", "targetSprite": "Laundry", "r": 1, "g": 0.85, "b": 0.3, "a": 1},
+            pos=(0, 0.12), children=shirts),
+        obj("Drips", children=drips),
+        obj("Sun", sprite("circle", (1.0, 1.0), [1, 0.8, 0.2, 1], order=1), circle(0.5, trigger=True),
+            {"type": "MatchEventTrigger", "matchNumber": 3,
+             "finishEvent": [set_active(dry, True), call(dry, "GaugeBarKeep", "Active")],
+             "activeEvent": [call(dry, "GaugeBarKeep", "Finish")]}, pos=(0.8, 2.4)),
+        obj("Cloud", sprite("roundrect", (1.6, 1.0), [0.6, 0.62, 0.68, 1], order=4, corner=0.5), box(1.6, 1.0),
+            kinematic(), {"type": "Drag_ObjectMove"}, match_obj(3), pos=(0.8, 2.4)),
+        buzz(), exit_obj(),
+        stage_canvas("빨래를 말려 주세요.", "Dry the laundry.",
+                     obj("Dry", rect(0, -175, 300, 28), image([1, 0.8, 0.3, 1], shape="rect", raycast=False,
+                                                              fillMethod="horizontal", fillAmount=0),
+                         {"type": "GaugeBarKeep", "targetImage": dry, "maxTime": 30,
+                          "maxValueEvent": [call("Laundry", "ColorChangeEventTrigger", "ColorChange")]
+                          + [call(f"Laundry/Shirt{i}", "ColorChangeEventTrigger", "ColorChange") for i in range(3)]
+                          + [set_active("Drips", False), CLEAR]}, active=False),
+                     obj("HairDryer", rect(-1.8 * 96, -2.6 * 96, 110, 90), image([1, 1, 1, 0]),
+                         button(BUZZ, *pop("Canvas/NoPlug")), children=[
+                             obj("Art", rect(0, 0, 90, 70), image(WHITE, raycast=False, glyph="🔌")),
+                             obj("Cut", rect(20, -20, 50, 6), image([0.85, 0.2, 0.2, 1], shape="rect", raycast=False)),
+                             text_pair("Label", "드라이어", "Hair dryer", 0, -60, 140, 30, 18)]),
+                     popup_pair("NoPlug", "플러그가 없어요!", "No plug!", 0, 240)),
+        explanation("구름을 치우면 햇볕이 빨래를 바싹 말려 줘요.", "Push the cloud away: the sun shines on the laundry and dries it."),
+    ]
+    return scene(objects)
+
+
 STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4, 5: stage5, 6: stage6, 7: stage7, 8: stage8, 9: stage9, 10: stage10,
           11: stage11, 12: stage12, 13: stage13, 14: stage14, 15: stage15, 16: stage16, 17: stage17, 18: stage18,
           19: stage19, 20: stage20, 22: stage22, 23: stage23, 24: stage24, 25: stage25,
           26: stage26, 28: stage28, 30: stage30, 31: stage31, 32: stage32, 34: stage34,
-          39: stage39}
+          35: stage35, 36: stage36, 38: stage38, 39: stage39, 41: stage41}
 
 
 if __name__ == "__main__":
