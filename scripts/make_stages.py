@@ -5,6 +5,7 @@ Every stage: its question as a text pair in the question band, an Exit object wi
 ClearButton (the way a stage reaches the main scene's clear), its pieces and wiring,
 and pop-ups as feedback for wrong attempts. Usage: make_stages.py [N ...]
 """
+import math
 import sys
 
 from scenekit import (INK, PULSE, SNAP, WHITE, box, button, call, canvas, circle, curve, ease, glyph, image,
@@ -15,6 +16,8 @@ WIN = [call("Exit", "BoxUp", "Success"), call("Exit", "BoxUp", "Active")]
 
 
 SHOW_EXPLANATION = set_active("Explain/Text", True)
+# Digits drawn as world glyphs use the text font: the picture font spaces them apart.
+TEXT_FONT = "NanumGothicBold.ttf"
 
 
 def exit_obj(latched=False):
@@ -450,17 +453,20 @@ def stage4():
 
 # 15 · Make It 100 --------------------------------------------------------------------------
 def stage15():
-    def snack(name, x, g, n, extra=()):
-        return obj(name, glyph(g, (0.8, 0.8), order=5), circle(0.35), kinematic(), {"type": "Drag_ObjectMove"},
-                   match_obj(n), *extra, pos=(x, 0.2))
+    def snack(name, x, g, n, extra=(), upright=None):
+        # The donut's picture sits on a child, stood upright so that in the slot it reads as a 0.
+        art = [] if upright else [glyph(g, (0.8, 0.8), order=5)]
+        kids = [obj("Art", glyph(g, (0.8, 0.8), order=5), scale=upright)] if upright else None
+        return obj(name, *art, circle(0.35), kinematic(), {"type": "Drag_ObjectMove"},
+                   match_obj(n), *extra, pos=(x, 0.2), children=kids)
     def refuse(name):
         path = "Plate/" + name
         return slot({"Cake": 2, "Candy": 3}[name], call(path, "Drag_ObjectMove", "DragFinish"),
                     call(path, "Drag_ObjectMove", "PositionInitialize"), BUZZ, *pop("Canvas/NotNumber"))
     donut = "Plate/Donut"
     objects = backdrop([0.98, 0.93, 0.85, 1], floor=[0.7, 0.55, 0.4, 1]) + [
-        obj("Sign", sprite("roundrect", (2.6, 1.6), WHITE, order=1), pulse("Sign"), pos=(0, 1.5), children=[
-            obj("Ten", glyph("10", (1.5, 1.1), INK, order=2), pos=(-0.2, 0))]),
+        obj("Sign", sprite("roundrect", (3.2, 1.6), WHITE, order=1), pulse("Sign"), pos=(0.3, 1.5), children=[
+            obj("Ten", {**glyph("10", (1.5, 1.2), INK, order=2), "font": TEXT_FONT}, pos=(-0.3, 0))]),
         obj("Slot", box(0.9, 0.9, trigger=True),
             slot(1, call(donut, "Drag_ObjectMove", "DragFinish"), call(donut, "Drag_ObjectMove", "SetEnabled", False),
                  call(donut, "PositionEventTrigger", "Active"), call("Sign", "ScaleEventTrigger", "Active"),
@@ -468,7 +474,8 @@ def stage15():
             refuse("Cake"), refuse("Candy"), pos=(1.1, 1.5)),
         obj("Plate", sprite("circle", (3.4, 0.9), [0.95, 0.95, 0.97, 1], order=1), pos=(0, -2), children=[
             snack("Donut", -1, "🍩", 1, [{"type": "PositionEventTrigger", "targetTransform": donut,
-                                          "destinationTarget": "Slot", "animationCurve": SNAP}]),
+                                          "destinationTarget": "Slot", "animationCurve": SNAP}],
+                  upright=[0.8, 1.5, 1]),
             snack("Cake", 0, "🍰", 2), snack("Candy", 1, "🍬", 3)]),
         obj("Tada", delay(0.6, CLEAR)),
         buzz(), exit_obj(),
@@ -481,6 +488,20 @@ def stage15():
 
 
 # 17 · Lefty Loosey -------------------------------------------------------------------------
+def rim_arrow(r):
+    """A small ↺ along the top of a lid of radius r: an arc of short strokes from the
+    right, and a head at the left end pointing on round the circle."""
+    parts = []
+    for i in range(10):
+        a = math.radians(40 + i * 10.5)
+        parts.append(obj(f"Arc{i}", sprite("rect", (0.16, 0.07), INK, order=4),
+                         pos=(r * math.cos(a), r * math.sin(a)), rot=(0, 0, math.degrees(a) + 90)))
+    a = math.radians(146)
+    parts.append(obj("ArrowHead", sprite("triangle", (0.26, 0.24), INK, order=4),
+                     pos=(r * math.cos(a), r * math.sin(a)), rot=(0, 0, math.degrees(a) + 180)))
+    return parts
+
+
 def stage17():
     objects = backdrop([0.93, 0.9, 0.85, 1]) + [
         obj("Jar", sprite("circle", (3.0, 3.0), [0.75, 0.35, 0.45, 0.9], order=1), pos=(0, 0.3)),
@@ -491,10 +512,8 @@ def stage17():
              "destination": [0, 1.5, 0], "finishEvent": [CLEAR]}, pos=(0, 0.3), children=[
                 obj("Rim", sprite("circle", (2.2, 2.2), [0.9, 0.72, 0.25, 1], order=3)),
                 obj("Jam", glyph("🍓", (0.9, 0.9), order=4)),
-                # The loosening way: an arrow along the top rim, its head pointing left.
-                obj("ArrowTail", sprite("rect", (0.55, 0.07), INK, order=4), pos=(0.12, 0.88)),
-                obj("ArrowHead", sprite("triangle", (0.26, 0.26), INK, order=4), pos=(-0.24, 0.88),
-                    rot=(0, 0, 90))]),
+                # The loosening way: an anticlockwise arrow bent along the top rim, head at the left.
+                *rim_arrow(0.88)]),
         obj("Tighten", {"type": "RotationEventTrigger", "targetTransform": "Lid", "animationCurve": ease(0.2),
                         "destination": [0, 0, -40]}),
         obj("LidPad", circle(1.3), {"type": "Drag_Direction",
@@ -533,20 +552,25 @@ def stage18():
             shape, (size, size), color, order=4 if small else 6)
         hole_art = glyph("⭐", (0.85, 0.85), [0.2, 0.15, 0.1, 1], order=2) if shape == "star" else sprite(
             shape, (size, size), [0.25, 0.18, 0.12, 1], order=2)
+        # A block that does not fit this hole goes back to where it lay, with a buzz.
+        misfits = [slot(m, call(other, "Drag_ObjectMove", "DragFinish"),
+                        call(other, "Drag_ObjectMove", "PositionInitialize"), BUZZ, *pop("Canvas/NoFit"))
+                   for m, (_, _, other, _, _, _) in enumerate(holes, start=1) if m != n]
         objects.append(obj(hole, hole_art, box(0.3, 0.3, trigger=True),
                            {"type": "MatchEventTrigger", "matchNumber": n, "matchGroupEventTrigger": "Board",
                             "activeEvent": [call(block, "Drag_ObjectMove", "DragFinish"),
                                             call(block, "PositionEventTrigger", "Active"),
                                             call("Click", "AudioSource", "Play")]},
-                           pos=(hx, 1.8)))
+                           *misfits, pos=(hx, 1.8)))
         collider = circle(size / 2) if shape in ("circle", "star") else box(size, size)
         objects.append(obj(block, art, collider, kinematic(), {"type": "Drag_ObjectMove"}, match_obj(n),
                            {"type": "PositionEventTrigger", "targetTransform": block, "destinationTarget": hole,
                             "animationCurve": SNAP}, pos=bpos))
     objects += [
         obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
-        exit_obj(latched=True),
-        stage_canvas("모든 블록을 알맞은 구멍에 넣어 주세요.", "Put every block in its hole."),
+        buzz(), exit_obj(latched=True),
+        stage_canvas("모든 블록을 알맞은 구멍에 넣어 주세요.", "Put every block in its hole.",
+                     popup_pair("NoFit", "그 구멍에는 안 맞아요!", "It doesn't fit that hole!", 0, 40)),
         explanation("구멍은 네 개였어요. 동그란 블록이 별 밑에 숨어 있었죠.",
                     "There were four holes; the round block was hiding under the star."),
     ]
@@ -558,7 +582,7 @@ def stage19():
     wrong = [call("Handset", "ScaleEventTrigger", "Active"), BUZZ] + pop("Canvas/WrongNumber")
     # The note is world art: its number is a glyph sprite drawn flipped left to right.
     note = obj("Note", sprite("rect", (2.0, 1.6), [1, 0.93, 0.45, 1], order=1), pos=(-1.15, 1.77), children=[
-        obj("Number", sprite("rect", (1.7, 0.75), INK, order=2, glyph="3841", flipX=True))])
+        obj("Number", sprite("rect", (1.7, 0.75), INK, order=2, glyph="3841", font=TEXT_FONT, flipX=True))])
     mirror = obj("Mirror", rect(110, 170, 170, 190), image([0.55, 0.6, 0.65, 1], shape="circle", raycast=False),
                  children=[obj("Glass", rect(0, 0, 150, 170), image([0.85, 0.93, 0.97, 1], shape="circle",
                                                                         raycast=False)),
@@ -618,7 +642,7 @@ def stage11():
                                          call(path, "ButtonPerformance", "Active")],
                     "pointerUpEvent": [call(path + "/Hit", "Image", "SetEnabled", True),
                                        call(path, "Touch_MultiParts", "TouchExit"),
-                                       call(path, "ButtonPerformance", "ReverseActive")]},
+                                       call(path, "ButtonPerformance", "ReverseActive")] + pop("Canvas/Both")},
                    {"type": "Touch_MultiParts", "touchExitEvent": [call("Click", "AudioSource", "Play")]},
                    {"type": "ButtonPerformance", "animationCurve": ease(0.12)},
                    children=[obj("Face", rect(0, 0, 96, 96), image(color, shape="circle", raycast=False)),
@@ -626,12 +650,14 @@ def stage11():
                              obj("Hit", rect(0, 0, 96, 96), image([1, 1, 1, 0], shape="circle"))])
     objects = backdrop([0.9, 0.92, 0.96, 1]) + [
         obj("Group", {"type": "Touch_MultiMain", "touch_MultiParts": ["Canvas/ButtonA", "Canvas/ButtonB"],
-                      "oneActive": True, "completeEvent": [CLEAR]}),
+                      "oneActive": True, "completeEvent": [set_active("Canvas/Both", False), CLEAR]}),
         obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         exit_obj(),
         stage_canvas("두 버튼을 동시에 눌러 주세요.", "Press both buttons at the same time.",
                      thumb_button("ButtonA", -2, 2.6, [0.9, 0.3, 0.3, 1]),
-                     thumb_button("ButtonB", 2, -3.7, [0.3, 0.5, 0.9, 1])),
+                     thumb_button("ButtonB", 2, -3.55, [0.3, 0.5, 0.9, 1]),
+                     # Each lift says both must be down; gone once they were.
+                     popup_pair("Both", "둘 다 동시에 눌러야 해요!", "Both at the same time!", 0, -50)),
         explanation("양손 엄지로 하나씩 누르세요. 두 버튼이 동시에 눌려 있어야 해요.",
                     "Hold one button with each thumb: both have to be down together."),
     ]
@@ -661,7 +687,7 @@ def stage13():
             {"type": "AnimationEventTrigger", "startAnimation": False, "thisAnimation": "Rooster",
              "soundEvent": [call("CrowAudio", "AudioSource", "Play"), CLEAR]}, pos=(-1.2, -1.9), children=[
                 obj("Zz", glyph("💤", (0.5, 0.5), order=6), pos=(0.5, 0.55))]),
-        obj("CrowAudio", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
+        obj("CrowAudio", {"type": "AudioSource", "clip": "crow.wav", "group": "effect"}),
         buzz(), exit_obj(),
         stage_canvas("수탉을 깨워 주세요.", "Wake up the rooster.",
                      obj("RoosterBtn", rect(-1.2 * 96, -1.9 * 96, 110, 110), image([1, 1, 1, 0]),
@@ -710,7 +736,7 @@ def stage16():
            call("Snip", "AudioSource", "Play")]
     segments = [obj(f"Segment{i}", box(0.6, 1.3, trigger=True), {"type": "MatchEventTrigger", "matchNumber": 9,
                                                                   "activeEvent": cut},
-                    pos=(0, -2.05 + i * 1.3)) for i in range(3)]
+                    pos=(0, -1.45 + i * 1.3)) for i in range(3)]  # world y -2.05, -0.75, 0.55 under String at -0.6
     objects = backdrop([0.75, 0.88, 0.98, 1], floor=[0.5, 0.75, 0.4, 1]) + [
         obj("Bench", sprite("roundrect", (2.4, 0.35), [0.55, 0.35, 0.2, 1], order=2), pos=(0, -3.0)),
         obj("String", sprite("rect", (0.04, 4.2), [0.3, 0.3, 0.3, 1], order=1), pos=(0, -0.6), children=segments),
@@ -901,13 +927,14 @@ def stage24():
 # 25 · Shrink ---------------------------------------------------------------------------------------
 def stage25():
     ele = "Elephant"
-    def snack(name, x, g, n):
+    def snack(name, x, g, n, tag):
+        # The tag says what it does: ↘ smaller, ↗ bigger.
         return obj(name, glyph(g, (0.6, 0.6), order=5), box(0.5, 0.5), kinematic(), {"type": "Drag_ObjectMove"},
-                   match_obj(n), pos=(x, 0.3))
+                   match_obj(n), pos=(x, 0.3), children=[obj("Tag", glyph(tag, (0.28, 0.28), order=6), pos=(0.3, 0.3))])
     objects = backdrop([0.95, 0.9, 0.82, 1], floor=[0.6, 0.5, 0.4, 1]) + [
         obj("Table", sprite("rect", (2.4, 0.15), [0.5, 0.35, 0.2, 1], order=1), pos=(-1.2, 1.3), children=[
             obj("Leg", sprite("rect", (0.12, 1.0), [0.5, 0.35, 0.2, 1], order=1), pos=(0, -0.5)),
-            snack("Potion", -0.6, "🧪", 2), snack("Cake", 0.6, "🎂", 3)]),
+            snack("Potion", -0.6, "🧪", 2, "↘️"), snack("Cake", 0.6, "🎂", 3, "↗️")]),
         obj("Wall", sprite("rect", (0.9, 4.2), [0.75, 0.6, 0.5, 1], order=1), pos=(2.3, -0.8)),
         obj("Opening", sprite("roundrect", (0.5, 0.7), [0.2, 0.12, 0.08, 1], order=2), pos=(2, -2.2)),
         obj("DoorBig", box(0.8, 1.0, trigger=True),
@@ -916,7 +943,8 @@ def stage25():
         obj("DoorSmall", box(0.8, 1.0, trigger=True),
             slot(1, call(ele, "Drag_ObjectMove", "DragFinish"), set_active(ele, False), CLEAR), pos=(2, -2.2),
             active=False),
-        obj(ele, glyph("🐘", (1.6, 1.4), order=4), box(1.6, 1.4), kinematic(), {"type": "Drag_ObjectMove"},
+        # Turned to face the door, so the trunk (where the treats go) is on the right, on the picture.
+        obj(ele, {**glyph("🐘", (1.6, 1.4), order=4), "flipX": True}, box(1.6, 1.4), kinematic(), {"type": "Drag_ObjectMove"},
             match_obj(1), pos=(-1, -1.2), children=[
                 obj("Trunk", box(0.3, 0.6, trigger=True),
                     slot(2, call("Table/Potion", "Drag_ObjectMove", "DragFinish"),
@@ -926,7 +954,7 @@ def stage25():
                     slot(3, call("Table/Cake", "Drag_ObjectMove", "DragFinish"),
                          call("Table/Cake", "Drag_ObjectMove", "PositionInitialize"),
                          call("Big", "ScaleInitialize", "Initialize"),
-                         set_active("DoorSmall", False), set_active("DoorBig", True)), pos=(0.95, -0.2))]),
+                         set_active("DoorSmall", False), set_active("DoorBig", True)), pos=(0.65, -0.15))]),
         obj("Small", {"type": "ScaleInitialize", "targetScale": ele, "localScaleValue": [0.3, 0.3, 1]}),
         obj("Big", {"type": "ScaleInitialize", "targetScale": ele, "localScaleValue": [1, 1, 1]}),
         buzz(), exit_obj(),
@@ -938,9 +966,436 @@ def stage25():
     return scene(objects)
 
 
+# 26 · Cheer Him Up ----------------------------------------------------------------------------------
+def stage26():
+    skin = [1, 0.82, 0.35, 1]
+    dark = [0.25, 0.18, 0.12, 1]
+    # Eyes above a frown, dimples below it: turned round, the frown is a grin under the dimples' eyes.
+    face = obj("Face", sprite("circle", (3.8, 3.8), skin, order=1), pos=(0, 0.2), children=[
+        obj("EyeL", sprite("circle", (0.42, 0.42), dark, order=2), pos=(-0.65, 0.75)),
+        obj("EyeR", sprite("circle", (0.42, 0.42), dark, order=2), pos=(0.65, 0.75)),
+        obj("Mouth", sprite("circle", (1.7, 1.7), dark, order=2), pos=(0, -0.55)),
+        obj("MouthInside", sprite("circle", (1.35, 1.35), skin, order=3), pos=(0, -0.6)),
+        obj("MouthCut", sprite("rect", (1.9, 1.0), skin, order=4), pos=(0, -1.05)),
+        obj("DimpleL", sprite("circle", (0.42, 0.42), dark, order=5), pos=(-0.65, -1.25)),
+        obj("DimpleR", sprite("circle", (0.42, 0.42), dark, order=5), pos=(0.65, -1.25))])
+    objects = backdrop([0.8, 0.85, 0.95, 1]) + [
+        obj("Root", {"type": "Gyro_Acceleration"}),
+        face,
+        obj("Smile", {"type": "ScaleInitialize", "targetScale": "Face", "localScaleValue": [1, -1, 1]}),
+        obj("Tilt", {"type": "Gyro_RotationZ", "range": 0.6,
+                     "finishEvent": [call("Hold", "DelayEventTrigger", "Active")]}),
+        obj("Hold", delay(1.0, call("Smile", "ScaleInitialize", "Initialize"), *WIN)),
+        obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call("Hold", "DelayEventTrigger", "Active")]}),
+        buzz(), exit_obj(latched=True),
+        stage_canvas("시무룩한 친구의 기분을 풀어 주세요.", "Cheer him up.",
+                     pill_button("JokeBook", "유머집", "Jokes", -130, -320, [BUZZ] + pop("Canvas/StillSad")),
+                     pill_button("Gift", "선물", "Gift", 130, -320, [BUZZ] + pop("Canvas/StillSad")),
+                     popup_pair("StillSad", "여전히 시무룩해요…", "He's still sad…", 0, 240)),
+        explanation("거꾸로 보면 찡그린 입이 웃는 입이 돼요. 휴대폰을 뒤집으면 활짝 웃어요.",
+                    "Upside down, a frown becomes a smile. Flip the phone and he grins."),
+    ]
+    return scene(objects)
+
+
+def pill_button(name, ko, en, x, y, on_click, w=180, h=64, color=(0.95, 0.6, 0.3, 1)):
+    return obj(name, rect(x, y, w, h), image(list(color)), button(*on_click),
+               children=[text_pair("Label", ko, en, 0, 0, w, h, 26, WHITE)])
+
+
+# 28 · Three O'Clock Letter ---------------------------------------------------------------------------
+def stage28():
+    letters = [obj(chr(65 + i), rect(0, 0, 120, 120), label(chr(65 + i), 80, INK), active=(i == 0))
+               for i in range(26)]
+    wheel = obj("Wheel", rect(0, -170, 140, 140), image(WHITE, raycast=False, corner=0.15),
+                {"type": "EnglishPad", "text": [f"Canvas/Wheel/{chr(65 + i)}" for i in range(26)], "answer": 11,
+                 "successEvent": [set_active("Canvas/OkRight", True), set_active("Canvas/OkWrong", False)],
+                 "failEvent": [set_active("Canvas/OkRight", False), set_active("Canvas/OkWrong", True)]},
+                children=letters)
+    def arrow(name, y, method, up):
+        return obj(name, rect(0, y, 120, 56), image([0.3, 0.5, 0.85, 1]), button(call("Canvas/Wheel", "EnglishPad", method)),
+                   children=[obj("Head", rect(0, 0, 40, 30), image(WHITE, shape="triangle", raycast=False))]
+                   if up else [obj("Head", rect(0, 0, 40, 30), image(WHITE, shape="triangle", raycast=False))])
+    up = arrow("Up", -65, "Up", True)
+    down = arrow("Down", -275, "Down", False)
+    down["children"][0]["rotation"] = [0, 0, 180]
+    ok_label = lambda: [text_pair("Label", "확인", "OK", 0, 0, 120, 64, 28, WHITE)]
+    clock = obj("Clock", sprite("circle", (2.6, 2.6), WHITE, order=1), pos=(0, 1.6), children=[
+        obj("Rim", sprite("circle", (2.8, 2.8), INK, order=0)),
+        *[obj(f"Tick{h}", sprite("rect", (0.06, 0.22), INK, order=2), pos=(1.1 * __import__("math").sin(h * 0.5236),
+                                                                           1.1 * __import__("math").cos(h * 0.5236)),
+              rot=(0, 0, -30 * h)) for h in range(12)],
+        obj("Minute", sprite("rect", (0.1, 1.0), INK, order=3), pos=(0, 0.5)),
+        obj("Hour", sprite("rect", (0.75, 0.14), INK, order=3), pos=(0.37, 0)),
+        obj("Hub", sprite("circle", (0.18, 0.18), INK, order=4))])
+    objects = backdrop([0.93, 0.92, 0.88, 1]) + [
+        clock,
+        buzz(), exit_obj(),
+        stage_canvas("시곗바늘이 만드는 알파벳은 무엇일까요?", "Which letter do the clock hands make?",
+                     wheel, up, down,
+                     obj("OkRight", rect(170, -170, 120, 64), image([0.3, 0.68, 0.4, 1]),
+                         button(call("Canvas/OkRight", "Button", "SetInteractable", False), CLEAR),
+                         children=ok_label(), active=False),
+                     obj("OkWrong", rect(170, -170, 120, 64), image([0.3, 0.68, 0.4, 1]),
+                         button(BUZZ, *pop("Canvas/Shape")), children=ok_label()),
+                     popup_pair("Shape", "바늘의 모양을 보세요.", "Look at the shape of the hands.", 0, 10)),
+        explanation("한 바늘은 위, 다른 바늘은 오른쪽을 가리켜요. 합치면 L 모양이죠.",
+                    "One hand points up, the other points right: together they make an L."),
+    ]
+    return scene(objects)
+
+
+# 30 · Surprise! ---------------------------------------------------------------------------------------
+def stage30():
+    fuse = "Canvas/Bomb/Count"
+    spark = [{"glyph": "✨", "size": [0.5, 0.5]}, {"glyph": "💥", "size": [0.4, 0.4]}]
+    confetti = [{"glyph": "🎉", "size": [2.2, 2.2]}, {"glyph": "🎊", "size": [2.2, 2.2]}]
+    objects = backdrop([0.95, 0.9, 0.95, 1]) + [
+        obj("Bomb", sprite("circle", (2.0, 2.0), [0.15, 0.15, 0.2, 1], order=2), pos=(0, 0.8), children=[
+            obj("Shine", sprite("circle", (0.4, 0.4), [1, 1, 1, 0.35], order=3), pos=(-0.5, 0.5)),
+            obj("Neck", sprite("rect", (0.5, 0.3), [0.3, 0.3, 0.35, 1], order=2), pos=(0, 1.05)),
+            obj("Fuse", sprite("rect", (0.06, 0.5), [0.6, 0.5, 0.3, 1], order=1), pos=(0.1, 1.4), rot=(0, 0, -20)),
+            obj("Spark", glyph("✨", (0.5, 0.5), order=4),
+                {"type": "SpriteEffect", "thisSprite": "Bomb/Spark", "changeSprite": spark}, pos=(0.2, 1.7)),
+            obj("Ribbon", sprite("rect", (2.0, 0.25), [0.9, 0.3, 0.5, 1], order=3), pos=(0, -0.2)),
+            obj("Tag", sprite("roundrect", (1.3, 0.45), [1, 1, 0.9, 1], order=4), pos=(1.25, -0.75),
+                rot=(0, 0, -12))]),
+        obj("Confetti", glyph("🎉", (2.2, 2.2), order=6),
+            {"type": "SpriteEffect", "thisSprite": "Confetti", "changeSprite": confetti}, pos=(0, 0.8), active=False),
+        obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call(fuse, "TimerFake", "Initialize")]}),
+        obj("Party", delay(1.5, CLEAR)),
+        obj("Spoiled", delay(1.5, call(fuse, "TimerFake", "Fail"))),
+        buzz(), exit_obj(),
+        stage_canvas("10초 뒤에 폭탄이 터져요! 어떻게 할까요?", "The bomb goes off in 10 seconds! What will you do?",
+                     obj("Bomb", rect(0, 0.8 * 96, 200, 200), children=[
+                         obj("Count", rect(0, 0, 140, 90), label("10", 64, [1, 0.35, 0.3, 1]),
+                             {"type": "TimerFake", "remainingTime": 10, "second": fuse,
+                              "failEvent": [set_active("Canvas/CutWire", False), set_active("Canvas/Run", False),
+                                            set_active("Confetti", True), set_active("Bomb/Spark", False),
+                                            call("Party", "DelayEventTrigger", "Active")] + pop("Canvas/Surprise")}),
+                         text_pair("Tag", "생일 축하해!", "HAPPY BIRTHDAY!", 120, -72, 130, 40, 14)]),
+                     pill_button("CutWire", "선 자르기", "CUT WIRE", -130, -300,
+                                 [set_active("Canvas/CutWire", False), set_active("Canvas/Run", False),
+                                  call(fuse, "TimerFake", "Stop"), BUZZ, call("Spoiled", "DelayEventTrigger", "Active")]
+                                 + pop("Canvas/Ruined"), color=(0.85, 0.3, 0.3, 1)),
+                     pill_button("Run", "도망치기", "RUN", 130, -300, [BUZZ] + pop("Canvas/Miss"),
+                                 color=(0.3, 0.5, 0.85, 1)),
+                     popup_pair("Surprise", "짜잔!", "Surprise!", 0, 240, size=40),
+                     popup_pair("Ruined", "깜짝 파티를 망쳤어요!", "You ruined the surprise!", 0, 240),
+                     popup_pair("Miss", "파티를 놓치겠어요!", "You'll miss the party!", 0, 240)),
+        explanation("사실은 생일 축하 폭죽이었어요. 기다리는 게 정답이었죠!",
+                    "It was a birthday popper all along. Waiting was the right move!"),
+    ]
+    return scene(objects)
+
+
+# 31 · The Red Dot --------------------------------------------------------------------------------------
+def stage31():
+    red = [0.9, 0.1, 0.1, 1]
+    def sentence(words, end_x):
+        period = [call("Canvas/Question/KO/Period", "Button", "SetInteractable", False),
+                  call("Canvas/Question/EN/Period", "Button", "SetInteractable", False), CLEAR]
+        return [obj("Words", rect(end_x - 250, 0, 500, 110), label(words, 30, INK, "middleRight")),
+                obj("Stop", rect(end_x + 60, 0, 120, 110), label(".", 30, red, "middleLeft")),
+                obj("Period", rect(end_x + 6, -8, 58, 58), image([1, 1, 1, 0]), button(*period))]
+    q = question("빨간 점을 눌러 주세요.", "Tap the red dot.")
+    for lang, (words, end_x) in zip(q["children"], [("빨간 점을 눌러 주세요", 140), ("Tap the red dot", 105)]):
+        lang["components"] = [rect(0, 0, 500, 110)]
+        lang["children"] = sentence(words, end_x)
+    colors = [[0.25, 0.45, 0.9, 1], [0.3, 0.7, 0.35, 1], [0.95, 0.85, 0.2, 1]]
+    dots = []
+    spots = [(-1.8, 2.2), (-0.6, 2.5), (0.7, 2.1), (1.9, 2.6), (-2.0, 0.9), (-0.7, 1.2), (0.5, 0.8), (1.7, 1.2),
+             (-1.5, -0.4), (-0.2, -0.2), (1.1, -0.5), (2.1, 0.1), (-2.1, -1.7), (-0.8, -1.5), (0.6, -1.8), (1.8, -1.4)]
+    for i, (x, y) in enumerate(spots):
+        name = f"Dot{i + 1}"
+        dots.append(obj(name, sprite("circle", (0.7, 0.7), colors[i % 3], order=2), circle(0.35), pulse(name),
+                        touch_point(call(name, "ScaleEventTrigger", "Active"), BUZZ, *pop("Canvas/NotRed")),
+                        pos=(x, y)))
+    objects = backdrop([0.97, 0.96, 0.93, 1]) + [
+        obj("Input", {"type": "CameraRaycast"}),
+        obj("Board", sprite("roundrect", (5.2, 5.6), [0.88, 0.87, 0.84, 1], order=1), pos=(0, 0.45)),
+        *dots,
+        buzz(), exit_obj(),
+        obj("Canvas", canvas(), children=[q, popup_pair("NotRed", "그건 빨간색이 아니에요.", "That one isn't red.", 0, -300)]),
+        explanation("질문 끝에 찍힌 마침표가 바로 빨간 점이었어요.", "The full stop at the end of the question was the red dot."),
+    ]
+    return scene(objects)
+
+
+# 32 · Broken Bulb ----------------------------------------------------------------------------------------
+def stage32():
+    bulbs = []
+    for i in range(5):
+        n = i + 1
+        x = (i - 2) * 96
+        glow = (obj(f"Glow{n}", active=False) if n == 4 else
+                obj(f"Glow{n}", rect(0, 0, 90, 90), image([1, 0.9, 0.3, 0.85], shape="circle", raycast=False),
+                    active=False))
+        on_click = ([call(f"Canvas/Bulb{n}", "Button", "SetInteractable", False), CLEAR] if n == 4 else
+                    [BUZZ] + pop("Canvas/Works"))
+        bulbs.append(obj(f"Bulb{n}", rect(x, 60, 70, 70), image([0.75, 0.75, 0.72, 1], shape="circle"),
+                         button(*on_click), children=[
+                             glow,
+                             obj("Base", rect(0, 46, 30, 24), image([0.45, 0.45, 0.5, 1], shape="rect", raycast=False))]))
+    objects = backdrop([0.2, 0.2, 0.28, 1]) + [
+        obj("Wire", sprite("rect", (5.2, 0.05), [0.6, 0.6, 0.6, 1], order=1), pos=(0, 1.22)),
+        obj("Chain", {"type": "ButtonLight", "onButtons": [f"Canvas/Bulb{n}/Glow{n}" for n in range(1, 6)],
+                      "finishEvent": [call("Chain", "ButtonLight", "Active")]}),
+        obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call("Chain", "ButtonLight", "Active")]}),
+        buzz(), exit_obj(),
+        stage_canvas("전구 하나가 고장 났어요. 그 전구를 눌러 주세요.", "One bulb is broken. Tap it.", *bulbs,
+                     popup_pair("Works", "이건 멀쩡해요.", "This one works.", 0, -150, color=[1, 1, 0.9, 1])),
+        explanation("네 번째 전구만 한 번도 켜지지 않아요. 그게 고장 난 전구예요.",
+                    "The fourth bulb never lights up — that's the broken one."),
+    ]
+    return scene(objects)
+
+
+# 34 · Cuckoo ------------------------------------------------------------------------------------------
+def stage34():
+    wood = [0.55, 0.35, 0.2, 1]
+    objects = backdrop([0.93, 0.9, 0.84, 1]) + [
+        obj("Clock", sprite("roundrect", (2.4, 3.0), wood, order=1), pos=(0, 0.9), children=[
+            obj("Roof", sprite("triangle", (3.0, 1.0), [0.45, 0.25, 0.15, 1], order=1), pos=(0, 1.9)),
+            obj("Door", sprite("rect", (0.6, 0.6), [0.15, 0.1, 0.08, 1], order=2), pos=(0, 1.0)),
+            obj("Face", sprite("circle", (1.5, 1.5), WHITE, order=2), pos=(0, -0.35)),
+            obj("Minute", sprite("rect", (0.07, 0.6), INK, order=3), pos=(0, -0.05)),
+            obj("Hour", sprite("rect", (0.45, 0.1), INK, order=3), pos=(0.22, -0.35)),
+            obj("Hub", sprite("circle", (0.12, 0.12), INK, order=4), pos=(0, -0.35)),
+            obj("Pendulum", sprite("rect", (0.05, 1.1), [0.8, 0.65, 0.2, 1], order=0), pos=(0, -1.9))]),
+        obj("Bird", glyph("🐦", (0.7, 0.7), order=5),
+            {"type": "Animation", "clip": "cuckoo", "playAutomatically": False, "wrapMode": "once"},
+            {"type": "AnimationEventTrigger", "startAnimation": True, "thisAnimation": "Bird",
+             "soundEvent": [call("Bubble", "ScaleEventTrigger", "Active"), call("CuckooAudio", "AudioSource", "Play")]},
+            pos=(0, 1.95), scale=(0, 0, 1)),
+        obj("Bubble", glyph("🎵", (0.6, 0.6), order=6),
+            {"type": "ScaleEventTrigger", "targetTransform": "Bubble", "performanceTime": 1,
+             "animationCurve": curve((0, 0), (0.15, 1), (0.6, 1), (0.75, 0))}, pos=(0.8, 2.3), scale=(0, 0, 1)),
+        obj("CuckooAudio", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
+        buzz(), exit_obj(),
+        stage_canvas("뻐꾸기가 몇 번 울었나요?", "How many times did the cuckoo sing?",
+                     obj("Lever", rect(1.6 * 96, 0.3 * 96, 50, 100), image([0.4, 0.4, 0.45, 1], corner=0.4),
+                         button(call("Bird", "AnimationEventTrigger", "Active")), children=[
+                             obj("Knob", rect(0, 40, 40, 40), image([0.85, 0.25, 0.25, 1], shape="circle",
+                                                                    raycast=False))]),
+                     number_pad(4, "OK", "확인", "OK", [BUZZ] + pop("Canvas/Listen")),
+                     popup_pair("Listen", "레버를 당겨서 다시 들어 보세요.", "Listen again — pull the lever.", 0, -100)),
+        explanation("시계는 3시를 가리키지만 뻐꾸기는 네 번 울었어요.", "The clock says three, but the cuckoo sang four times."),
+    ]
+    return scene(objects)
+
+
+# 39 · Anchors Up ------------------------------------------------------------------------------------------
+def stage39():
+    anchor = "Seabed/Anchor"
+    objects = [
+        obj("Sky", sprite("rect", (5.6, 3.0), [0.75, 0.88, 0.98, 1], order=-10), pos=(0, 1.8)),
+        obj("Sea", sprite("rect", (5.6, 5.3), [0.2, 0.45, 0.75, 1], order=-9), pos=(0, -2.35)),
+        obj("Boat", {"type": "PositionEventTrigger", "targetTransform": "Boat", "animationCurve": ease(1.5),
+                     "destination": [6, 0, 0], "finishEvent": [CLEAR]}, pos=(0.8, 0.3), children=[
+            obj("Hull", sprite("roundrect", (1.8, 0.5), [0.55, 0.3, 0.2, 1], order=3), pos=(0, -0.1)),
+            obj("Mast", sprite("rect", (0.07, 1.5), [0.4, 0.3, 0.2, 1], order=2), pos=(0, 0.8)),
+            obj("SailArt", sprite("triangle", (1.0, 1.2), WHITE, order=2), pos=(-0.45, 0.85)),
+            obj("AnchorOnBoard", glyph("⚓", (0.35, 0.35), order=4), pos=(0.55, 0.25), active=False),
+            obj("Deck", box(1.2, 0.4, trigger=True),
+                slot(1, call(anchor, "Drag_ObjectMove", "DragFinish"), set_active(anchor, False),
+                     set_active("Chain", False), set_active("Canvas/Sail", False),
+                     set_active("Boat/AnchorOnBoard", True), call("Boat", "PositionEventTrigger", "Active")),
+                pos=(0, -0.3))]),
+        obj("Chain", sprite("rect", (0.05, 3.6), [0.3, 0.3, 0.32, 1], order=1), pos=(0.8, -1.8)),
+        obj("Seabed", children=[
+            obj("Sand", sprite("rect", (5.6, 0.5), [0.85, 0.78, 0.55, 1], order=-8), pos=(0, -3.9)),
+            obj("Anchor", glyph("⚓", (0.7, 0.7), order=5), box(0.6, 0.6), kinematic(), {"type": "Drag_ObjectMove"},
+                {"type": "HoldPosition", "x_Hold": True}, {"type": "HoldPositionY", "y_UpFreeze": True}, match_obj(1),
+                pos=(0.8, -3.6))]),
+        buzz(), exit_obj(),
+        stage_canvas("배가 떠나고 싶어 해요. 보내 주세요.", "The boat wants to sail away. Let it go.",
+                     obj("Sail", rect(0.35 * 96, 1.15 * 96, 100, 120), image([1, 1, 1, 0]),
+                         button(BUZZ, *pop("Canvas/Held"))),
+                     popup_pair("Held", "무언가가 배를 붙잡고 있어요.", "Something is holding it back.", 0, 240)),
+        explanation("닻을 갑판까지 끌어 올리면 바람이 배를 데려가요.",
+                    "Pull the anchor up to the deck and the wind carries the boat away."),
+    ]
+    return scene(objects)
+
+
+# 35 · Rub Your Hands ---------------------------------------------------------------------------------------
+def stage35():
+    frost = [0.75, 0.88, 1, 1]
+    objects = backdrop([0.86, 0.92, 0.98, 1]) + [
+        obj("Boy", glyph("🥶", (2.0, 2.0), order=1), pos=(0, 1.6)),
+        obj("Snow", glyph("❄️", (0.6, 0.6), order=1), pos=(-2.0, 2.6)),
+        obj("Hands", sprite("roundrect", (2, 1.2), frost, order=2), box(2, 1.2),
+            {"type": "Drag_Direction",
+             "leftDragEvent": [call("Canvas/Warmth/Fill", "GaugeBar", "CountPlus")],
+             "rightDragEvent": [call("Canvas/Warmth/Fill", "GaugeBar", "CountPlus")]},
+            {"type": "ColorChangeEventTrigger", "targetSprite": "Hands", "r": 1, "g": 0.75, "b": 0.7, "a": 1},
+            pos=(0, -0.5), children=[obj("Palms", glyph("🤲", (1.1, 1.1), order=3))]),
+        obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call("Cool", "DelayEventTrigger", "Active")]}),
+        obj("Cool", delay(1.5, call("Canvas/Warmth/Fill", "GaugeBar", "CountMinus"),
+                          call("Cool", "DelayEventTrigger", "Active"))),
+        buzz(), exit_obj(latched=True),
+        stage_canvas("으슬으슬 추워요! 손을 따뜻하게 해 주세요.", "Brr! Warm up his hands.",
+                     obj("Warmth", rect(0, -175, 300, 36), image([1, 1, 1, 1], raycast=False, corner=0.5), children=[
+                         obj("Fill", rect(0, 0, 292, 28), image([0.95, 0.4, 0.3, 1], shape="rect", raycast=False,
+                                                                fillMethod="horizontal", fillAmount=0),
+                             {"type": "GaugeBar", "targetImage": "Canvas/Warmth/Fill", "maxValue": 8,
+                              "maxValueEvent": [call("Hands", "ColorChangeEventTrigger", "ColorChange"), *WIN]})]),
+                     pill_button("Heater", "난로", "Heater", 1.8 * 96 - 20, -2.9 * 96, [BUZZ] + pop("Canvas/Unplugged"),
+                                 w=130, color=(0.55, 0.55, 0.6, 1)),
+                     popup_pair("Unplugged", "플러그가 빠져 있어요.", "It's not plugged in.", 0, 240)),
+        explanation("싹싹 비벼요! 좌우로 빠르게 문지르면 손이 따뜻해져요.",
+                    "Rub, rub, rub! Quick swipes back and forth warm the hands up."),
+    ]
+    return scene(objects)
+
+
+# 38 · Prickly Friend ---------------------------------------------------------------------------------------
+def stage38():
+    squish = curve((0, 0), (0.5, -0.15), (1, 0))
+    objects = backdrop([0.9, 0.95, 0.85, 1], floor=[0.6, 0.75, 0.45, 1]) + [
+        obj("Hog", glyph("🦔", (1.8, 1.8), order=2), circle(0.8),
+            {"type": "Touch_Keep_Stop", "keepTime": 0,
+             "successEvent": [call("Hog", "ScaleEventTrigger", "Active"),
+                              call("Canvas/PatsLeft", "TextCountDown", "CountDown"),
+                              call("Pats", "CountEventTrigger", "TouchCountUp"), call("Pat", "AudioSource", "Play")],
+             "failEvent": [call("Hog", "CircleCollider2D", "SetEnabled", False), BUZZ] + pop("Canvas/Ouch"),
+             "touchExitEvent": [call("Hog", "CircleCollider2D", "SetEnabled", True)]},
+            {"type": "ScaleEventTrigger", "targetTransform": "Hog", "animationCurve": squish, "performanceTime": 0.3},
+            pos=(0, -0.5)),
+        obj("Pats", {"type": "CountEventTrigger", "maxTouchNumber": 3,
+                     "maxTouchEvent": [call("Hog", "Touch_Keep_Stop", "SetEnabled", False), *WIN]}),
+        obj("Pat", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
+        buzz(), exit_obj(latched=True),
+        stage_canvas("고슴도치를 세 번 쓰다듬어 주세요.", "Pet the hedgehog three times.",
+                     obj("Heart", rect(-40, 190, 60, 60), image(WHITE, raycast=False, glyph="🤍")),
+                     obj("PatsLeft", rect(30, 190, 80, 70), label("3", 48, INK),
+                         {"type": "TextCountDown", "count": 2, "targetText": "Canvas/PatsLeft"}),
+                     popup_pair("Ouch", "아야! 너무 오래 눌렀어요!", "Ouch! Too long!", 0, -250)),
+        explanation("짧고 살살 세 번 톡톡! 오래 누르면 따가울 뿐이에요.",
+                    "Three quick, gentle pats make the hedgehog happy; long presses only prick."),
+    ]
+    return scene(objects)
+
+
+# 36 · Pump It Up ------------------------------------------------------------------------------------------
+def stage36():
+    air = "Canvas/Air/Fill"
+    objects = backdrop([0.95, 0.92, 0.98, 1], floor=[0.7, 0.65, 0.6, 1]) + [
+        obj("Tube", sprite("rect", (0.08, 3.5), [0.3, 0.3, 0.35, 1], order=1), pos=(0, -1.15)),
+        obj("Balloon", pulse("Balloon"), pos=(0, 0.6), children=[
+            obj("Skin", sprite("circle", (1.2, 1.4), [0.95, 0.3, 0.45, 1], order=3),
+                {"type": "ScalePerformanceEventTrigger", "targetTransform": "Balloon/Skin", "animationCurve": ease(0.5),
+                 "destination": [0.6, 0.6, 0]}, pos=(0, 0.7))]),
+        # The second inflation lives on an object of its own (a binding reaches only the first
+        # component of a type on an object).
+        obj("Inflate", {"type": "ScalePerformanceEventTrigger", "targetTransform": "Balloon/Skin",
+                        "animationCurve": ease(0.5), "destination": [1.2, 1.2, 0], "finishEvent": WIN}),
+        obj("Pump", sprite("roundrect", (1.0, 1.0), [0.3, 0.5, 0.8, 1], order=2), box(1, 1),
+            {"type": "Touch_Keep", "keepTime": 999,
+             "touchEnterEvent": [call(air, "GaugeBarKeepClick", "Active"), call(air, "GaugeBarKeepClick", "CountPlus"),
+                                 call("Balloon", "ScaleEventTrigger", "Active"), call("Puff", "AudioSource", "Play")],
+             "touchExitEvent": [call(air, "GaugeBarKeepClick", "Finish")]}, pos=(0, -3), children=[
+                obj("Handle", sprite("rect", (1.2, 0.2), [0.25, 0.25, 0.3, 1], order=3), pos=(0, 0.55))]),
+        obj("Puff", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
+        exit_obj(latched=True),
+        stage_canvas("풍선을 끝까지 가득 불어 주세요.", "Blow the balloon up all the way.",
+                     obj("Air", rect(-175, -100, 40, 300), image(WHITE, raycast=False, corner=0.4), children=[
+                         obj("Fill", rect(0, 0, 30, 290), image([0.4, 0.75, 0.95, 1], shape="rect", raycast=False,
+                                                               fillMethod="vertical", fillAmount=0),
+                             {"type": "GaugeBarKeepClick", "targetImage": air, "maxValue": 16,
+                              "halfValueEvent": [call("Balloon/Skin", "ScalePerformanceEventTrigger", "Active")]
+                              + pop("Canvas/PumpPump"),
+                              "maxValueEvent": [call("Inflate", "ScalePerformanceEventTrigger", "Active")]}),
+                         obj("Half", rect(0, 0, 44, 4), image(INK, shape="rect", raycast=False))]),
+                     popup_pair("PumpPump", "펌프질! 펌프질!", "Pump! Pump!", 0, 240)),
+        explanation("꾹 누르면 절반까지, 나머지는 톡톡 여러 번 펌프질해야 가득 차요.",
+                    "Hold to fill the first half, then finish with quick pumps."),
+    ]
+    return scene(objects)
+
+
+# 41 · Sunny Day --------------------------------------------------------------------------------------------
+def stage41():
+    dry = "Canvas/Dry"
+    # Wet laundry is tinted grey-blue; dry, each piece gets its own colours back.
+    shirts = [obj(f"Shirt{i}", glyph(g, (0.9, 0.9), [0.6, 0.65, 0.78, 1], order=3),
+                  {"type": "ColorChangeEventTrigger", "targetSprite": f"Laundry/Shirt{i}", "r": 1, "g": 1, "b": 1, "a": 1},
+                  pos=(x, -0.3)) for i, (g, x) in enumerate([("👕", -1.5), ("👗", 0), ("🧦", 1.5)])]
+    drips = [obj(f"Drip{i}", glyph("💧", (0.3, 0.3), order=3), pos=(x, -1.0)) for i, x in enumerate([-1.5, 0, 1.5])]
+    objects = backdrop([0.75, 0.85, 0.95, 1], floor=[0.55, 0.75, 0.45, 1]) + [
+        obj("Line", sprite("rect", (5.0, 0.04), [0.3, 0.3, 0.3, 1], order=2), pos=(0, 0.1)),
+        obj("Laundry", sprite("rect", (4.4, 0.08), [0.5, 0.55, 0.65, 1], order=2),
+            {"type": "ColorChangeEventTrigger", "targetSprite": "Laundry", "r": 1, "g": 0.85, "b": 0.3, "a": 1},
+            pos=(0, 0.12), children=shirts),
+        obj("Drips", children=drips),
+        obj("Sun", sprite("circle", (1.0, 1.0), [1, 0.8, 0.2, 1], order=1), circle(0.5, trigger=True),
+            {"type": "MatchEventTrigger", "matchNumber": 3,
+             "finishEvent": [set_active(dry, True), call(dry, "GaugeBarKeep", "Active")],
+             "activeEvent": [call(dry, "GaugeBarKeep", "Finish")]}, pos=(0.8, 2.4)),
+        obj("Cloud", sprite("roundrect", (1.6, 1.0), [0.6, 0.62, 0.68, 1], order=4, corner=0.5), box(1.6, 1.0),
+            kinematic(), {"type": "Drag_ObjectMove"}, match_obj(3), pos=(0.8, 2.4)),
+        buzz(), exit_obj(),
+        stage_canvas("빨래를 말려 주세요.", "Dry the laundry.",
+                     obj("Dry", rect(0, -175, 300, 28), image([1, 0.8, 0.3, 1], shape="rect", raycast=False,
+                                                              fillMethod="horizontal", fillAmount=0),
+                         {"type": "GaugeBarKeep", "targetImage": dry, "maxTime": 30,
+                          "maxValueEvent": [call("Laundry", "ColorChangeEventTrigger", "ColorChange")]
+                          + [call(f"Laundry/Shirt{i}", "ColorChangeEventTrigger", "ColorChange") for i in range(3)]
+                          + [set_active("Drips", False), CLEAR]}, active=False),
+                     obj("HairDryer", rect(-1.8 * 96, -2.6 * 96, 110, 90), image([1, 1, 1, 0]),
+                         button(BUZZ, *pop("Canvas/NoPlug")), children=[
+                             obj("Art", rect(0, 0, 90, 70), image(WHITE, raycast=False, glyph="🔌")),
+                             obj("Cut", rect(20, -20, 50, 6), image([0.85, 0.2, 0.2, 1], shape="rect", raycast=False)),
+                             text_pair("Label", "드라이어", "Hair dryer", 0, -60, 140, 30, 18)]),
+                     popup_pair("NoPlug", "플러그가 없어요!", "No plug!", 0, 240)),
+        explanation("구름을 치우면 햇볕이 빨래를 바싹 말려 줘요.", "Push the cloud away: the sun shines on the laundry and dries it."),
+    ]
+    return scene(objects)
+
+
+# 37 · Soft-Boiled --------------------------------------------------------------------------------------------
+def stage37():
+    result = "Canvas/Result"
+    objects = backdrop([0.95, 0.93, 0.88, 1], floor=[0.55, 0.5, 0.45, 1]) + [
+        obj("Clock", sprite("circle", (1.4, 1.4), WHITE, order=1), pos=(1.4, 2.2), children=[
+            obj("Rim", sprite("circle", (1.55, 1.55), INK, order=0)),
+            obj("Hub", sprite("circle", (0.1, 0.1), INK, order=3))]),
+        obj("SecondHand", {"type": "RotationEventTrigger", "targetTransform": "SecondHand", "animationCurve": SNAP,
+                           "destination": [0, 0, -6]}, pos=(1.4, 2.2), children=[
+            obj("Needle", sprite("rect", (0.04, 0.6), [0.85, 0.2, 0.2, 1], order=2), pos=(0, 0.28))]),
+        obj("Stove", sprite("rect", (3.0, 0.5), [0.3, 0.3, 0.32, 1], order=1), pos=(0, -2.55)),
+        obj("Pot", sprite("roundrect", (2.4, 1.5), [0.55, 0.58, 0.62, 1], order=2, corner=0.15), pos=(0, -1.6),
+            children=[obj("Water", sprite("rect", (2.1, 0.3), [0.55, 0.75, 0.95, 1], order=3), pos=(0, 0.55))]),
+        obj("Ladle", sprite("rect", (1.8, 0.08), [0.4, 0.3, 0.2, 1], order=4), pos=(1.0, -0.75), rot=(0, 0, 20)),
+        obj("Egg", glyph("🥚", (0.8, 0.8), [0.95, 0.95, 0.95, 1], order=5), circle(0.45),
+            {"type": "Touch_Keep_Stop", "keepTime": 3,
+             "touchEnterEvent": [call(result, "TextChangeEventTrigger", "RemoveText"),
+                                 call("Tick", "DelayEventTrigger", "Active")],
+             "successEvent": [call("Egg", "Touch_Keep_Stop", "SetEnabled", False),
+                              call("Egg", "ColorChangeEventTrigger", "ColorChange"),
+                              call(result, "TextChangeEventTrigger", "ChangeText", "O"), CLEAR],
+             "failEvent": [call(result, "TextChangeEventTrigger", "ChangeText", "X"), BUZZ]},
+            {"type": "ColorChangeEventTrigger", "targetSprite": "Egg", "r": 1, "g": 0.93, "b": 0.8, "a": 1},
+            pos=(0, -1)),
+        obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call("Tick", "DelayEventTrigger", "Active")]}),
+        obj("Tick", delay(1.0, call("SecondHand", "RotationEventTrigger", "Active"),
+                          call("Tick", "DelayEventTrigger", "Active"))),
+        buzz(), exit_obj(),
+        stage_canvas("달걀을 딱 3초만 삶아 주세요.", "Boil the egg for exactly 3 seconds.",
+                     obj("Result", rect(-150, 120, 120, 120), label("", 90, [0.85, 0.25, 0.2, 1]),
+                         {"type": "TextChangeEventTrigger", "targetText": result})),
+        explanation("달걀을 누른 채 초침이 세 번 움직이면, 네 번째로 움직이기 전에 손을 떼세요.",
+                    "Hold the egg in the water for three ticks of the clock, and lift your finger before the fourth."),
+    ]
+    return scene(objects)
+
+
 STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4, 5: stage5, 6: stage6, 7: stage7, 8: stage8, 9: stage9, 10: stage10,
           11: stage11, 12: stage12, 13: stage13, 14: stage14, 15: stage15, 16: stage16, 17: stage17, 18: stage18,
-          19: stage19, 20: stage20, 22: stage22, 23: stage23, 24: stage24, 25: stage25}
+          19: stage19, 20: stage20, 22: stage22, 23: stage23, 24: stage24, 25: stage25,
+          26: stage26, 28: stage28, 30: stage30, 31: stage31, 32: stage32, 34: stage34,
+          35: stage35, 36: stage36, 37: stage37, 38: stage38, 39: stage39, 41: stage41}
 
 
 if __name__ == "__main__":

@@ -97,6 +97,8 @@ def fix_pair_paths(o, path):
         for key in ("popupText", "popupImge", "targetText", "targetTransform", "text", "targetSprite",
                     "targetImage", "thisCollider", "thisSprite", "destinationTarget", "languageText", "outlineEffect"):
             v = c.get(key)
+            if c.get("type") == "Text" and key == "text":
+                continue  # a Text's own words, not a reference
             if v == ".":
                 c[key] = here
             elif isinstance(v, str) and v.startswith("./"):
