@@ -174,7 +174,7 @@ def stage3():
     return scene(objects)
 
 
-def number_pad(answer, ok_name, ok_ko, ok_en, fail, y0=-2.95, display_y=-1.95):
+def number_pad(answer, ok_name, ok_ko, ok_en, fail, y0=-2.95, display_y=-1.95, letters=None, on_input=None):
     """Keys 0-9, delete and confirm in the keys band, and the entry display above them.
     The pad clears the stage on a right confirm; the confirm key then goes away."""
     pad = "Canvas/Pad"
@@ -193,15 +193,19 @@ def number_pad(answer, ok_name, ok_ko, ok_en, fail, y0=-2.95, display_y=-1.95):
                             button(call(pad, "NumberPad", "AnswerCheck")),
                             children=[text_pair("Label", ok_ko, ok_en, 0, 0, 76, 54, 22, WHITE)]))
         else:
+            small = (letters or {}).get(k)
+            face = [obj("Label", rect(0, 8 if small else 0, 76, 40 if small else 54), label(str(k), 28, INK))]
+            if small:
+                face.append(obj("Letters", rect(0, -16, 76, 20), label(small, 13, [0.4, 0.4, 0.45, 1])))
             keys.append(obj(f"Key{k}", rect(x, y, 76, 54), image([0.98, 0.98, 0.96, 1]),
-                            button(call(pad, "NumberPad", "NumberInput", k)),
-                            children=[obj("Label", rect(0, 0, 76, 54), label(str(k), 28, INK))]))
+                            button(call(pad, "NumberPad", "NumberInput", k)), children=face))
     display = obj("Display", rect(0, display_y * 96, 300, 64), image([1, 1, 1, 1]), children=[
         obj("Value", rect(0, 0, 300, 64), label("0", 40, INK))])
     return obj("Pad", rect(0, 0, 540, 960), {"type": "NumberPad", "text": pad + "/Display/Value", "answer": answer,
                                             "clearEvent": [set_active(pad + "/" + ok_name, False),
                                                            SHOW_EXPLANATION],
-                                            "failEvent": fail}, children=[display] + keys)
+                                            "failEvent": fail, **({"inputEvent": on_input} if on_input else {})},
+               children=[display] + keys)
 
 
 # 5 · Count the Eyes -------------------------------------------------------------------
@@ -1391,11 +1395,169 @@ def stage37():
     return scene(objects)
 
 
+# 45 · Turn It Off and On -------------------------------------------------------------------------------------
+def stage45():
+    screen = "Canvas/Monitor/Screen"
+    monitor = obj("Monitor", rect(0, 0.8 * 96, 380, 280), image([0.2, 0.2, 0.25, 1], raycast=False, corner=0.06), children=[
+        obj("Display", rect(0, 0, 350, 250), image([0.3, 0.5, 0.8, 1], shape="rect", raycast=False)),
+        obj("Frozen", rect(0, 0, 260, 150), image([0.92, 0.92, 0.92, 1], shape="rect", raycast=False), children=[
+            obj("Bar", rect(0, 62, 260, 26), image([0.3, 0.3, 0.5, 1], shape="rect", raycast=False)),
+            obj("Hourglass", rect(-70, 0, 60, 60), image(WHITE, raycast=False, glyph="⏳")),
+            obj("FrozenOK", rect(60, -40, 90, 40), image([0.8, 0.8, 0.85, 1]), button(BUZZ, *pop("Canvas/NotResponding")),
+                children=[obj("Label", rect(0, 0, 90, 40), label("OK", 22, INK))])]),
+        obj("Ready", rect(0, 0, 350, 250), image([0.25, 0.6, 0.35, 1], shape="rect", raycast=False), children=[
+            obj("Smile", rect(0, 0, 110, 110), image(WHITE, raycast=False, glyph="🙂"))], active=False),
+        # Over the display, at alpha 0 and taking no presses, so the frozen OK stays pressable.
+        obj("Screen", rect(0, 0, 350, 250), image([0, 0, 0, 0], shape="rect", raycast=False),
+            {"type": "FadeEffectEventTrigger", "fadeImage": screen, "speed": 2})])
+    power = obj("Power", rect(1.6 * 96, -2.2 * 96, 90, 90), image([0.3, 0.3, 0.35, 1], shape="circle"),
+                {"type": "Touchpad", "thisImage": "Canvas/Power/Led",
+                 "activeEvent": [set_active("Canvas/Monitor/Frozen", False),
+                                 call(screen, "FadeEffectEventTrigger", "ActiveFadeIn")],
+                 "deactiveEvent": [call("Canvas/Power", "Button", "SetInteractable", False),
+                                   call(screen, "FadeEffectEventTrigger", "ActiveFadeOut"),
+                                   set_active("Canvas/Monitor/Ready", True), call("Boot", "DelayEventTrigger", "Active")]},
+                button(call("Canvas/Power", "Touchpad", "Active"), call("Click", "AudioSource", "Play")), children=[
+                    # The power symbol: a ring broken by a bar at the top.
+                    obj("Ring", rect(0, -3, 46, 46), image(WHITE, shape="circle", raycast=False)),
+                    obj("RingInside", rect(0, -3, 34, 34), image([0.3, 0.3, 0.35, 1], shape="circle", raycast=False)),
+                    obj("Gap", rect(0, 16, 16, 16), image([0.3, 0.3, 0.35, 1], shape="rect", raycast=False)),
+                    obj("Bar", rect(0, 10, 6, 26), image(WHITE, shape="rect", raycast=False)),
+                    obj("Led", rect(0, -62, 20, 20), image(WHITE, shape="circle", raycast=False))])
+    objects = backdrop([0.9, 0.9, 0.92, 1]) + [
+        obj("Desk", sprite("rect", (5.6, 0.3), [0.55, 0.4, 0.3, 1], order=1), pos=(0, -0.9)),
+        obj("Stand", sprite("rect", (0.3, 0.4), [0.2, 0.2, 0.25, 1], order=1), pos=(0, -0.6)),
+        obj("Case", sprite("roundrect", (1.2, 2.0), [0.35, 0.35, 0.4, 1], order=1), pos=(1.6, -2.2)),
+        obj("Boot", delay(1.5, CLEAR)),
+        obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
+        buzz(), exit_obj(),
+        stage_canvas("컴퓨터가 멈췄어요. 고쳐 주세요.", "The computer froze. Fix it.", monitor, power,
+                     popup_pair("NotResponding", "(응답 없음)", "(Not responding)", 0, -60)),
+        explanation("껐다가 다시 켜면 새로 시작하면서 멈춘 게 풀려요.", "Switch it off, then on again: a fresh start un-freezes it."),
+    ]
+    return scene(objects)
+
+
+# 47 · Warm Hen -----------------------------------------------------------------------------------------------
+def stage47():
+    warmth = "Canvas/Warmth"
+    hatch = [{"glyph": "🥚", "size": [0.8, 0.8]}, {"glyph": "🐣", "size": [0.9, 0.9]}]
+    objects = backdrop([0.95, 0.9, 0.78, 1], floor=[0.75, 0.6, 0.35, 1]) + [
+        obj("Nest", sprite("roundrect", (1.6, 0.5), [0.6, 0.45, 0.25, 1], order=1, corner=0.5), box(1.2, 0.6, trigger=True),
+            {"type": "MatchEventTrigger", "matchNumber": 2,
+             "activeEvent": [set_active(warmth, True), call(warmth, "GaugeBarKeep", "Active")],
+             "finishEvent": [call(warmth, "GaugeBarKeep", "Finish")]}, pos=(0, -1.5), children=[
+                obj("Egg", glyph("🥚", (0.6, 0.6), order=2), pos=(0, 0.1))]),
+        obj("Chick", glyph("🥚", (0.8, 0.8), order=6), {"type": "SpriteEffect", "thisSprite": "Chick", "changeSprite": hatch},
+            pos=(0.9, -1.2), active=False),
+        obj("Hen", glyph("🐔", (1.0, 1.0), order=4), box(0.8, 0.8), kinematic(), {"type": "Drag_ObjectMove"}, match_obj(2),
+            pos=(-2, -3)),
+        obj("Hatch", delay(1.0, CLEAR)),
+        buzz(), exit_obj(),
+        stage_canvas("달걀이 부화하도록 도와주세요.", "Help the egg hatch.",
+                     obj("EggBtn", rect(0, -1.25 * 96, 77, 77), image([1, 1, 1, 0]), button(BUZZ, *pop("Canvas/Cold"))),
+                     obj("Warmth", rect(0, 60, 300, 28), image([0.95, 0.5, 0.3, 1], shape="rect", raycast=False,
+                                                               fillMethod="horizontal", fillAmount=0),
+                         {"type": "GaugeBarKeep", "targetImage": warmth, "maxTime": 40,
+                          "maxValueEvent": [set_active("Chick", True), call("Hatch", "DelayEventTrigger", "Active")]},
+                         active=False),
+                     popup_pair("Cold", "으, 아직 차가워요.", "Brr, still cold.", 0, 240)),
+        explanation("암탉을 알 위에 앉히면 온기가 차올라 병아리가 태어나요.",
+                    "Let the hen sit on the egg: her warmth fills the bar and the chick hatches."),
+    ]
+    return scene(objects)
+
+
+# 48 · Six into Nine -----------------------------------------------------------------------------------------
+def stage48():
+    objects = backdrop([0.92, 0.9, 0.96, 1]) + [
+        obj("Input", {"type": "CameraRaycast"}),
+        obj("Stand", sprite("rect", (1.8, 0.2), [0.4, 0.3, 0.25, 1], order=1), pos=(0, -0.55)),
+        obj("Card", sprite("roundrect", (1.2, 1.8), WHITE, order=2, corner=0.1), box(1.2, 1.8),
+            touch_point(call("Card", "BoxCollider2D", "SetEnabled", False), call("Card", "RotationEventTrigger", "Active")),
+            {"type": "RotationEventTrigger", "targetTransform": "Card", "animationCurve": ease(0.3),
+             "destination": [0, 0, 90], "finishEvent": [call("Card", "BoxCollider2D", "SetEnabled", True)]},
+            pos=(0, 0.5), children=[
+                obj("Six", glyph("6", (1.0, 1.3), INK, order=3)),
+                obj("TopMarker", circle(0.1), kinematic(), match_obj(1), pos=(0, 0.8))]),
+        obj("BottomZone", box(0.4, 0.3, trigger=True),
+            slot(1, set_active("BottomZone", False), CLEAR), pos=(0, -0.45)),
+        buzz(), exit_obj(),
+        stage_canvas("아무것도 더하지 말고 이 숫자를 더 큰 수로 만들어 주세요.",
+                     "Make this number bigger — without adding anything.",
+                     pill_button("PlusOne", "+1", "+1", 0, -260, [BUZZ] + pop("Canvas/Broken"), w=140,
+                                 color=(0.55, 0.55, 0.6, 1)),
+                     popup_pair("Broken", "고장 났어요.", "Out of order.", 0, 240)),
+        explanation("카드를 거꾸로 돌리면 6이 9가 돼요.", "Turn the card upside down: the 6 becomes a 9."),
+    ]
+    return scene(objects)
+
+
+# 49 · Phone Words ---------------------------------------------------------------------------------------------
+def stage49():
+    letters = {2: "ABC", 3: "DEF", 4: "GHI", 5: "JKL", 6: "MNO", 7: "PQRS", 8: "TUV", 9: "WXYZ"}
+    objects = backdrop([0.9, 0.88, 0.84, 1]) + [
+        obj("Handset", glyph("☎️", (1.2, 1.2), order=3), pulse("Handset"), pos=(-1.5, 1.5)),
+        obj("Line", {"type": "MatchValueEventTrigger",
+                     "activeEvent": [call("Handset", "ScaleEventTrigger", "Active")],
+                     "finishEvent": [BUZZ] + pop("Canvas/WrongNumber")}),
+        buzz(), exit_obj(),
+        stage_canvas("'C-A-T'에게 전화를 걸어 주세요.", "Call C-A-T.",
+                     obj("Contact", rect(0.9 * 96, 1.5 * 96, 200, 150), image(WHITE, raycast=False, corner=0.1), children=[
+                         obj("Photo", rect(0, 20, 90, 90), image(WHITE, raycast=False, glyph="🐱")),
+                         obj("Name", rect(0, -50, 180, 40), label("CAT", 28, INK))]),
+                     number_pad(228, "Call", "통화", "Call", [call("Line", "MatchValueEventTrigger", "Finish")],
+                                letters=letters, on_input=[call("Line", "MatchValueEventTrigger", "Active")]),
+                     popup_pair("WrongNumber", "전화를 잘못 걸었어요!", "Wrong number!", 0, 30)),
+        explanation("C와 A는 2번, T는 8번 버튼에 있어요. 2-2-8!", "C and A live on key 2 and T on key 8: 2-2-8."),
+    ]
+    return scene(objects)
+
+
+# 50 · Strike First -------------------------------------------------------------------------------------------
+def stage50():
+    flicker = [{"glyph": "🔥", "size": [0.35, 0.45]}, {"glyph": "🔥", "size": [0.3, 0.5]}]
+    big = [{"glyph": "🔥", "size": [0.5, 0.65]}, {"glyph": "🔥", "size": [0.45, 0.7]}]
+    objects = backdrop([0.25, 0.22, 0.3, 1], floor=[0.4, 0.3, 0.25, 1]) + [
+        obj("Candle", sprite("rect", (0.6, 1.4), [0.95, 0.93, 0.85, 1], order=1), pos=(0, 0), children=[
+            obj("WickArt", sprite("rect", (0.04, 0.2), INK, order=2), pos=(0, 0.8))]),
+        obj("Wick", box(0.4, 0.4, trigger=True),
+            {"type": "MatchEventTrigger", "matchNumber": 2,
+             "activeEvent": [set_active("Wick", False), set_active("CandleFlame", True),
+                             call("Glow", "DelayEventTrigger", "Active")]},
+            {"type": "MatchEventTrigger", "matchNumber": 1, "activeEvent": [BUZZ] + pop("Canvas/Nothing")},
+            pos=(0, 0.8)),
+        obj("CandleFlame", glyph("🔥", (0.5, 0.65), order=3),
+            {"type": "SpriteEffect", "thisSprite": "CandleFlame", "changeSprite": big}, pos=(0, 1.15), active=False),
+        obj("Matchbox", sprite("roundrect", (1.2, 0.7), [0.85, 0.3, 0.2, 1], order=1, corner=0.1), pos=(1.6, -3.1),
+            children=[obj("Strip", sprite("rect", (0.8, 0.15), [0.35, 0.25, 0.2, 1], order=2), pos=(0, 0.3))]),
+        obj("Striker", box(0.8, 0.3, trigger=True),
+            slot(1, set_active("Match/HeadTag", False), set_active("Match/Flame", True),
+                 call("StrikeAudio", "AudioSource", "Play")), pos=(1.6, -2.8)),
+        obj("Match", sprite("rect", (1.2, 0.08), [0.85, 0.7, 0.45, 1], order=5), box(1.2, 0.15), kinematic(),
+            {"type": "Drag_ObjectMove"}, pos=(-1.5, -3), children=[
+                obj("Head", sprite("circle", (0.18, 0.18), [0.8, 0.15, 0.15, 1], order=6), pos=(0.55, 0)),
+                obj("HeadTag", circle(0.1), kinematic(), match_obj(1), pos=(0.55, 0)),
+                obj("Flame", glyph("🔥", (0.35, 0.45), order=7), circle(0.15, trigger=True), kinematic(), match_obj(2),
+                    {"type": "SpriteEffect", "thisSprite": "Match/Flame", "changeSprite": flicker},
+                    pos=(0.6, 0.15), active=False)]),
+        obj("StrikeAudio", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
+        obj("Glow", delay(1.0, CLEAR)),
+        buzz(), exit_obj(),
+        stage_canvas("촛불을 켜 주세요.", "Light the candle.",
+                     popup_pair("Nothing", "아무 일도 일어나지 않아요…", "Nothing happens…", 0, 240, color=[1, 1, 0.9, 1])),
+        explanation("성냥갑 옆면에 성냥을 그어 불을 붙인 다음 심지에 갖다 대세요.",
+                    "Strike the match on the side of the box, then bring the flame to the wick."),
+    ]
+    return scene(objects)
+
+
 STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4, 5: stage5, 6: stage6, 7: stage7, 8: stage8, 9: stage9, 10: stage10,
           11: stage11, 12: stage12, 13: stage13, 14: stage14, 15: stage15, 16: stage16, 17: stage17, 18: stage18,
           19: stage19, 20: stage20, 22: stage22, 23: stage23, 24: stage24, 25: stage25,
           26: stage26, 28: stage28, 30: stage30, 31: stage31, 32: stage32, 34: stage34,
-          35: stage35, 36: stage36, 37: stage37, 38: stage38, 39: stage39, 41: stage41}
+          35: stage35, 36: stage36, 37: stage37, 38: stage38, 39: stage39, 41: stage41,
+          45: stage45, 47: stage47, 48: stage48, 49: stage49, 50: stage50}
 
 
 if __name__ == "__main__":
