@@ -42,6 +42,16 @@ stored=$(cat "$data/cloud-store.json" 2>/dev/null)
 grep -q '"Language": 1' "$data/prefs.json" || fail "English was not saved in the preferences"
 [ $status -eq 0 ] || { show <<<"$first"; exit 1; }
 
+# Every change was saved as it happened: the records the store held, frame by frame
+# (currentStage clearStage hint): a new player; stage 1 cleared; stage 2 entered again;
+# stage 2 cleared; a hint spent on stage 3; the skip (its two saves in one frame);
+# the video's hint on stage 4.
+saves=$("$bin/tests/kill/evening-journal" --boot --assets assets --data "$data-journal" \
+          --script "$here/FirstEvening.input" --frames 1500 2>/dev/null |
+        sed -n 's/.* store .*"currentStage":\([0-9]*\),"clearStage":\([0-9]*\),"hint":\([0-9]*\).*/\1 \2 \3/p' | tr '\n' ',')
+rm -rf "$data-journal"
+[ "$saves" = "1 1 3,1 2 3,2 2 3,2 3 3,3 3 2,3 4 0,4 4 1," ] || fail "the saves were $saves"
+
 second=$(play --script "$here/NextDay.input" --frames 90 --expect-clear 0) || fail "the next start exited $?"
 grep -q "^log User signed in successfully: .* ($id)\$" <<<"$second" || fail "the next start signed in as someone else"
 [ "$(end_of <<<"$second")" = "end record currentStage 4 clearStage 4 hint 1 end language English " ] ||
