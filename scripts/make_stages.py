@@ -5,6 +5,7 @@ Every stage: its question as a text pair in the question band, an Exit object wi
 ClearButton (the way a stage reaches the main scene's clear), its pieces and wiring,
 and pop-ups as feedback for wrong attempts. Usage: make_stages.py [N ...]
 """
+import math
 import sys
 
 from scenekit import (INK, PULSE, SNAP, WHITE, box, button, call, canvas, circle, curve, ease, glyph, image,
@@ -15,6 +16,8 @@ WIN = [call("Exit", "BoxUp", "Success"), call("Exit", "BoxUp", "Active")]
 
 
 SHOW_EXPLANATION = set_active("Explain/Text", True)
+# Digits drawn as world glyphs use the text font: the picture font spaces them apart.
+TEXT_FONT = "NanumGothicBold.ttf"
 
 
 def exit_obj(latched=False):
@@ -454,17 +457,20 @@ def stage4():
 
 # 15 · Make It 100 --------------------------------------------------------------------------
 def stage15():
-    def snack(name, x, g, n, extra=()):
-        return obj(name, glyph(g, (0.8, 0.8), order=5), circle(0.35), kinematic(), {"type": "Drag_ObjectMove"},
-                   match_obj(n), *extra, pos=(x, 0.2))
+    def snack(name, x, g, n, extra=(), upright=None):
+        # The donut's picture sits on a child, stood upright so that in the slot it reads as a 0.
+        art = [] if upright else [glyph(g, (0.8, 0.8), order=5)]
+        kids = [obj("Art", glyph(g, (0.8, 0.8), order=5), scale=upright)] if upright else None
+        return obj(name, *art, circle(0.35), kinematic(), {"type": "Drag_ObjectMove"},
+                   match_obj(n), *extra, pos=(x, 0.2), children=kids)
     def refuse(name):
         path = "Plate/" + name
         return slot({"Cake": 2, "Candy": 3}[name], call(path, "Drag_ObjectMove", "DragFinish"),
                     call(path, "Drag_ObjectMove", "PositionInitialize"), BUZZ, *pop("Canvas/NotNumber"))
     donut = "Plate/Donut"
     objects = backdrop([0.98, 0.93, 0.85, 1], floor=[0.7, 0.55, 0.4, 1]) + [
-        obj("Sign", sprite("roundrect", (2.6, 1.6), WHITE, order=1), pulse("Sign"), pos=(0, 1.5), children=[
-            obj("Ten", glyph("10", (1.5, 1.1), INK, order=2), pos=(-0.2, 0))]),
+        obj("Sign", sprite("roundrect", (3.2, 1.6), WHITE, order=1), pulse("Sign"), pos=(0.3, 1.5), children=[
+            obj("Ten", {**glyph("10", (1.5, 1.2), INK, order=2), "font": TEXT_FONT}, pos=(-0.3, 0))]),
         obj("Slot", box(0.9, 0.9, trigger=True),
             slot(1, call(donut, "Drag_ObjectMove", "DragFinish"), call(donut, "Drag_ObjectMove", "SetEnabled", False),
                  call(donut, "PositionEventTrigger", "Active"), call("Sign", "ScaleEventTrigger", "Active"),
@@ -472,7 +478,8 @@ def stage15():
             refuse("Cake"), refuse("Candy"), pos=(1.1, 1.5)),
         obj("Plate", sprite("circle", (3.4, 0.9), [0.95, 0.95, 0.97, 1], order=1), pos=(0, -2), children=[
             snack("Donut", -1, "🍩", 1, [{"type": "PositionEventTrigger", "targetTransform": donut,
-                                          "destinationTarget": "Slot", "animationCurve": SNAP}]),
+                                          "destinationTarget": "Slot", "animationCurve": SNAP}],
+                  upright=[0.8, 1.5, 1]),
             snack("Cake", 0, "🍰", 2), snack("Candy", 1, "🍬", 3)]),
         obj("Tada", delay(0.6, CLEAR)),
         buzz(), exit_obj(),
@@ -485,6 +492,20 @@ def stage15():
 
 
 # 17 · Lefty Loosey -------------------------------------------------------------------------
+def rim_arrow(r):
+    """A small ↺ along the top of a lid of radius r: an arc of short strokes from the
+    right, and a head at the left end pointing on round the circle."""
+    parts = []
+    for i in range(10):
+        a = math.radians(40 + i * 10.5)
+        parts.append(obj(f"Arc{i}", sprite("rect", (0.16, 0.07), INK, order=4),
+                         pos=(r * math.cos(a), r * math.sin(a)), rot=(0, 0, math.degrees(a) + 90)))
+    a = math.radians(146)
+    parts.append(obj("ArrowHead", sprite("triangle", (0.26, 0.24), INK, order=4),
+                     pos=(r * math.cos(a), r * math.sin(a)), rot=(0, 0, math.degrees(a) + 180)))
+    return parts
+
+
 def stage17():
     objects = backdrop([0.93, 0.9, 0.85, 1]) + [
         obj("Jar", sprite("circle", (3.0, 3.0), [0.75, 0.35, 0.45, 0.9], order=1), pos=(0, 0.3)),
@@ -495,10 +516,8 @@ def stage17():
              "destination": [0, 1.5, 0], "finishEvent": [CLEAR]}, pos=(0, 0.3), children=[
                 obj("Rim", sprite("circle", (2.2, 2.2), [0.9, 0.72, 0.25, 1], order=3)),
                 obj("Jam", glyph("🍓", (0.9, 0.9), order=4)),
-                # The loosening way: an arrow along the top rim, its head pointing left.
-                obj("ArrowTail", sprite("rect", (0.55, 0.07), INK, order=4), pos=(0.12, 0.88)),
-                obj("ArrowHead", sprite("triangle", (0.26, 0.26), INK, order=4), pos=(-0.24, 0.88),
-                    rot=(0, 0, 90))]),
+                # The loosening way: an anticlockwise arrow bent along the top rim, head at the left.
+                *rim_arrow(0.88)]),
         obj("Tighten", {"type": "RotationEventTrigger", "targetTransform": "Lid", "animationCurve": ease(0.2),
                         "destination": [0, 0, -40]}),
         obj("LidPad", circle(1.3), {"type": "Drag_Direction",
@@ -537,20 +556,25 @@ def stage18():
             shape, (size, size), color, order=4 if small else 6)
         hole_art = glyph("⭐", (0.85, 0.85), [0.2, 0.15, 0.1, 1], order=2) if shape == "star" else sprite(
             shape, (size, size), [0.25, 0.18, 0.12, 1], order=2)
+        # A block that does not fit this hole goes back to where it lay, with a buzz.
+        misfits = [slot(m, call(other, "Drag_ObjectMove", "DragFinish"),
+                        call(other, "Drag_ObjectMove", "PositionInitialize"), BUZZ, *pop("Canvas/NoFit"))
+                   for m, (_, _, other, _, _, _) in enumerate(holes, start=1) if m != n]
         objects.append(obj(hole, hole_art, box(0.3, 0.3, trigger=True),
                            {"type": "MatchEventTrigger", "matchNumber": n, "matchGroupEventTrigger": "Board",
                             "activeEvent": [call(block, "Drag_ObjectMove", "DragFinish"),
                                             call(block, "PositionEventTrigger", "Active"),
                                             call("Click", "AudioSource", "Play")]},
-                           pos=(hx, 1.8)))
+                           *misfits, pos=(hx, 1.8)))
         collider = circle(size / 2) if shape in ("circle", "star") else box(size, size)
         objects.append(obj(block, art, collider, kinematic(), {"type": "Drag_ObjectMove"}, match_obj(n),
                            {"type": "PositionEventTrigger", "targetTransform": block, "destinationTarget": hole,
                             "animationCurve": SNAP}, pos=bpos))
     objects += [
         obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
-        exit_obj(latched=True),
-        stage_canvas("모든 블록을 알맞은 구멍에 넣어 주세요.", "Put every block in its hole."),
+        buzz(), exit_obj(latched=True),
+        stage_canvas("모든 블록을 알맞은 구멍에 넣어 주세요.", "Put every block in its hole.",
+                     popup_pair("NoFit", "그 구멍에는 안 맞아요!", "It doesn't fit that hole!", 0, 40)),
         explanation("구멍은 네 개였어요. 동그란 블록이 별 밑에 숨어 있었죠.",
                     "There were four holes; the round block was hiding under the star."),
     ]
@@ -562,7 +586,7 @@ def stage19():
     wrong = [call("Handset", "ScaleEventTrigger", "Active"), BUZZ] + pop("Canvas/WrongNumber")
     # The note is world art: its number is a glyph sprite drawn flipped left to right.
     note = obj("Note", sprite("rect", (2.0, 1.6), [1, 0.93, 0.45, 1], order=1), pos=(-1.15, 1.77), children=[
-        obj("Number", sprite("rect", (1.7, 0.75), INK, order=2, glyph="3841", flipX=True))])
+        obj("Number", sprite("rect", (1.7, 0.75), INK, order=2, glyph="3841", font=TEXT_FONT, flipX=True))])
     mirror = obj("Mirror", rect(110, 170, 170, 190), image([0.55, 0.6, 0.65, 1], shape="circle", raycast=False),
                  children=[obj("Glass", rect(0, 0, 150, 170), image([0.85, 0.93, 0.97, 1], shape="circle",
                                                                         raycast=False)),
@@ -622,7 +646,7 @@ def stage11():
                                          call(path, "ButtonPerformance", "Active")],
                     "pointerUpEvent": [call(path + "/Hit", "Image", "SetEnabled", True),
                                        call(path, "Touch_MultiParts", "TouchExit"),
-                                       call(path, "ButtonPerformance", "ReverseActive")]},
+                                       call(path, "ButtonPerformance", "ReverseActive")] + pop("Canvas/Both")},
                    {"type": "Touch_MultiParts", "touchExitEvent": [call("Click", "AudioSource", "Play")]},
                    {"type": "ButtonPerformance", "animationCurve": ease(0.12)},
                    children=[obj("Face", rect(0, 0, 96, 96), image(color, shape="circle", raycast=False)),
@@ -630,12 +654,14 @@ def stage11():
                              obj("Hit", rect(0, 0, 96, 96), image([1, 1, 1, 0], shape="circle"))])
     objects = backdrop([0.9, 0.92, 0.96, 1]) + [
         obj("Group", {"type": "Touch_MultiMain", "touch_MultiParts": ["Canvas/ButtonA", "Canvas/ButtonB"],
-                      "oneActive": True, "completeEvent": [CLEAR]}),
+                      "oneActive": True, "completeEvent": [set_active("Canvas/Both", False), CLEAR]}),
         obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         exit_obj(),
         stage_canvas("두 버튼을 동시에 눌러 주세요.", "Press both buttons at the same time.",
                      thumb_button("ButtonA", -2, 2.6, [0.9, 0.3, 0.3, 1]),
-                     thumb_button("ButtonB", 2, -3.7, [0.3, 0.5, 0.9, 1])),
+                     thumb_button("ButtonB", 2, -3.55, [0.3, 0.5, 0.9, 1]),
+                     # Each lift says both must be down; gone once they were.
+                     popup_pair("Both", "둘 다 동시에 눌러야 해요!", "Both at the same time!", 0, -50)),
         explanation("양손 엄지로 하나씩 누르세요. 두 버튼이 동시에 눌려 있어야 해요.",
                     "Hold one button with each thumb: both have to be down together."),
     ]
@@ -665,7 +691,7 @@ def stage13():
             {"type": "AnimationEventTrigger", "startAnimation": False, "thisAnimation": "Rooster",
              "soundEvent": [call("CrowAudio", "AudioSource", "Play"), CLEAR]}, pos=(-1.2, -1.9), children=[
                 obj("Zz", glyph("💤", (0.5, 0.5), order=6), pos=(0.5, 0.55))]),
-        obj("CrowAudio", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
+        obj("CrowAudio", {"type": "AudioSource", "clip": "crow.wav", "group": "effect"}),
         buzz(), exit_obj(),
         stage_canvas("수탉을 깨워 주세요.", "Wake up the rooster.",
                      obj("RoosterBtn", rect(-1.2 * 96, -1.9 * 96, 110, 110), image([1, 1, 1, 0]),
@@ -714,7 +740,7 @@ def stage16():
            call("Snip", "AudioSource", "Play")]
     segments = [obj(f"Segment{i}", box(0.6, 1.3, trigger=True), {"type": "MatchEventTrigger", "matchNumber": 9,
                                                                   "activeEvent": cut},
-                    pos=(0, -2.05 + i * 1.3)) for i in range(3)]
+                    pos=(0, -1.45 + i * 1.3)) for i in range(3)]  # world y -2.05, -0.75, 0.55 under String at -0.6
     objects = backdrop([0.75, 0.88, 0.98, 1], floor=[0.5, 0.75, 0.4, 1]) + [
         obj("Bench", sprite("roundrect", (2.4, 0.35), [0.55, 0.35, 0.2, 1], order=2), pos=(0, -3.0)),
         obj("String", sprite("rect", (0.04, 4.2), [0.3, 0.3, 0.3, 1], order=1), pos=(0, -0.6), children=segments),
@@ -905,13 +931,14 @@ def stage24():
 # 25 · Shrink ---------------------------------------------------------------------------------------
 def stage25():
     ele = "Elephant"
-    def snack(name, x, g, n):
+    def snack(name, x, g, n, tag):
+        # The tag says what it does: ↘ smaller, ↗ bigger.
         return obj(name, glyph(g, (0.6, 0.6), order=5), box(0.5, 0.5), kinematic(), {"type": "Drag_ObjectMove"},
-                   match_obj(n), pos=(x, 0.3))
+                   match_obj(n), pos=(x, 0.3), children=[obj("Tag", glyph(tag, (0.28, 0.28), order=6), pos=(0.3, 0.3))])
     objects = backdrop([0.95, 0.9, 0.82, 1], floor=[0.6, 0.5, 0.4, 1]) + [
         obj("Table", sprite("rect", (2.4, 0.15), [0.5, 0.35, 0.2, 1], order=1), pos=(-1.2, 1.3), children=[
             obj("Leg", sprite("rect", (0.12, 1.0), [0.5, 0.35, 0.2, 1], order=1), pos=(0, -0.5)),
-            snack("Potion", -0.6, "🧪", 2), snack("Cake", 0.6, "🎂", 3)]),
+            snack("Potion", -0.6, "🧪", 2, "↘️"), snack("Cake", 0.6, "🎂", 3, "↗️")]),
         obj("Wall", sprite("rect", (0.9, 4.2), [0.75, 0.6, 0.5, 1], order=1), pos=(2.3, -0.8)),
         obj("Opening", sprite("roundrect", (0.5, 0.7), [0.2, 0.12, 0.08, 1], order=2), pos=(2, -2.2)),
         obj("DoorBig", box(0.8, 1.0, trigger=True),
@@ -920,7 +947,8 @@ def stage25():
         obj("DoorSmall", box(0.8, 1.0, trigger=True),
             slot(1, call(ele, "Drag_ObjectMove", "DragFinish"), set_active(ele, False), CLEAR), pos=(2, -2.2),
             active=False),
-        obj(ele, glyph("🐘", (1.6, 1.4), order=4), box(1.6, 1.4), kinematic(), {"type": "Drag_ObjectMove"},
+        # Turned to face the door, so the trunk (where the treats go) is on the right, on the picture.
+        obj(ele, {**glyph("🐘", (1.6, 1.4), order=4), "flipX": True}, box(1.6, 1.4), kinematic(), {"type": "Drag_ObjectMove"},
             match_obj(1), pos=(-1, -1.2), children=[
                 obj("Trunk", box(0.3, 0.6, trigger=True),
                     slot(2, call("Table/Potion", "Drag_ObjectMove", "DragFinish"),
@@ -930,7 +958,7 @@ def stage25():
                     slot(3, call("Table/Cake", "Drag_ObjectMove", "DragFinish"),
                          call("Table/Cake", "Drag_ObjectMove", "PositionInitialize"),
                          call("Big", "ScaleInitialize", "Initialize"),
-                         set_active("DoorSmall", False), set_active("DoorBig", True)), pos=(0.95, -0.2))]),
+                         set_active("DoorSmall", False), set_active("DoorBig", True)), pos=(0.65, -0.15))]),
         obj("Small", {"type": "ScaleInitialize", "targetScale": ele, "localScaleValue": [0.3, 0.3, 1]}),
         obj("Big", {"type": "ScaleInitialize", "targetScale": ele, "localScaleValue": [1, 1, 1]}),
         buzz(), exit_obj(),
