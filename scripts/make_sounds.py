@@ -85,6 +85,28 @@ def bgm():
     return mix(lead, low)
 
 
+def glide(f0, f1, seconds, level=0.4, vibrato=0.0):
+    """A voice whose pitch slides from f0 to f1: a buzzy mix of square and triangle
+    under a quick attack and a short fade, with an optional 7 Hz vibrato."""
+    n = int(seconds * RATE)
+    out, phase = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        f = f0 + (f1 - f0) * (i / n) + vibrato * math.sin(2 * math.pi * 7 * t)
+        phase = (phase + f / RATE) % 1.0
+        v = 0.6 * (1.0 if phase < 0.5 else -1.0) + 0.4 * (4 * abs(phase - 0.5) - 1)
+        env = min(1.0, t / 0.01) * min(1.0, (n - i) / (0.03 * RATE))
+        out.append(v * env * level)
+    return out
+
+
+def crow():
+    """Cock-a-doodle-doo: four syllables, the last one long and falling."""
+    gap = [0.0] * int(0.04 * RATE)
+    return (glide(620, 700, 0.12) + gap + glide(760, 820, 0.1) + gap + glide(880, 1000, 0.22) + gap
+            + glide(1000, 640, 0.62, vibrato=25))
+
+
 CLIPS = {
     "click.wav": lambda: mix(noise(0.03, 0.006, 0.5), tone(2200, 0.03, decay=0.008, level=0.4)),
     "chime.wav": lambda: mix(tone(1318.5, 0.7, decay=0.25, level=0.5), tone(1975.5, 0.7, decay=0.15, level=0.25)),
@@ -93,6 +115,7 @@ CLIPS = {
                              [0.0] * int(0.36 * RATE) + tone(1046.5, 0.5, "triangle", decay=0.2, level=0.5)),
     "fail.wav": lambda: sequence([392.0, 329.63, 261.63], "square", 0.2, decay=0.12, level=0.3),
     "bgm.wav": bgm,
+    "crow.wav": crow,
 }
 
 

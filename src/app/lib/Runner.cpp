@@ -8,8 +8,10 @@
 #include "app/lib/AccountServices.h"
 #include "app/lib/CommandLine.h"
 #include "app/lib/RegisterAll.h"
+#include "core/GameDataManager.h"
 #include "core/MainSystem.h"
 #include "flow/MainScene.h"
+#include "flow/StageSwitch.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
@@ -24,7 +26,8 @@ namespace app {
 
 const char* const kPlayUsage =
     "usage: tarvessa-play (--scene NAME)... | --boot [--assets DIR] [--frames N] [--dt S]\n"
-    "                     [--script FILE] [--trace] [--data DIR] [--screen WxH] [--seed N] [--expect-clear]";
+    "                     [--script FILE] [--trace] [--data DIR] [--screen WxH] [--seed N]\n"
+    "                     [--stage N [--language ko|en]] [--expect-clear N]";
 
 const char* const kRunOptionsHelp =
     "  --scene NAME     a scene to load; the first replaces, later ones load on top\n"
@@ -38,7 +41,11 @@ const char* const kRunOptionsHelp =
     "                   (default: $XDG_DATA_HOME/tarvessa-mirelow)\n"
     "  --screen WxH     the screen in pixels, 1 to 8192 a side (default: 540x960)\n"
     "  --seed N         the random source's seed (default: 1, so runs repeat)\n"
-    "  --expect-clear   exit 1 unless a stage clear happened\n"
+    "  --stage N        start the registry with a fresh record at stage N (1 to 85),\n"
+    "                   as if the lobby had loaded it; the trace ends with the record\n"
+    "  --language ko|en the language of --stage's record (default: ko)\n"
+    "  --expect-clear N exit 1 unless exactly N stage clears happened (a stage run\n"
+    "                   clears once, however often its success signal repeats)\n"
     "  --help           this text\n";
 
 namespace {
@@ -97,8 +104,20 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
     std::string v;
     if (a == "--trace") o->trace = true;
     else if (a == "--boot") o->boot = true;
-    else if (a == "--expect-clear") o->expectClear = true;
-    else if (a == "--scene") {
+    else if (a == "--expect-clear") {
+      if (!value(&v)) return false;
+      if (!ToInt(v, &o->expectClears) || o->expectClears < 0 || o->expectClears > kMaxFrames)
+        return *error = "--expect-clear wants a whole number of clears from 0 to " + std::to_string(kMaxFrames) +
+                        ", not " + v, false;
+    } else if (a == "--stage") {
+      if (!value(&v)) return false;
+      if (!ToInt(v, &o->stage) || o->stage < 1 || o->stage > Tarvessa_Mirelow::StageSwitch::kLastStage)
+        return *error = "--stage wants a stage number from 1 to 85, not " + v, false;
+    } else if (a == "--language") {
+      if (!value(&v)) return false;
+      if (v != "ko" && v != "en") return *error = "--language wants ko or en, not " + v, false;
+      o->english = v == "en";
+    } else if (a == "--scene") {
       if (!value(&v)) return false;
       o->scenes.push_back(v);
     } else if (a == "--assets") {
@@ -133,6 +152,7 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
     }
   }
   if (o->scenes.empty() && !o->boot) return *error = "give --scene NAME or --boot", false;
+  if (o->english && o->stage == 0) return *error = "--language goes with --stage", false;
   return true;
 }
 
@@ -167,13 +187,24 @@ Session::Session(const RunOptions& o) : options_(o) {
     world_->GetSystem<engine::InputSystem>()->SetFeeder(
         [p = player_.get()](engine::InputState& next, double now) { p->Feed(next, now); });
 
+  if (o.stage > 0) {
+    // What the boot scene and the lobby's record load would leave behind.
+    if (auto* registry = Tarvessa_Mirelow::MainSystem::Instance()) {
+      registry->SystemStart();
+      Tarvessa_Mirelow::GameDataManager* data = registry->GameDataManager();
+      data->currentStage = o.stage;
+      data->clearStage = o.stage;
+      data->language = o.english ? Tarvessa_Mirelow::GameDataManager::Language::English
+                                 : Tarvessa_Mirelow::GameDataManager::Language::Korean;
+    }
+  }
   std::vector<std::string> scenes = o.scenes;
   if (o.boot) scenes.insert(scenes.begin(), world_->services().settings().GetString("boot.scene", "Boot"));
   for (size_t i = 0; i < scenes.size(); ++i)
     ops_.push_back(world_->LoadScene(scenes[i], i == 0 ? engine::LoadMode::Single : engine::LoadMode::Additive));
   for (const auto& op : ops_)
     if (op->failed) exitCode_ = 1;
-  clearsBefore_ = Tarvessa_Mirelow::MainScene::ClearCount();
+  clearsSeen_ = Tarvessa_Mirelow::MainScene::ClearCount();
 }
 
 Session::~Session() {
@@ -186,6 +217,7 @@ bool Session::Frames(int n) {
   for (int f = 0; f < n; ++f) {
     bool first = world_->time().frameCount == 0;
     world_->Step(options_.dt);
+    NoteClears();
     if (first)
       for (const auto& op : ops_)
         if (op->failed) return exitCode_ = 1, false;
@@ -195,13 +227,57 @@ bool Session::Frames(int n) {
 
 int Session::Finish() {
   if (exitCode_ != 0) return exitCode_;
+  if ((options_.stage > 0 || options_.boot) && world_->services().trace) TraceEnd();
   world_->services().trace = false;
   world_->services().prefs().Save();
-  if (options_.expectClear && Tarvessa_Mirelow::MainScene::ClearCount() == clearsBefore_) {
-    engine::Log::Error("no stage clear happened");
+  if (options_.expectClears >= 0 && stageClears_ != options_.expectClears) {
+    engine::Log::Error(std::to_string(stageClears_) + " stage clears happened, " +
+                       std::to_string(options_.expectClears) + " expected");
     return 1;
   }
   return 0;
+}
+
+void Session::TraceEnd() {
+  auto* registry = Tarvessa_Mirelow::MainSystem::Instance();
+  Tarvessa_Mirelow::GameDataManager* data = registry ? registry->GameDataManager() : nullptr;
+  if (data)
+    engine::Log::Line("end record currentStage " + std::to_string(data->currentStage) + " clearStage " +
+                      std::to_string(data->clearStage) + " hint " + std::to_string(data->hint));
+  if (!options_.boot) return;
+  // A whole game's run also says what the player would see: the language and the scenes.
+  if (data)
+    engine::Log::Line(std::string("end language ") +
+                      (data->language == Tarvessa_Mirelow::GameDataManager::Language::English ? "English" : "Korean"));
+  std::string names;
+  for (const auto& scene : world_->scenes()) names += " " + scene->name();
+  engine::Log::Line("end scenes" + names);
+}
+
+void Session::NoteClears() {
+  int now = Tarvessa_Mirelow::MainScene::ClearCount();
+  if (now == clearsSeen_) return;
+  // The stage scene on screen names the run: its objects live exactly as long as the
+  // run does (a reload or the next stage makes new ones).
+  const engine::Scene* stage = nullptr;
+  for (const auto& scene : world_->scenes())
+    if (Tarvessa_Mirelow::StageSwitch::IsStageScene(scene->name())) {
+      stage = scene.get();
+      break;
+    }
+  engine::Ref<engine::GameObject> run;
+  if (stage && !stage->roots().empty()) run = stage->roots().front()->gameObject();
+  std::string name = stage ? stage->name() : std::string("no stage");
+  std::string frame = "frame " + std::to_string(world_->time().frameCount) + " ";
+  for (; clearsSeen_ < now; ++clearsSeen_) {
+    bool again = run && run == clearedRun_ && clearedRun_.Get();
+    if (!again) {
+      ++stageClears_;
+      clearedRun_ = run;
+    }
+    if (world_->services().trace)
+      engine::Log::Line(frame + "clear " + name + (again ? " again in the same run: not counted" : ""));
+  }
 }
 
 int Run(const RunOptions& o) {

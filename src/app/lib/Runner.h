@@ -20,7 +20,9 @@ struct RunOptions {
   int frames = 1;
   float dt = 1.0f / 60;
   bool trace = false;
-  bool expectClear = false;
+  int stage = 0;                    // --stage N: a fresh record playing (and reaching) stage N
+  bool english = false;             // --language en: the fresh record of --stage plays in English
+  int expectClears = -1;            // --expect-clear N: exactly N stage clears (-1: unchecked)
   int screenWidth = 540, screenHeight = 960;
   std::uint32_t seed = 1;           // the random source's seed: runs repeat
 };
@@ -55,13 +57,24 @@ class Session {
   // Steps `n` frames of the options' frame time. False (exit code 1) when one of
   // the first scenes failed to load.
   bool Frames(int n);
-  // Saves the preferences and checks for the expected clear; the exit code.
+  // Saves the preferences and checks the expected clears; the exit code.
   int Finish();
+  // Stage clears so far: Clear calls that cleared a stage run (a run clears once,
+  // however often its success signal repeats).
+  int stageClears() const { return stageClears_; }
 
  private:
   RunOptions options_;
   int exitCode_ = 0;
-  int clearsBefore_ = 0;
+  // Counts the clears declared during the last frame, naming each on the trace.
+  void NoteClears();
+  // The trace's last lines: the game state's record; for --boot its language and the
+  // scenes loaded.
+  void TraceEnd();
+
+  int clearsSeen_ = 0;              // MainScene::ClearCount() after the last frame
+  int stageClears_ = 0;
+  engine::Ref<engine::GameObject> clearedRun_;  // a root of the last cleared stage run
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::InputScriptPlayer> player_;
   std::vector<std::shared_ptr<engine::SceneOp>> ops_;
@@ -69,7 +82,7 @@ class Session {
 
 // Runs the frames. Returns the exit code: 0; 1 when the run could not start (the
 // assets folder, the input script or the data folder cannot be read, a scene does
-// not load) or when a clear was expected and none came; 2 for an input script with
+// not load) or when --expect-clear N was given and the stage clears were not N; 2 for an input script with
 // bad lines (each printed as an error line).
 // The screen is set to screenWidth x screenHeight before the scenes load.
 int Run(const RunOptions& options);

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "account/Database.h"
@@ -253,7 +254,7 @@ TEST_F(NetCloudStoreTest, FailedWritesAreKeptAndTheLatestLands) {
     Frames(10);
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(net().pendingWrites(), 1u);
-    EXPECT_NE(ReadFile(dataDir + "/cloud-outbox.json")->find("\"currentStage\\\":6"), std::string::npos);
+    EXPECT_NE(ReadFile(dataDir + "/cloud-outbox.json").value_or("").find("\"currentStage\\\":6"), std::string::npos);
     if (c.refuse) server.Start(server.port());
     server.fault = FakeServer::Fault::None;
     ASSERT_TRUE(PumpUntil([&] { return net().pendingWrites() == 0; }, 8));
@@ -292,12 +293,16 @@ TEST_F(NetCloudStoreTest, APendingWriteLandsAfterTheGameProcessRestarts) {
   std::ofstream(data + "/settings.json") << R"({"services": {"cloudStore": "network", "network": {"databaseUrl": ")" +
                                                 server.Url() + R"(", "auth": ")" + kAuth + R"(", "retryFirstMs": 50}}})";
   std::string play = std::string(TM_BINARY_DIR "/tarvessa-play --boot --assets " TM_SOURCE_DIR "/assets --data ") + data;
-  ASSERT_EQ(std::system((play + " --frames 120 > " + data + "/first.log 2>&1").c_str()), 0);
+  // Headless frames take microseconds while the store's answers take real time, so
+  // each run lasts long enough (about a second) for its requests to come back.
+  ASSERT_EQ(std::system((play + " --frames 60000 > " + data + "/first.log 2>&1").c_str()), 0);
   EXPECT_TRUE(server.records.empty());
-  EXPECT_NE(ReadFile(data + "/cloud-outbox.json")->find("currentStage"), std::string::npos);
+  std::optional<std::string> kept = ReadFile(data + "/cloud-outbox.json");
+  ASSERT_TRUE(kept) << "the failed write was not kept";
+  EXPECT_NE(kept->find("currentStage"), std::string::npos);
   server.failPuts = false;
-  ASSERT_EQ(std::system((play + " --frames 600 > " + data + "/second.log 2>&1").c_str()), 0);
-  EXPECT_EQ(*ReadFile(data + "/cloud-outbox.json"), "{}");
+  ASSERT_EQ(std::system((play + " --frames 60000 > " + data + "/second.log 2>&1").c_str()), 0);
+  EXPECT_EQ(ReadFile(data + "/cloud-outbox.json").value_or("(no outbox)"), "{}");
   {
     std::lock_guard lock(server.mutex);
     ASSERT_EQ(server.puts.size(), 1u);  // the kept write; the second run found the record
@@ -306,7 +311,7 @@ TEST_F(NetCloudStoreTest, APendingWriteLandsAfterTheGameProcessRestarts) {
     EXPECT_EQ(server.records.begin()->second, server.puts[0]);
   }
   for (const char* file : {"/first.log", "/second.log"})
-    EXPECT_EQ(ReadFile(data + file)->find(kAuth), std::string::npos) << file;
+    EXPECT_EQ(ReadFile(data + file).value_or("").find(kAuth), std::string::npos) << file;
 }
 
 TEST_F(NetCloudStoreTest, ReadsSeeTheirOwnUnacknowledgedWrite) {

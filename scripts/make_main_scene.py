@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/MainScene.json: the main scene that every stage is played in.
+
+Top strip (y 440..480): stage list, settings, hint button with its count and light,
+skip. Question band below it (y 317..442). Panels (hint, out of hints, clear, fail,
+stage select, settings) cover the screen on a canvas in front of every stage canvas,
+and swallow presses meant for the stage's UI while they are open.
+"""
+import sys
+
+from scenekit import (INK, WHITE, button, call, canvas, image, label, obj, rect, scene, set_active,
+                      text_pair, write)
+
+LAST_STAGE = 85
+MAIN = "Main"
+UI = "UI"
+PANELS = ["HintPanel", "NoHintPanel", "ClearPanel", "FailPanel", "SelectPanel", "SettingsPanel"]
+
+CARD = [0.99, 0.97, 0.92, 1]
+DIM = [0.05, 0.05, 0.1, 0.6]
+ACCENT = [0.95, 0.55, 0.2, 1]
+GREEN = [0.3, 0.68, 0.4, 1]
+BLUE = [0.3, 0.5, 0.85, 1]
+RED = [0.85, 0.3, 0.3, 1]
+GREY = [0.55, 0.55, 0.6, 1]
+
+
+def ui(path):
+    return UI + "/" + path
+
+
+def panel_on(name, on):
+    """Shows or hides a panel together with its blocker: a world collider in front of
+    every stage collider, so a stage's point-query touches (which do not see the UI)
+    cannot fire through the panel."""
+    return [set_active(ui(name), on), set_active("Blockers/" + name, on)]
+
+
+def close_all():
+    return [b for p in PANELS for b in panel_on(p, False)]
+
+
+def blockers():
+    return obj("Blockers", children=[
+        obj(p, {"type": "SpriteRenderer", "shape": "none", "sortingOrder": 1000},
+            {"type": "BoxCollider2D", "size": [5.6, 10], "isTrigger": True}, pos=(0, 0, -5), active=False)
+        for p in PANELS])
+
+
+def pill(name, ko, en, x, y, w, h, color, on_click, size=26):
+    return obj(name, rect(x, y, w, h), image(color), button(*on_click), children=[
+        text_pair("Label", ko, en, 0, 0, w, h, size, WHITE)])
+
+
+def panel(name, title_ko, title_en, h, children, title_color=INK):
+    """A full-screen dim layer (takes every press) with a card in the middle."""
+    card = obj("Card", rect(0, 0, 460, h), image(CARD, corner=0.06), children=[
+        text_pair("Title", title_ko, title_en, 0, h / 2 - 50, 420, 60, 38, title_color)] + children)
+    return obj(name, rect(0, 0, 540, 960), image(DIM, shape="rect"), children=[card], active=False)
+
+
+def sound(name, clip):
+    return obj(name, {"type": "AudioSource", "clip": clip, "group": "effect"})
+
+
+def top_strip():
+    y = 461
+    return obj("Top", rect(0, y, 540, 38), image([0.2, 0.2, 0.28, 0.9], shape="rect", raycast=False), children=[
+        pill("Select", "스테이지", "Stages", -205, 0, 110, 34, BLUE, [*panel_on("SelectPanel", True)], 18),
+        pill("Settings", "설정", "Settings", -100, 0, 90, 34, GREY, [*panel_on("SettingsPanel", True)], 18),
+        # The hint button: lit while hints are left (and blinking when the stage says so).
+        obj("Hint", rect(120, 0, 110, 34), image([0, 0, 0, 0]), button(
+            call(MAIN, "HintCheckHelper", "HintEffectFinish"), call(MAIN, "HintCheckHelper", "HintActive")),
+            children=[
+                obj("Off", rect(0, 0, 110, 34), image([0.45, 0.45, 0.5, 1], raycast=False)),
+                obj("On", rect(0, 0, 110, 34), image([1, 0.8, 0.25, 1], raycast=False)),
+                obj("Icon", rect(-36, 0, 28, 28), image(WHITE, raycast=False, glyph="💡")),
+                text_pair("Word", "힌트", "Hint", 8, 0, 50, 34, 18, INK),
+                obj("Count", rect(40, 0, 30, 34), label("3", 22, INK)),
+            ]),
+        pill("Skip", "건너뛰기", "Skip", 225, 0, 90, 34, ACCENT, [call(MAIN, "HintCheckHelper", "SkipActive")], 18),
+    ])
+
+
+def band():
+    # The question: the stage text display's `information` element (nothing here takes the pointer).
+    return obj("Band", rect(0, 380, 520, 120), children=[
+        obj("Question", rect(0, 0, 500, 110), label("", 30, INK)),
+    ])
+
+
+def select_panel():
+    cols, w, h, gap = 7, 58, 46, 6
+    buttons = []
+    x0 = -(cols - 1) * (w + gap) / 2
+    y0 = 300
+    for n in range(1, LAST_STAGE + 1):
+        i = n - 1
+        x = x0 + (i % cols) * (w + gap)
+        y = y0 - (i // cols) * (h + gap)
+        buttons.append(obj(f"Stage{n}", rect(x, y, w, h), image([0.93, 0.9, 0.82, 1]),
+                           button(call(ui("SelectPanel"), "StageSelect", "SceneLoad", n)), children=[
+            obj("Number", rect(0, 0, w, h), label(str(n), 22, INK)),
+            # The lock cover takes the press, so a locked stage's button never clicks.
+            obj("Lock", rect(0, 0, w, h), image([0.35, 0.35, 0.42, 0.92]), children=[
+                obj("Icon", rect(0, 0, 26, 26), image(WHITE, raycast=False, glyph="🔒"))]),
+        ]))
+    grid = obj("Grid", rect(0, -30, 460, 700), children=buttons)
+    p = panel("SelectPanel", "스테이지", "Stages", 860, [
+        grid,
+        pill("Close", "닫기", "Close", 0, -395, 160, 48, GREY, [*panel_on("SelectPanel", False)]),
+    ])
+    p["components"].append({
+        "type": "StageSelect",
+        "stageLock": [ui(f"SelectPanel/Card/Grid/Stage{n}/Lock") for n in range(1, LAST_STAGE + 1)],
+        "SceneLoadEvent": close_all(),
+    })
+    return p
+
+
+def panels():
+    hint = panel("HintPanel", "힌트", "Hint", 360, [
+        obj("Text", rect(0, 10, 420, 170), label("", 28, INK)),
+        pill("Ok", "확인", "OK", 0, -130, 160, 56, BLUE, [*panel_on("HintPanel", False)]),
+    ])
+    no_hint = panel("NoHintPanel", "힌트가 부족해요", "Not enough hints", 380, [
+        text_pair("Why", "광고를 끝까지 보면 힌트를 하나 받아요.", "Watch a video to the end for one more hint.",
+                  0, 40, 420, 90, 24),
+        pill("Watch", "광고 보기", "Watch a video", 0, -60, 260, 56, GREEN, [
+            *panel_on("NoHintPanel", False), call(MAIN, "ADManager", "AD_HintPlus")]),
+        pill("Close", "닫기", "Close", 0, -135, 160, 50, GREY, [*panel_on("NoHintPanel", False)]),
+    ])
+    clear = panel("ClearPanel", "성공!", "Cleared!", 440, [
+        obj("Stars", rect(0, 120, 300, 50), label("★ ★ ★", 40, [1, 0.75, 0.1, 1])),
+        obj("Explanation", rect(0, 10, 420, 160), label("", 26, INK)),
+        pill("Next", "다음", "Next", 40, -165, 200, 60, GREEN, [call(MAIN, "StageLoad", "NextStageLoad")]),
+        pill("Stages", "목록", "List", -140, -165, 110, 60, BLUE, [*panel_on("SelectPanel", True)], 22),
+    ], title_color=[0.2, 0.55, 0.3, 1])
+    fail = panel("FailPanel", "실패…", "Failed…", 320, [
+        text_pair("Why", "다시 해 볼까요?", "Try it again?", 0, 20, 420, 70, 28),
+        pill("Retry", "다시 하기", "Retry", 0, -95, 200, 60, RED, [call(MAIN, "StageLoad", "CurrentStageLoad")]),
+    ], title_color=RED)
+    settings = panel("SettingsPanel", "설정", "Settings", 380, [
+        text_pair("LanguageWord", "언어", "Language", -110, 40, 160, 50, 26),
+        obj("Language", rect(90, 40, 200, 56), image(BLUE), {"type": "LanguageSelect", "languageText": ui(
+            "SettingsPanel/Card/Language/Name")}, button(
+                call(ui("SettingsPanel/Card/Language"), "LanguageSelect", "LanguageSetting"),
+                call(ui("SettingsPanel/Card/Language"), "LanguageSelect", "Save"),
+                call(MAIN, "LanguageChangeHelper", "HintSetting")), children=[
+            obj("Name", rect(0, 0, 200, 56), label("KOREAN", 26, WHITE))]),
+        pill("Close", "닫기", "Close", 0, -130, 160, 50, GREY, [*panel_on("SettingsPanel", False)]),
+    ])
+    return [hint, no_hint, clear, fail, select_panel(), settings]
+
+
+def build():
+    main = obj(MAIN, {
+        "type": "MainScene",
+        # A clear: the panel with the explanation, one more stage opened (and saved).
+        "clearEvent": [
+            *panel_on("FailPanel", False),
+            *panel_on("ClearPanel", True),
+            call(ui("SelectPanel"), "StageSelect", "ClearStageOpen"),
+            call("Sounds/Clear", "AudioSource", "Play"),
+            call(MAIN, "HintCheckHelper", "HintEffectFinish"),
+        ],
+        "failEvent": [
+            *panel_on("FailPanel", True),
+            call("Sounds/Fail", "AudioSource", "Play"),
+            call(MAIN, "ADManager", "AD_GameOver"),
+        ],
+        # A stage starts (first, next, retry, chosen or skipped): panels closed, its hint text.
+        "sceneInitializeEvent": close_all() + [
+            call(MAIN, "LanguageChangeHelper", "HintSetting"),
+            call(MAIN, "HintCheckHelper", "HintEffectFinish"),
+            call("UI/SettingsPanel/Card/Language", "LanguageSelect", "Initialize"),
+        ],
+    }, {
+        "type": "LanguageChangeHelper",
+        "hint": ui("HintPanel/Card/Text"),
+        "information": ui("Band/Question"),
+        "explanation": ui("ClearPanel/Card/Explanation"),
+    }, {
+        "type": "HintCheckHelper",
+        "hintOn": ui("Top/Hint/On"),
+        "hintOff": ui("Top/Hint/Off"),
+        "hintCount": ui("Top/Hint/Count"),
+        "hintEvent": [*panel_on("HintPanel", True)],
+        "failEvent": [*panel_on("NoHintPanel", True), call("Sounds/Buzz", "AudioSource", "Play")],
+        # A paid skip opens the next stage as a clear would, then moves on to it.
+        "skipEvent": [call(ui("SelectPanel"), "StageSelect", "ClearStageOpen"),
+                      call(MAIN, "StageLoad", "NextStageLoad")],
+    }, {
+        "type": "ADManager",
+        "movieADEvent": [call("Ads", "GoogleAdMob", "ShowRewardedAd")],
+        "imageADEvent": [call("Ads", "GoogleAdImage", "ShowInterstitial")],
+    }, {"type": "StageLoad"}, children=[
+        obj("Sparkles", {"type": "ObjectPooling", "objectName": "Sparkle", "targetObject": "Sparkle",
+                         "addValue": 4}),
+    ])
+    objects = [
+        obj("Main Camera", {"type": "Camera", "orthographicSize": 5, "clearColor": [0.96, 0.94, 0.88, 1]},
+            pos=(0, 0, -10)),
+        obj("Record", {"type": "Database"}),
+        main,
+        blockers(),
+        obj("Ads", {"type": "GoogleAdBanner"}, {"type": "GoogleAdMob"}, {"type": "GoogleAdImage"}),
+        obj("Sounds", children=[sound("Clear", "clear.wav"), sound("Fail", "fail.wav"),
+                                sound("Buzz", "buzz.wav")]),
+        obj(UI, canvas(sorting=100), children=[top_strip(), band()] + panels()),
+    ]
+    return scene(objects)
+
+
+def build_ending():
+    """The scene after the last stage: the last stage's clear switches to it (there is
+    no stage after 85 for "next" to load)."""
+    return scene([
+        obj("Main Camera", {"type": "Camera", "orthographicSize": 5, "clearColor": [0.16, 0.15, 0.3, 1]},
+            pos=(0, 0, -10)),
+        obj("Lobby", {"type": "SceneLoad", "sceneName": "Lobby"}),
+        obj("Canvas", canvas(), children=[
+            obj("Stars", rect(0, 260, 400, 80), label("★ ★ ★", 60, [1, 0.8, 0.2, 1])),
+            text_pair("Title", "85개 스테이지를 모두 깼어요!", "You cleared all 85 stages!", 0, 140, 500, 80, 36,
+                      WHITE),
+            text_pair("Thanks", "끝까지 함께해 줘서 고마워요.", "Thank you for playing to the end.", 0, 40, 500,
+                      70, 26, [0.85, 0.85, 0.95, 1]),
+            pill("Back", "로비로", "Back to the lobby", 0, -160, 300, 64, GREEN,
+                 [call("Lobby", "SceneLoad", "Active")]),
+        ]),
+    ])
+
+
+if __name__ == "__main__":
+    print(write("MainScene", build(), *(sys.argv[1:2])))
+    print(write("Ending", build_ending(), *(sys.argv[1:2])))

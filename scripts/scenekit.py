@@ -1,0 +1,184 @@
+"""Small builders for scene files: objects, UI pieces and event bindings.
+
+The main scene and the stage scenes have many near-identical pieces (85 stage
+buttons, text pairs in two languages, number-pad keys); their makers in
+scripts/ build them with these and write assets/scenes/NAME.json.
+World units: the camera shows x -2.8..2.8, y -5..5; the canvas is 540 x 960,
+96 canvas units per world unit, (0, 0) at the centre, y up.
+"""
+import json
+import os
+
+PX = 96.0  # canvas units per world unit
+
+INK = [0.16, 0.15, 0.2, 1]
+WHITE = [1, 1, 1, 1]
+CLEAR = [1, 1, 1, 0]
+
+
+def obj(name, *components, children=None, active=True, pos=None, rot=None, scale=None):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if pos is not None:
+        o["position"] = list(pos) + [0] * (3 - len(pos))
+    if rot is not None:
+        o["rotation"] = list(rot)
+    if scale is not None:
+        o["scale"] = list(scale)
+    o["components"] = [c for c in components if c]
+    if children:
+        o["children"] = children
+    return o
+
+
+def call(target, component, method, arg=None):
+    b = {"target": target, "component": component, "method": method}
+    if arg is not None:
+        b["arg"] = arg
+    return b
+
+
+def set_active(target, on):
+    return call(target, "GameObject", "SetActive", on)
+
+
+# UI -------------------------------------------------------------------------
+
+def rect(x, y, w, h, anchor=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
+            "anchoredPosition": [x, y], "sizeDelta": [w, h]}
+
+
+def image(color, shape="roundrect", raycast=True, **extra):
+    c = {"type": "Image", "shape": shape, "color": color}
+    if not raycast:
+        c["raycastTarget"] = False
+    c.update(extra)
+    return c
+
+
+def label(s, size, color=INK, align="middleCenter"):
+    return {"type": "Text", "text": s, "fontSize": size, "color": color, "alignment": align,
+            "raycastTarget": False}
+
+
+def button(*on_click, interactable=True):
+    c = {"type": "Button", "onClick": list(on_click)}
+    if not interactable:
+        c["interactable"] = False
+    return c
+
+
+def canvas(sorting=0):
+    c = {"type": "Canvas", "referenceResolution": [540, 960]}
+    if sorting:
+        c["sortingOrder"] = sorting
+    return c
+
+
+def text_pair(name, ko, en, x, y, w, h, size, color=INK, active=True, hidden=False):
+    """A UI `text` pair: the Korean child shows in Korean, the English one otherwise.
+    hidden: both start at alpha 0 (pop-ups that fade in)."""
+    col = list(color[:3]) + [0] if hidden else color
+    return obj(name, rect(x, y, w, h), {"type": "text", "text1": "", "text2": ""}, children=[
+        obj("KO", rect(0, 0, w, h), label(ko, size, col)),
+        obj("EN", rect(0, 0, w, h), label(en, size, col)),
+    ], active=active)
+
+
+def fix_pair_paths(o, path):
+    """Points each text pair's text1/text2 at its own children (paths from the root)."""
+    here = path + "/" + o["name"] if path else o["name"]
+    for c in o.get("components", []):
+        if c.get("type") == "text" and c.get("text1") == "":
+            c["text1"] = here + "/KO"
+            c["text2"] = here + "/EN"
+        for key in ("popupText", "popupImge", "targetText", "targetTransform", "text", "targetSprite",
+                    "targetImage", "thisCollider", "thisSprite", "destinationTarget", "languageText", "outlineEffect"):
+            v = c.get(key)
+            if c.get("type") == "Text" and key == "text":
+                continue  # a Text's own words, not a reference
+            if v == ".":
+                c[key] = here
+            elif isinstance(v, str) and v.startswith("./"):
+                c[key] = here + v[1:]
+    for ch in o.get("children", []):
+        fix_pair_paths(ch, here)
+
+
+def popup_pair(name, ko, en, x, y, w=460, h=70, size=26, color=INK):
+    """A message text pair that pops up (fades in, holds, fades out) on Active of its
+    two PopupEventTriggers."""
+    p = text_pair(name, ko, en, x, y, w, h, size, color, hidden=True)
+    for child in p["children"]:
+        child["components"].append({"type": "PopupEventTrigger", "popupText": "."})
+    return p
+
+
+def pop(path):
+    """Bindings that show a popup_pair (both languages' triggers)."""
+    return [call(path + "/KO", "PopupEventTrigger", "Active"), call(path + "/EN", "PopupEventTrigger", "Active")]
+
+
+# World ----------------------------------------------------------------------
+
+def sprite(shape="rect", size=(1, 1), color=INK, order=0, **extra):
+    c = {"type": "SpriteRenderer", "shape": shape, "size": list(size), "color": color}
+    if order:
+        c["sortingOrder"] = order
+    c.update(extra)
+    return c
+
+
+def glyph(g, size=(1, 1), color=WHITE, order=0):
+    return sprite("rect", size, color, order, glyph=g)
+
+
+def box(w, h, trigger=False, offset=None):
+    c = {"type": "BoxCollider2D", "size": [w, h]}
+    if trigger:
+        c["isTrigger"] = True
+    if offset:
+        c["offset"] = list(offset)
+    return c
+
+
+def circle(r, trigger=False):
+    c = {"type": "CircleCollider2D", "radius": r}
+    if trigger:
+        c["isTrigger"] = True
+    return c
+
+
+def kinematic():
+    return {"type": "Rigidbody2D", "bodyType": "kinematic"}
+
+
+def curve(*keys, **extra):
+    c = {"keys": [list(k) for k in keys]}
+    c.update(extra)
+    return c
+
+
+def ease(t):
+    return curve((0, 0), (t, 1))
+
+
+PULSE = curve((0, 0), (0.5, 0.15), (1, 0))
+SNAP = curve((0, 1), (0.03, 1))
+
+
+def scene(objects, root_path=""):
+    for o in objects:
+        fix_pair_paths(o, root_path)
+    return {"objects": objects}
+
+
+def write(name, data, root=None):
+    root = root or os.path.join(os.path.dirname(__file__), "..", "assets", "scenes")
+    path = os.path.join(root, name + ".json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    return path
