@@ -34,13 +34,14 @@ class MainScenePlayTest : public ::testing::Test {
     fs::remove_all(dir);
   }
   // MainScene with a fresh record at `stage`, as tarvessa-play --stage runs it.
-  void Start(int stage, bool english) {
+  void Start(int stage, bool english, int expectClears = -1) {
     app::RunOptions o;
     o.scenes = {"MainScene"};
     o.assets = TM_SOURCE_DIR "/assets";
     o.data = dir;
     o.stage = stage;
     o.english = english;
+    o.expectClears = expectClears;
     session = std::make_unique<app::Session>(o);
     ASSERT_EQ(session->exitCode(), 0);
     ASSERT_TRUE(session->Frames(5));
@@ -84,6 +85,27 @@ TEST_F(MainScenePlayTest, TheBandAndTheClearPanelShowTheStagesTextsInTheLanguage
   // No stage draws a question or an explanation of its own over the band.
   EXPECT_EQ(session->world().FindScene("Stage5")->Find("Canvas/Question"), nullptr);
   EXPECT_EQ(session->world().FindScene("Stage5")->Find("Explain"), nullptr);
+}
+
+// --expect-clear counts only the clears the game took: a failed run's clear is
+// refused (nothing opens) until the retry.
+TEST_F(MainScenePlayTest, AFailedRunsClearIsNotCountedUntilTheRetry) {
+  Start(1, false, 1);
+  Main()->Fail();
+  Main()->Clear();
+  ASSERT_TRUE(session->Frames(2));
+  EXPECT_EQ(session->stageClears(), 0);
+  EXPECT_EQ(Record()->clearStage, 1);
+  EXPECT_TRUE(Object("UI/FailPanel")->activeSelf());
+  EXPECT_FALSE(Object("UI/ClearPanel")->activeSelf());
+  Object("Main")->GetComponent<StageLoad>()->CurrentStageLoad();
+  ASSERT_TRUE(session->Frames(5));
+  Main()->Clear();
+  ASSERT_TRUE(session->Frames(2));
+  EXPECT_EQ(session->stageClears(), 1);
+  EXPECT_EQ(Record()->clearStage, 2);
+  EXPECT_TRUE(Object("UI/ClearPanel")->activeSelf());
+  EXPECT_EQ(session->Finish(), 0);
 }
 
 }  // namespace
