@@ -21,5 +21,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tarvessa-play: %s\n%s\n", error.c_str(), app::kPlayUsage);
     return 2;
   }
+  // A traced run is written line by line, so a run that is killed keeps every line
+  // of the frames it played.
+  if (options.trace) std::setvbuf(stdout, nullptr, _IOLBF, 0);
   return app::Run(options);
 }

@@ -227,11 +227,7 @@ bool Session::Frames(int n) {
 
 int Session::Finish() {
   if (exitCode_ != 0) return exitCode_;
-  if (options_.stage > 0 && world_->services().trace)
-    if (auto* registry = Tarvessa_Mirelow::MainSystem::Instance())
-      if (Tarvessa_Mirelow::GameDataManager* data = registry->GameDataManager())
-        engine::Log::Line("end record currentStage " + std::to_string(data->currentStage) + " clearStage " +
-                          std::to_string(data->clearStage) + " hint " + std::to_string(data->hint));
+  if ((options_.stage > 0 || options_.boot) && world_->services().trace) TraceEnd();
   world_->services().trace = false;
   world_->services().prefs().Save();
   if (options_.expectClears >= 0 && stageClears_ != options_.expectClears) {
@@ -240,6 +236,22 @@ int Session::Finish() {
     return 1;
   }
   return 0;
+}
+
+void Session::TraceEnd() {
+  auto* registry = Tarvessa_Mirelow::MainSystem::Instance();
+  Tarvessa_Mirelow::GameDataManager* data = registry ? registry->GameDataManager() : nullptr;
+  if (data)
+    engine::Log::Line("end record currentStage " + std::to_string(data->currentStage) + " clearStage " +
+                      std::to_string(data->clearStage) + " hint " + std::to_string(data->hint));
+  if (!options_.boot) return;
+  // A whole game's run also says what the player would see: the language and the scenes.
+  if (data)
+    engine::Log::Line(std::string("end language ") +
+                      (data->language == Tarvessa_Mirelow::GameDataManager::Language::English ? "English" : "Korean"));
+  std::string names;
+  for (const auto& scene : world_->scenes()) names += " " + scene->name();
+  engine::Log::Line("end scenes" + names);
 }
 
 void Session::NoteClears() {

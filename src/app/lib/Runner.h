@@ -68,6 +68,9 @@ class Session {
   int exitCode_ = 0;
   // Counts the clears declared during the last frame, naming each on the trace.
   void NoteClears();
+  // The trace's last lines: the game state's record; for --boot its language and the
+  // scenes loaded.
+  void TraceEnd();
 
   int clearsSeen_ = 0;              // MainScene::ClearCount() after the last frame
   int stageClears_ = 0;

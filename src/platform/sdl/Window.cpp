@@ -99,7 +99,9 @@ class Session {
     }
     engine::Log::SetSink([this](std::string_view line) {
       std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
-      if (line.rfind("error", 0) == 0) Notice(std::string(line));
+      // Error lines are for whoever works on the game: they show on screen only
+      // with the F3 overlay on, never over a player's game.
+      if (overlay_ && line.rfind("error", 0) == 0) Notice(std::string(line));
     });
   }
   ~Session() {

@@ -1,0 +1,92 @@
+// The per-frame cost of a stage played in the main scene: headless (what tarvessa-play
+// and the tests run), with its draw list built, and with that list drawn by SDL's
+// software renderer at 540 x 960 (the window's work, without the upload to the screen).
+// One benchmark per stage scene that exists among stages 1 to 20.
+#include <benchmark/benchmark.h>
+
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/lib/Runner.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/store/Log.h"
+#include "platform/view/ViewSystem.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr int kFirst = 1, kLast = 20;
+constexpr int kWarmFrames = 30;  // the stage loaded, the banner in, first animations begun
+
+// A session playing stage `n` in the main scene, a fresh record in a data folder of its own.
+std::unique_ptr<app::Session> StageSession(int n, bool drawList) {
+  engine::Log::SetSink([](std::string_view) {});
+  app::RunOptions o;
+  o.scenes = {"MainScene"};
+  o.stage = n;
+  o.assets = TM_SOURCE_DIR "/assets";
+  o.data = (fs::temp_directory_path() / ("tm-stage-bench-" + std::to_string(n))).string();
+  fs::remove_all(o.data);
+  auto session = std::make_unique<app::Session>(o);
+  if (session->exitCode() != 0) return nullptr;
+  if (auto* view = session->world().GetSystem<engine::ViewSystem>()) view->SetBuildDrawList(drawList);
+  if (!session->Frames(kWarmFrames) || !session->world().FindScene("Stage" + std::to_string(n))) return nullptr;
+  return session;
+}
+
+void BM_StageFrameHeadless(benchmark::State& state) {
+  int n = int(state.range(0));
+  auto session = StageSession(n, false);
+  if (!session) return state.SkipWithError("the stage did not load");
+  int before = session->world().time().frameCount;
+  for (auto _ : state) session->Frames(1);
+  // Every iteration played a frame of the stage, still loaded at the end.
+  if (session->world().time().frameCount - before != int(state.iterations()) ||
+      !session->world().FindScene("Stage" + std::to_string(n)))
+    state.SkipWithError("the frames were not all played");
+  state.counters["frames"] = double(state.iterations());
+}
+
+// The frame with its draw list built: the game's side of drawing, without the pixels.
+void BM_StageFrameDrawList(benchmark::State& state) {
+  int n = int(state.range(0));
+  auto session = StageSession(n, true);
+  if (!session) return state.SkipWithError("the stage did not load");
+  auto* view = session->world().GetSystem<engine::ViewSystem>();
+  for (auto _ : state) session->Frames(1);
+  state.counters["commands"] = double(view->drawList().commands.size());
+}
+
+void BM_StageFrameDrawn(benchmark::State& state) {
+  int n = int(state.range(0));
+  auto session = StageSession(n, true);
+  if (!session) return state.SkipWithError("the stage did not load");
+  auto* view = session->world().GetSystem<engine::ViewSystem>();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  {
+    sdl::Renderer renderer(sdl, TM_SOURCE_DIR "/assets");
+    for (auto _ : state) {
+      session->Frames(1);
+      renderer.Draw(view->drawList(), 540, 960);
+      SDL_RenderPresent(sdl);
+    }
+  }
+  state.counters["commands"] = double(view->drawList().commands.size());
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
+}
+
+void BuiltStages(benchmark::internal::Benchmark* b) {
+  for (int n = kFirst; n <= kLast; ++n)
+    if (fs::exists(TM_SOURCE_DIR "/assets/scenes/Stage" + std::to_string(n) + ".json")) b->Arg(n);
+}
+
+BENCHMARK(BM_StageFrameHeadless)->Apply(BuiltStages)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageFrameDrawList)->Apply(BuiltStages)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageFrameDrawn)->Apply(BuiltStages)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
