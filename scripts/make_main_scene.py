@@ -83,9 +83,11 @@ def top_strip():
 
 
 def band():
-    # The question: the stage text display's `information` element (nothing here takes the pointer).
-    return obj("Band", rect(0, 380, 520, 120), children=[
-        obj("Question", rect(0, 0, 500, 110), label("", 30, INK)),
+    """The question: the stage text display's `information` element, on a canvas of
+    its own below every stage canvas, so a stage that lays out its own question can
+    cover it (nothing here takes the pointer)."""
+    return obj("Band", canvas(sorting=-1), children=[
+        obj("Question", rect(0, 380, 500, 110), label("", 30, INK)),
     ])
 
 
@@ -178,7 +180,7 @@ def build():
     }, {
         "type": "LanguageChangeHelper",
         "hint": ui("HintPanel/Card/Text"),
-        "information": ui("Band/Question"),
+        "information": "Band/Question",
         "explanation": ui("ClearPanel/Card/Explanation"),
     }, {
         "type": "HintCheckHelper",
@@ -207,7 +209,8 @@ def build():
         obj("Ads", {"type": "GoogleAdBanner"}, {"type": "GoogleAdMob"}, {"type": "GoogleAdImage"}),
         obj("Sounds", children=[sound("Clear", "clear.wav"), sound("Fail", "fail.wav"),
                                 sound("Buzz", "buzz.wav")]),
-        obj(UI, canvas(sorting=100), children=[top_strip(), band()] + panels()),
+        band(),
+        obj(UI, canvas(sorting=100), children=[top_strip()] + panels()),
     ]
     return scene(objects)
 

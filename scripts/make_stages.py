@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/StageN.json for the stages built so far.
 
-Every stage: its question as a text pair in the question band, an Exit object with
-ClearButton (the way a stage reaches the main scene's clear), its pieces and wiring,
-and pop-ups as feedback for wrong attempts. Usage: make_stages.py [N ...]
+Every stage: an Exit object with ClearButton (the way a stage reaches the main
+scene's clear), its pieces and wiring, and pop-ups as feedback for wrong attempts.
+The main scene shows the question in its band and the explanation on its clear
+panel, both from the stage text tables; a stage lays out its own question only
+where the words take part in the trick. Usage: make_stages.py [N ...]
 """
 import math
 import sys
@@ -15,39 +17,44 @@ CLEAR = call("Exit", "ClearButton", "ClearTouch")
 WIN = [call("Exit", "BoxUp", "Success"), call("Exit", "BoxUp", "Active")]
 
 
-SHOW_EXPLANATION = set_active("Explain/Text", True)
 # Digits drawn as world glyphs use the text font: the picture font spaces them apart.
 TEXT_FONT = "NanumGothicBold.ttf"
+# The main scene's background, which shows behind its question band.
+BAND_BACK = [0.96, 0.94, 0.88, 1]
 
 
 def exit_obj(latched=False):
-    clear = {"type": "ClearButton", "clearTouchEvent": [SHOW_EXPLANATION]}
+    clear = {"type": "ClearButton"}
     if latched:
         return obj("Exit", clear, {"type": "BoxUp", "successEvent": [CLEAR]})
     return obj("Exit", clear)
 
 
-def explanation(ko, en):
-    """The stage's explanation, shown on the main scene's clear panel: a canvas in
-    front of the panel's, its text pair hidden until the stage clears."""
-    pair = text_pair("Text", ko, en, 0, 10, 420, 160, 26, active=False)
-    return obj("Explain", canvas(sorting=200), children=[pair])
-
-
 def question(ko, en):
-    return text_pair("Question", ko, en, 0, 380, 500, 110, 30)
+    """A question the stage lays out itself, because the words take part in the trick.
+    Its backing hides the main scene's band text (on a canvas below every stage
+    canvas) over the band; ordinary questions are shown by the band alone."""
+    q = text_pair("Question", ko, en, 0, 380, 500, 110, 30)
+    q["components"].append(image(BAND_BACK, shape="rect", raycast=False))
+    q["components"][0] = rect(0, 380, 540, 126)
+    for lang in q["children"]:
+        lang["components"][0] = rect(0, 0, 500, 110)
+    return q
 
 
 def stage_canvas(ko, en, *children, rich=None):
-    """The stage's canvas with its question; `rich` (KO parts, EN parts) lays the
-    question out from pieces of different sizes: (text, size, x, width, alignment)."""
+    """The stage's canvas. The main scene's band shows the question (ko, en: the
+    table's words, kept here for the authors); `rich` (KO parts, EN parts) lays the
+    question out in the stage from pieces of different sizes: (text, size, x, width,
+    alignment)."""
+    if not rich:
+        return obj("Canvas", canvas(), children=list(children))
     q = question(ko, en)
-    if rich:
-        for lang, parts in zip(("KO", "EN"), rich):
-            node = next(c for c in q["children"] if c["name"] == lang)
-            node["components"] = [rect(0, 0, 500, 110)]
-            node["children"] = [obj(f"Part{i}", rect(x, 0, w, 110), label(t, size, INK, align))
-                                for i, (t, size, x, w, align) in enumerate(parts)]
+    for lang, parts in zip(("KO", "EN"), rich):
+        node = next(c for c in q["children"] if c["name"] == lang)
+        node["components"] = [rect(0, 0, 500, 110)]
+        node["children"] = [obj(f"Part{i}", rect(x, 0, w, 110), label(t, size, INK, align))
+                            for i, (t, size, x, w, align) in enumerate(parts)]
     return obj("Canvas", canvas(), children=[q] + list(children))
 
 
@@ -101,8 +108,6 @@ def stage1():
         exit_obj(),
         stage_canvas("문을 세 번 두드려 주세요.", "Knock on the door three times.",
                      popup_pair("Ding", "딩동… 아무도 없나 봐요.", "Ding-dong… nobody's home.", 0, 240)),
-        explanation("두드린다는 건 문을 직접 톡톡 치는 거예요. 세 번 두드리면 문이 열려요.",
-                    "Knocking means tapping the door itself. Three knocks, and it opens."),
     ]
     return scene(objects)
 
@@ -138,8 +143,6 @@ def stage2():
         buzz(), exit_obj(),
         stage_canvas("잘 익은 사과를 바구니에 담아 주세요.", "Put the ripe apple in the basket.",
                      popup_pair("NotRipe", "아직 덜 익었어요!", "Not ripe yet!", 0, 240)),
-        explanation("손가락으로 물건을 끌어 옮길 수 있어요. 빨간 사과가 잘 익은 사과예요.",
-                    "You can drag things with your finger. The red apple is the ripe one."),
     ]
     return scene(objects)
 
@@ -168,8 +171,6 @@ def stage3():
              ("숫자를 눌러 주세요.", 30, 95, 270, "middleLeft")],
             [("Tap the", 30, -190, 120, "middleRight"), ("BIGGEST", 48, -2, 256, "middleCenter"),
              ("number.", 30, 170, 120, "middleLeft")])),
-        explanation("값이 제일 높은 숫자가 아니라 제일 '큰' 숫자를 물었어요. 가장 크게 쓰인 건 2예요.",
-                    "It asked for the biggest number, not the highest. The 2 is drawn the biggest."),
     ]
     return scene(objects)
 
@@ -203,7 +204,7 @@ def number_pad(answer, ok_name, ok_ko, ok_en, fail, y0=-2.95, display_y=-1.95, l
         obj("Value", rect(0, 0, 300, 64), label("0", 40, INK))])
     return obj("Pad", rect(0, 0, 540, 960), {"type": "NumberPad", "text": pad + "/Display/Value", "answer": answer,
                                             "clearEvent": [set_active(pad + "/" + ok_name, False),
-                                                           SHOW_EXPLANATION],
+                                                           ],
                                             "failEvent": fail, **({"inputEvent": on_input} if on_input else {})},
                children=[display] + keys)
 
@@ -226,8 +227,6 @@ def stage5():
         stage_canvas("눈이 모두 몇 개 보이나요?", "How many eyes can you see?",
                      number_pad(6, "OK", "확인", "OK", [BUZZ] + pop("Canvas/Again")),
                      popup_pair("Again", "다시 세어 보세요!", "Count again!", 0, 240)),
-        explanation("2 + 2 + 1 + 1 = 6개예요. 안대 밑의 눈은 보이지 않잖아요.",
-                    "2 + 2 + 1 + 1 = 6. The eye under the patch can't be seen."),
     ]
     return scene(objects)
 
@@ -267,8 +266,6 @@ def stage6():
                              obj("Face", rect(0, 0, 90, 90), image(WHITE, raycast=False, glyph="🕒"))]),
                      popup_pair("Hooked", "위쪽이 고리에 걸려 있어요.", "It's hooked at the top.", 0, 240),
                      popup_pair("Wait", "기다리기엔 하루가 너무 길어요!", "Waiting would take all day!", 0, 240)),
-        explanation("달력 한 장을 휙 뜯어내면 바로 밑에 내일이 있어요.",
-                    "Swipe the page away: tomorrow is right underneath."),
     ]
     return scene(objects)
 
@@ -315,7 +312,6 @@ def stage7():
         exit_obj(),
         stage_canvas("휴대폰을 100%까지 충전해 주세요.", "Charge the phone to 100%.", phone, charge_text,
                      popup_pair("NotYet", "아직 덜 찼어요…", "Not full yet…", 0, -120)),
-        explanation("꾹 누르고 있으면 3초 뒤에 배터리가 가득 차요.", "Press and hold: after three seconds the battery is full."),
     ]
     return scene(objects)
 
@@ -352,8 +348,6 @@ def stage9():
                           "fadeOutFinishEvent": [CLEAR]}),
                      popup_pair("NotSwitch", "그건 스위치가 아니라 콘센트예요.", "That's a socket, not a switch.", 0, 240,
                                 color=[1, 1, 0.85, 1])),
-        explanation("줄을 아래로 쭉 당기면 불이 켜져요. 한쪽으로만 움직이는 물건도 있답니다.",
-                    "Pull the cord straight down. Some things only move one way."),
     ]
     return scene(objects)
 
@@ -379,8 +373,6 @@ def stage10():
                      obj("PressMe", rect(0, -150, 260, 260), image([0.9, 0.2, 0.2, 1], shape="circle"), dict(press),
                          children=[obj("Label", rect(0, 0, 240, 80), label("PRESS ME", 40, WHITE))]),
                      popup_pair("Told", "건드리지 말랬잖아요!", "I said don't touch!", 0, 20)),
-        explanation("건드릴 때마다 시간이 처음부터 다시 흘렀어요. 5초만 가만히 기다리면 돼요.",
-                    "Every touch restarted the clock. Just wait five seconds."),
     ]
     return scene(objects)
 
@@ -409,7 +401,6 @@ def stage12():
         buzz(), exit_obj(),
         stage_canvas("방에서 나가 주세요.", "Get out of the room.",
                      popup_pair("Locked", "잠겨 있어요!", "Locked!", 0, 240)),
-        explanation("문은 잠겼지만 창문은 활짝 열려 있었어요.", "The door is locked, but the window is wide open."),
     ]
     return scene(objects)
 
@@ -449,8 +440,6 @@ def stage4():
         buzz(), exit_obj(),
         stage_canvas("아기 고양이를 찾아 주세요.", "Find the kitten.",
                      popup_pair("Cushion", "그냥 쿠션이에요.", "Just a cushion.", 0, 240)),
-        explanation("화면 속 물건은 대부분 끌어서 옮길 수 있어요. 고양이는 커튼 뒤에 있었어요.",
-                    "Most things on screen can be dragged. The kitten was behind the curtain."),
     ]
     return scene(objects)
 
@@ -485,8 +474,6 @@ def stage15():
         buzz(), exit_obj(),
         stage_canvas("100을 만들어 주세요.", "Make it 100.",
                      popup_pair("NotNumber", "그건 숫자가 아닌데요…", "That's not a number…", 0, 240)),
-        explanation("도넛은 숫자 0처럼 생겼어요. 10 뒤에 붙이면 100이 되죠.",
-                    "A donut looks just like a 0. Put it after 10 and you have 100."),
     ]
     return scene(objects)
 
@@ -532,8 +519,6 @@ def stage17():
         buzz(), exit_obj(),
         stage_canvas("병뚜껑을 열어 주세요.", "Open the jar.",
                      popup_pair("Tight", "이미 꽉 잠겼어요!", "It's already tight!", 0, 240)),
-        explanation("뚜껑은 시계 반대 방향으로 돌려야 열려요. 왼쪽으로 세 번 돌리면 뚜껑이 톡 열려요.",
-                    "Lids loosen anticlockwise. Three swipes to the left and it pops off."),
     ]
     return scene(objects)
 
@@ -575,8 +560,6 @@ def stage18():
         buzz(), exit_obj(latched=True),
         stage_canvas("모든 블록을 알맞은 구멍에 넣어 주세요.", "Put every block in its hole.",
                      popup_pair("NoFit", "그 구멍에는 안 맞아요!", "It doesn't fit that hole!", 0, 40)),
-        explanation("구멍은 네 개였어요. 동그란 블록이 별 밑에 숨어 있었죠.",
-                    "There were four holes; the round block was hiding under the star."),
     ]
     return scene(objects)
 
@@ -598,8 +581,6 @@ def stage19():
         stage_canvas("쪽지에 적힌 번호로 전화를 걸어 주세요.", "Call the number on the note.", mirror,
                      number_pad(3841, "Call", "통화", "Call", wrong),
                      popup_pair("WrongNumber", "전화를 잘못 걸었어요!", "Wrong number!", 0, 30)),
-        explanation("쪽지는 거울 글씨였어요. 거울에 비친 진짜 번호는 3841이에요.",
-                    "It was mirror writing. The mirror shows the real number: 3841."),
     ]
     return scene(objects)
 
@@ -629,7 +610,6 @@ def stage20():
         buzz(), exit_obj(),
         stage_canvas("하나만 다른 얼굴을 찾아 주세요.", "Find the one who is different.",
                      popup_pair("Closer", "더 자세히 보세요…", "Look closer…", 0, -300)),
-        explanation("2초마다 한 얼굴이 윙크를 해요.", "Every two seconds, one face winks at you."),
     ]
     return scene(objects)
 
@@ -662,8 +642,6 @@ def stage11():
                      thumb_button("ButtonB", 2, -3.55, [0.3, 0.5, 0.9, 1]),
                      # Each lift says both must be down; gone once they were.
                      popup_pair("Both", "둘 다 동시에 눌러야 해요!", "Both at the same time!", 0, -50)),
-        explanation("양손 엄지로 하나씩 누르세요. 두 버튼이 동시에 눌려 있어야 해요.",
-                    "Hold one button with each thumb: both have to be down together."),
     ]
     return scene(objects)
 
@@ -697,8 +675,6 @@ def stage13():
                      obj("RoosterBtn", rect(-1.2 * 96, -1.9 * 96, 110, 110), image([1, 1, 1, 0]),
                          button(BUZZ, *pop("Canvas/Snooze"))),
                      popup_pair("Snooze", "5분만 더…", "Five more minutes…", 0, 240, color=[1, 1, 0.9, 1])),
-        explanation("해를 언덕 위로 끌어 올리면 아침이 오고 수탉이 울어요.",
-                    "Pull the sun over the hill: morning comes, and the rooster crows."),
     ]
     return scene(objects)
 
@@ -727,8 +703,6 @@ def stage14():
         buzz(), exit_obj(),
         stage_canvas("공을 건드리지 말고 깃발까지 굴려 보내 주세요.", "Roll the ball to the flag — without touching it.",
                      popup_pair("NoTouch", "손대면 안 돼요!", "No touching!", 0, 240)),
-        explanation("휴대폰을 오른쪽으로 기울이면 공이 굴러가요. 공이 깃발에 오면 다시 똑바로 세워 잠시 멈춰 두세요.",
-                    "Tilt the phone to the right, then hold it level while the ball rests at the flag."),
     ]
     return scene(objects)
 
@@ -759,8 +733,6 @@ def stage16():
         buzz(), exit_obj(),
         stage_canvas("풍선을 하늘로 날려 보내 주세요.", "Let the balloon fly away.",
                      popup_pair("Tied", "벤치에 묶여 있어요!", "It's tied to the bench!", 0, 240)),
-        explanation("줄을 손가락으로 쓱 그어 끊으면 풍선이 날아가요.",
-                    "Swipe across the string to cut it, and the balloon floats away."),
     ]
     return scene(objects)
 
@@ -810,8 +782,6 @@ def stage8():
                      obj("Tree", rect(1.9 * 96, -0.8 * 96, 90, 460), image([1, 1, 1, 0], shape="rect"),
                          button(BUZZ, *pop("Canvas/TooHigh"))),
                      popup_pair("TooHigh", "너무 높아요!", "Too high!", 0, 240)),
-        explanation("머리를 위로 끌어 올리면 목이 쭉 늘어나서 나뭇잎에 닿아요.",
-                    "Drag the head upward: the neck stretches until the leaves are in reach."),
     ]
     return scene(objects)
 
@@ -843,8 +813,6 @@ def stage22():
                          button(BUZZ, *pop("Canvas/Light"))),
                      popup_pair("Heavy", "너무 무거워요!", "Too heavy!", 0, 240),
                      popup_pair("Light", "너무 가벼워요!", "Too light!", 0, 240)),
-        explanation("받침대를 코끼리 쪽으로 옮기면 긴 쪽에 앉은 생쥐도 코끼리를 들 수 있어요.",
-                    "Move the pivot next to the elephant: on the long side, even a mouse can lift it."),
     ]
     return scene(objects)
 
@@ -882,8 +850,6 @@ def stage23():
         buzz(), exit_obj(),
         stage_canvas("할머니께 편지를 보내 주세요.", "Send the letter to Grandma.",
                      popup_pair("Wet", "편지가 젖겠어요!", "It'll get wet!", 0, 240)),
-        explanation("우리 집 우체통에 넣으면 강 건너 할머니 우체통까지 배달돼요.",
-                    "Post it in your mailbox: the mail carries it across the river to Grandma's box."),
     ]
     return scene(objects)
 
@@ -922,8 +888,6 @@ def stage24():
                          button(call("NV", "BoolEventTrigger", "Input")), children=[
                              obj("Art", rect(0, 0, 100, 60), image(WHITE, raycast=False, glyph="🥽"))]),
                      popup_pair("Shadow", "그냥 그림자예요.", "Just a shadow.", 0, 240, color=[0.9, 0.9, 0.95, 1])),
-        explanation("야간 투시경을 쓰면 초록빛 화면 속에서 고양이 눈이 반짝여요.",
-                    "Put on the night-vision goggles: the cat's eyes glow in the green view."),
     ]
     return scene(objects)
 
@@ -964,8 +928,6 @@ def stage25():
         buzz(), exit_obj(),
         stage_canvas("코끼리를 작은 문으로 들여보내 주세요.", "Get the elephant through the little door.",
                      popup_pair("TooBig", "너무 커요!", "Too big!", 0, 240)),
-        explanation("코끼리에게 작아지는 물약을 먹이면 문을 통과할 수 있어요.",
-                    "Give the elephant the shrinking potion; then it fits through the door."),
     ]
     return scene(objects)
 
@@ -996,8 +958,6 @@ def stage26():
                      pill_button("JokeBook", "유머집", "Jokes", -130, -320, [BUZZ] + pop("Canvas/StillSad")),
                      pill_button("Gift", "선물", "Gift", 130, -320, [BUZZ] + pop("Canvas/StillSad")),
                      popup_pair("StillSad", "여전히 시무룩해요…", "He's still sad…", 0, 240)),
-        explanation("거꾸로 보면 찡그린 입이 웃는 입이 돼요. 휴대폰을 뒤집으면 활짝 웃어요.",
-                    "Upside down, a frown becomes a smile. Flip the phone and he grins."),
     ]
     return scene(objects)
 
@@ -1043,8 +1003,6 @@ def stage28():
                      obj("OkWrong", rect(170, -170, 120, 64), image([0.3, 0.68, 0.4, 1]),
                          button(BUZZ, *pop("Canvas/Shape")), children=ok_label()),
                      popup_pair("Shape", "바늘의 모양을 보세요.", "Look at the shape of the hands.", 0, 10)),
-        explanation("한 바늘은 위, 다른 바늘은 오른쪽을 가리켜요. 합치면 L 모양이죠.",
-                    "One hand points up, the other points right: together they make an L."),
     ]
     return scene(objects)
 
@@ -1087,8 +1045,6 @@ def stage30():
                      popup_pair("Surprise", "짜잔!", "Surprise!", 0, 240, size=40),
                      popup_pair("Ruined", "깜짝 파티를 망쳤어요!", "You ruined the surprise!", 0, 240),
                      popup_pair("Miss", "파티를 놓치겠어요!", "You'll miss the party!", 0, 240)),
-        explanation("사실은 생일 축하 폭죽이었어요. 기다리는 게 정답이었죠!",
-                    "It was a birthday popper all along. Waiting was the right move!"),
     ]
     return scene(objects)
 
@@ -1121,7 +1077,6 @@ def stage31():
         *dots,
         buzz(), exit_obj(),
         obj("Canvas", canvas(), children=[q, popup_pair("NotRed", "그건 빨간색이 아니에요.", "That one isn't red.", 0, -300)]),
-        explanation("질문 끝에 찍힌 마침표가 바로 빨간 점이었어요.", "The full stop at the end of the question was the red dot."),
     ]
     return scene(objects)
 
@@ -1149,8 +1104,6 @@ def stage32():
         buzz(), exit_obj(),
         stage_canvas("전구 하나가 고장 났어요. 그 전구를 눌러 주세요.", "One bulb is broken. Tap it.", *bulbs,
                      popup_pair("Works", "이건 멀쩡해요.", "This one works.", 0, -150, color=[1, 1, 0.9, 1])),
-        explanation("네 번째 전구만 한 번도 켜지지 않아요. 그게 고장 난 전구예요.",
-                    "The fourth bulb never lights up — that's the broken one."),
     ]
     return scene(objects)
 
@@ -1184,7 +1137,6 @@ def stage34():
                                                                     raycast=False))]),
                      number_pad(4, "OK", "확인", "OK", [BUZZ] + pop("Canvas/Listen")),
                      popup_pair("Listen", "레버를 당겨서 다시 들어 보세요.", "Listen again — pull the lever.", 0, -100)),
-        explanation("시계는 3시를 가리키지만 뻐꾸기는 네 번 울었어요.", "The clock says three, but the cuckoo sang four times."),
     ]
     return scene(objects)
 
@@ -1217,8 +1169,6 @@ def stage39():
                      obj("Sail", rect(0.35 * 96, 1.15 * 96, 100, 120), image([1, 1, 1, 0]),
                          button(BUZZ, *pop("Canvas/Held"))),
                      popup_pair("Held", "무언가가 배를 붙잡고 있어요.", "Something is holding it back.", 0, 240)),
-        explanation("닻을 갑판까지 끌어 올리면 바람이 배를 데려가요.",
-                    "Pull the anchor up to the deck and the wind carries the boat away."),
     ]
     return scene(objects)
 
@@ -1248,8 +1198,6 @@ def stage35():
                      pill_button("Heater", "난로", "Heater", 1.8 * 96 - 20, -2.9 * 96, [BUZZ] + pop("Canvas/Unplugged"),
                                  w=130, color=(0.55, 0.55, 0.6, 1)),
                      popup_pair("Unplugged", "플러그가 빠져 있어요.", "It's not plugged in.", 0, 240)),
-        explanation("싹싹 비벼요! 좌우로 빠르게 문지르면 손이 따뜻해져요.",
-                    "Rub, rub, rub! Quick swipes back and forth warm the hands up."),
     ]
     return scene(objects)
 
@@ -1276,8 +1224,6 @@ def stage38():
                      obj("PatsLeft", rect(30, 190, 80, 70), label("3", 48, INK),
                          {"type": "TextCountDown", "count": 2, "targetText": "Canvas/PatsLeft"}),
                      popup_pair("Ouch", "아야! 너무 오래 눌렀어요!", "Ouch! Too long!", 0, -250)),
-        explanation("짧고 살살 세 번 톡톡! 오래 누르면 따가울 뿐이에요.",
-                    "Three quick, gentle pats make the hedgehog happy; long presses only prick."),
     ]
     return scene(objects)
 
@@ -1313,8 +1259,6 @@ def stage36():
                               "maxValueEvent": [call("Inflate", "ScalePerformanceEventTrigger", "Active")]}),
                          obj("Half", rect(0, 0, 44, 4), image(INK, shape="rect", raycast=False))]),
                      popup_pair("PumpPump", "펌프질! 펌프질!", "Pump! Pump!", 0, 240)),
-        explanation("꾹 누르면 절반까지, 나머지는 톡톡 여러 번 펌프질해야 가득 차요.",
-                    "Hold to fill the first half, then finish with quick pumps."),
     ]
     return scene(objects)
 
@@ -1353,7 +1297,6 @@ def stage41():
                              obj("Cut", rect(20, -20, 50, 6), image([0.85, 0.2, 0.2, 1], shape="rect", raycast=False)),
                              text_pair("Label", "드라이어", "Hair dryer", 0, -60, 140, 30, 18)]),
                      popup_pair("NoPlug", "플러그가 없어요!", "No plug!", 0, 240)),
-        explanation("구름을 치우면 햇볕이 빨래를 바싹 말려 줘요.", "Push the cloud away: the sun shines on the laundry and dries it."),
     ]
     return scene(objects)
 
@@ -1389,8 +1332,6 @@ def stage37():
         stage_canvas("달걀을 딱 3초만 삶아 주세요.", "Boil the egg for exactly 3 seconds.",
                      obj("Result", rect(-150, 120, 120, 120), label("", 90, [0.85, 0.25, 0.2, 1]),
                          {"type": "TextChangeEventTrigger", "targetText": result})),
-        explanation("달걀을 누른 채 초침이 세 번 움직이면, 네 번째로 움직이기 전에 손을 떼세요.",
-                    "Hold the egg in the water for three ticks of the clock, and lift your finger before the fourth."),
     ]
     return scene(objects)
 
@@ -1433,7 +1374,6 @@ def stage45():
         buzz(), exit_obj(),
         stage_canvas("컴퓨터가 멈췄어요. 고쳐 주세요.", "The computer froze. Fix it.", monitor, power,
                      popup_pair("NotResponding", "(응답 없음)", "(Not responding)", 0, -60)),
-        explanation("껐다가 다시 켜면 새로 시작하면서 멈춘 게 풀려요.", "Switch it off, then on again: a fresh start un-freezes it."),
     ]
     return scene(objects)
 
@@ -1462,8 +1402,6 @@ def stage47():
                           "maxValueEvent": [set_active("Chick", True), call("Hatch", "DelayEventTrigger", "Active")]},
                          active=False),
                      popup_pair("Cold", "으, 아직 차가워요.", "Brr, still cold.", 0, 240)),
-        explanation("암탉을 알 위에 앉히면 온기가 차올라 병아리가 태어나요.",
-                    "Let the hen sit on the egg: her warmth fills the bar and the chick hatches."),
     ]
     return scene(objects)
 
@@ -1488,7 +1426,6 @@ def stage48():
                      pill_button("PlusOne", "+1", "+1", 0, -260, [BUZZ] + pop("Canvas/Broken"), w=140,
                                  color=(0.55, 0.55, 0.6, 1)),
                      popup_pair("Broken", "고장 났어요.", "Out of order.", 0, 240)),
-        explanation("카드를 거꾸로 돌리면 6이 9가 돼요.", "Turn the card upside down: the 6 becomes a 9."),
     ]
     return scene(objects)
 
@@ -1509,7 +1446,6 @@ def stage49():
                      number_pad(228, "Call", "통화", "Call", [call("Line", "MatchValueEventTrigger", "Finish")],
                                 letters=letters, on_input=[call("Line", "MatchValueEventTrigger", "Active")]),
                      popup_pair("WrongNumber", "전화를 잘못 걸었어요!", "Wrong number!", 0, 30)),
-        explanation("C와 A는 2번, T는 8번 버튼에 있어요. 2-2-8!", "C and A live on key 2 and T on key 8: 2-2-8."),
     ]
     return scene(objects)
 
@@ -1546,8 +1482,6 @@ def stage50():
         buzz(), exit_obj(),
         stage_canvas("촛불을 켜 주세요.", "Light the candle.",
                      popup_pair("Nothing", "아무 일도 일어나지 않아요…", "Nothing happens…", 0, 240, color=[1, 1, 0.9, 1])),
-        explanation("성냥갑 옆면에 성냥을 그어 불을 붙인 다음 심지에 갖다 대세요.",
-                    "Strike the match on the side of the box, then bring the flame to the wick."),
     ]
     return scene(objects)
 
@@ -1559,8 +1493,7 @@ def stage85():
     bulbs = [obj(f"Bulb{i}", sprite("circle", (0.35, 0.35), [0.5, 0.5, 0.55, 1], order=1), pos=(x, 3.0), children=[
         obj("On", sprite("circle", (0.45, 0.45), c, order=2), active=False)])
         for i, (x, c) in enumerate([(-1.2, [1, 0.4, 0.4, 1]), (0, [1, 0.9, 0.3, 1]), (1.2, [0.4, 0.8, 1, 1])])]
-    exit_ = obj("Exit", {"type": "ClearButton", "clearTouchEvent": [SHOW_EXPLANATION,
-                                                                  call("ToEnding", "DelayEventTrigger", "Active")]},
+    exit_ = obj("Exit", {"type": "ClearButton", "clearTouchEvent": [call("ToEnding", "DelayEventTrigger", "Active")]},
                 {"type": "BoxUp", "successEvent": [call("Hand", "Touch_Keep", "SetEnabled", False),
                                                    set_active("Confetti", True), call("Lights", "ButtonLight", "Active")]})
     objects = backdrop([0.88, 0.92, 0.98, 1]) + [
@@ -1599,8 +1532,6 @@ def stage85():
                      "This is the end! Shake hands with the robot to say goodbye.",
                      pill_button("Bye", "안녕!", "Bye!", 1.6 * 96, -2.6 * 96, [BUZZ] + pop("Canvas/Wave"), w=130),
                      popup_pair("Wave", "손만 흔들지 말고 악수해 줘요!", "Don't just wave — shake my hand!", 0, 240)),
-        explanation("로봇 손을 꼭 잡은 채 휴대폰을 좌우로 흔들어 주세요. 안녕, 끝까지 함께해 줘서 고마워요!",
-                    "Keep holding the robot's hand while you rock the phone side to side. Goodbye — and thanks for playing!"),
     ]
     return scene(objects)
 

@@ -35,7 +35,8 @@ void NumberPad::AnswerCheck() {
     failEvent.Invoke();
     return;
   }
-  if (MainScene* scene = ReachMainScene(this, "clear the stage")) scene->Clear();
+  MainScene* scene = ReachMainScene(this, "clear the stage");
+  if (scene && !scene->TryClear()) return;  // a failed run: no clear, no clearEvent
   clearEvent.Invoke();
 }
 

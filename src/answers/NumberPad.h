@@ -2,7 +2,8 @@
 // Digit keys build a whole number, Delete takes the last key back, AnswerCheck
 // compares it with `answer`. NumberInput fires inputEvent first, taken key or
 // not; the entry stops growing once the number passes 10,000,000 (8 digits).
-// A right answer runs the main scene's Clear() before clearEvent.
+// A right answer runs the main scene's Clear() before clearEvent (no clearEvent when the
+// main scene refuses the clear of a failed stage run).
 #include <vector>
 
 #include "platform/view/Text.h"

@@ -6,7 +6,8 @@
 namespace Tarvessa_Mirelow {
 
 void ClearButton::ClearTouch() {
-  if (MainScene* main = ReachMainScene(this, nullptr)) main->Clear();
+  MainScene* main = ReachMainScene(this, nullptr);
+  if (main && !main->TryClear()) return;  // a failed run: its clear follow-ups do not run either
   clearTouchEvent.Invoke();
 }
 

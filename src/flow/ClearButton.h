@@ -1,5 +1,6 @@
 #pragma once
-// Declares the stage cleared: the main scene's clear event, then its own.
+// Declares the stage cleared: the main scene's clear event, then its own (neither
+// when the main scene refuses the clear of a failed stage run).
 #include "platform/engine/Engine.h"
 
 namespace Tarvessa_Mirelow {

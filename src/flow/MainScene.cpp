@@ -4,6 +4,7 @@
 #include "core/MainSceneManager.h"
 #include "core/MainSystem.h"
 #include "flow/ObjectPooling.h"
+#include "flow/StageSwitch.h"
 #include "hints_ads/ADManager.h"
 #include "hints_ads/HintCheckHelper.h"
 #include "text/LanguageChangeHelper.h"
@@ -23,6 +24,7 @@ void MainScene::Start() {
   hintCheck = gameObject()->GetComponent<HintCheckHelper>();
   ad = gameObject()->GetComponent<ADManager>();
   Initialize();
+  if (StageSwitch* stages = StageSwitch::Existing()) stages->ForgetFailure();
   sceneInitializeEvent.Invoke();
 }
 
@@ -44,6 +46,24 @@ void MainScene::Initialize() {
                          " is named \"" + name + "\" like the one on " +
                          objectPoolings[it->second]->gameObject()->Path() + "; the first keeps the name");
   }
+}
+
+bool MainScene::TryClear() {
+  StageSwitch* stages = StageSwitch::Existing();  // none yet: nothing has failed
+  if (stages && stages->RunFailed()) {
+    engine::Log::Info(gameObject()->Path() +
+                      ":MainScene: clear ignored, this stage run has failed (a restart clears again)");
+    return false;
+  }
+  ++clearCount_;
+  clearFrame_ = engine::Time::frameCount();
+  clearEvent.Invoke();
+  return true;
+}
+
+void MainScene::Fail() {
+  if (StageSwitch* stages = StageSwitch::Get()) stages->MarkRunFailed();
+  failEvent.Invoke();
 }
 
 void MainScene::TimeStop() {

@@ -1,6 +1,8 @@
 #pragma once
 // The controller of "MainScene": stage-wide clear, fail, timer pause and stage
 // start, the companions on its own object, and the object pools under it by name.
+// A stage run that has failed refuses its clears until a stage starts again
+// (retry, select, next or skip).
 #include <map>
 #include <string>
 #include <vector>
@@ -17,19 +19,21 @@ class ADManager;
 class MainScene : public engine::Component {
  public:
   // Before the first frame: register with the registry, take the companions,
-  // register the pools, then fire sceneInitializeEvent.
+  // register the pools, forget an earlier main scene's failed run, then fire
+  // sceneInitializeEvent.
   void Start() override;
 
-  void Clear() {
-    ++clearCount_;
-    clearFrame_ = engine::Time::frameCount();
-    clearEvent.Invoke();
-  }
+  void Clear() { TryClear(); }
+  // Fires clearEvent, unless the stage run on screen has failed: then only a log
+  // line, and false (the caller's own clear follow-ups do not run either).
+  bool TryClear();
   // Whether Clear() ran during the current frame (a timer running out then does not fail it).
   bool ClearedThisFrame() const { return clearFrame_ == engine::Time::frameCount(); }
   // Clears declared in this run, by any controller (tools check a replay with it).
   static int ClearCount() { return clearCount_; }
-  void Fail() { failEvent.Invoke(); }
+  // Marks the stage run on screen failed (it cannot clear until the next stage
+  // start), then fires failEvent.
+  void Fail();
   void TimeStop();
   void TimeStart();
   void SceneInitialize() { sceneInitializeEvent.Invoke(); }

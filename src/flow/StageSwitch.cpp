@@ -12,6 +12,11 @@ StageSwitch* StageSwitch::Get() {
   return o->AddComponent<StageSwitch>();
 }
 
+StageSwitch* StageSwitch::Existing() {
+  MainSystem* registry = MainSystem::Instance();
+  return registry ? registry->gameObject()->GetComponent<StageSwitch>() : nullptr;
+}
+
 std::string StageSwitch::SceneName(int32_t stage) { return "Stage" + std::to_string(stage); }
 
 bool StageSwitch::IsStageScene(std::string_view name) {
@@ -43,6 +48,7 @@ uint64_t StageSwitch::ShownRun() {
   if (loading_ && loading_->isDone && shown_ != run_) {
     shown_ = run_;
     unlocked_ = false;
+    failed_ = false;
   }
   return shown_;
 }
@@ -55,6 +61,16 @@ bool StageSwitch::TakeUnlock() {
   }
   unlocked_ = true;
   return true;
+}
+
+void StageSwitch::MarkRunFailed() {
+  ShownRun();
+  failed_ = true;
+}
+
+bool StageSwitch::RunFailed() {
+  ShownRun();
+  return failed_;
 }
 
 }  // namespace Tarvessa_Mirelow

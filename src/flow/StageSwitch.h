@@ -1,7 +1,8 @@
 #pragma once
 // The stage scenes on top of the main scene, shared by the stage flow components:
 // which stage scenes are loaded, whether a switch is still loading, and the stage
-// run (from the start of a stage's load to the next) with its one unlock.
+// run (from the start of a stage's load to the next) with its one unlock and
+// whether it has failed.
 // It lives on the registry's object, so it lasts the run.
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,8 @@ class StageSwitch : public engine::Component {
 
   // The one on the registry's object, made on first use; none without a registry.
   static StageSwitch* Get();
+  // The one on the registry's object if it was made; none otherwise.
+  static StageSwitch* Existing();
   // "Stage" followed by the number.
   static std::string SceneName(int32_t stage);
   // Whether `name` is a stage scene's name ("Stage" and decimal digits).
@@ -31,6 +34,11 @@ class StageSwitch : public engine::Component {
   void LoadStage(int32_t stage);
   // Takes the unlock of the run on screen: false, with a log line, when it was taken.
   bool TakeUnlock();
+  // The run on screen has failed; it stays failed until the next run is on screen.
+  void MarkRunFailed();
+  bool RunFailed();
+  // A main scene starts afresh: no failure is carried into it.
+  void ForgetFailure() { failed_ = false; }
 
   static void Reflect(engine::Reflector<StageSwitch>&) {}
 
@@ -42,6 +50,7 @@ class StageSwitch : public engine::Component {
   uint64_t run_ = 0;        // the last run begun
   uint64_t shown_ = 0;      // the run on screen
   bool unlocked_ = false;   // the run on screen took its unlock
+  bool failed_ = false;     // the run on screen has failed
 };
 
 }  // namespace Tarvessa_Mirelow

@@ -34,7 +34,12 @@ void JsonManager::LanguageSelect(const char* table) {
                        std::to_string(stage));
     return;
   }
-  helper->SetHintText(dataArray.data[stage].hint);
+  // The hint first, as it always was; then the band's question and the clear
+  // panel's explanation from the same entry.
+  const Data& entry = dataArray.data[stage];
+  helper->SetHintText(entry.hint);
+  helper->SetInformationText(entry.quizInformaion);
+  helper->SetExplanationText(entry.explanation);
 }
 
 void JsonManager::Reflect(engine::Reflector<JsonManager>& r) {

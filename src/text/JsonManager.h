@@ -1,7 +1,8 @@
 #pragma once
 // The registry's loader of the per-language stage text tables ("Korean", "English",
 // packaged text resources). Each operation loads and parses its table afresh and
-// puts the current stage's hint into the registered main scene's hint text.
+// puts the current stage's hint, then its question and its explanation, into the
+// registered main scene's text display.
 #include <optional>
 #include <string>
 

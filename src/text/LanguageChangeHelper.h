@@ -1,7 +1,7 @@
 #pragma once
 // The stage text display on the main scene controller's object: the hint, question
-// and explanation text elements, and showing the current stage's hint in the
-// current language.
+// and explanation text elements, and showing the current stage's hint, question
+// and explanation in the current language.
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -14,7 +14,8 @@ class LanguageChangeHelper : public engine::Component {
   void SetHintText(std::string value) { Set(hint, std::move(value)); }
   void SetInformationText(std::string value) { Set(information, std::move(value)); }
   void SetExplanationText(std::string value) { Set(explanation, std::move(value)); }
-  // The table of the current language (English or Korean; any other value: nothing).
+  // The current stage's texts from the table of the current language (English or
+  // Korean; any other value: nothing).
   void HintSetting();
 
   static void Reflect(engine::Reflector<LanguageChangeHelper>& r);

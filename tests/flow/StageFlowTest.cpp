@@ -1,9 +1,12 @@
 // Stage loading, selection and unlocking on top of a main scene, with its saves.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "account/Database.h"
 #include "core/GameDataManager.h"
 #include "flow/ClearButton.h"
+#include "flow/MainScene.h"
 #include "flow/RestartManager.h"
 #include "flow/StageLoad.h"
 #include "flow/StageSelect.h"
@@ -17,7 +20,8 @@ using Tarvessa_Mirelow::StageSelect;
 
 // A main scene: the controller, the stage loader, a select panel with twelve lock
 // covers, a clear button whose clear is bound (as a stage's clear is) to the
-// panel's unlock and the loader's next stage, and the record component.
+// panel's unlock and the loader's next stage (its own event hides Touched), and
+// the record component.
 std::string MainSceneJson() {
   std::string locks;
   for (int i = 0; i < 12; ++i) locks += std::string(i ? "," : "") + R"({"name": "Lock)" + std::to_string(i) + R"("})";
@@ -30,7 +34,9 @@ std::string MainSceneJson() {
         {"target": "Panel", "component": "StageSelect", "method": "ClearStageOpen"},
         {"target": "Main", "component": "StageLoad", "method": "NextStageLoad"}]},
       {"type": "StageLoad"}]},
-    {"name": "Clear", "components": [{"type": "ClearButton"}]},
+    {"name": "Clear", "components": [{"type": "ClearButton", "clearTouchEvent": [
+      {"target": "Touched", "component": "GameObject", "method": "SetActive", "arg": false}]}]},
+    {"name": "Touched"},
     {"name": "Entered"},
     {"name": "Panel", "components": [{"type": "StageSelect", "SceneLoadEvent": [
       {"target": "Entered", "component": "GameObject", "method": "SetActive", "arg": false}], "stageLock": [)" +
@@ -56,7 +62,9 @@ class StageFlowTest : public testsupport::GameTest {
   Tarvessa_Mirelow::Database* Database() { return world.Find("Record")->GetComponent<Tarvessa_Mirelow::Database>(); }
   StageLoad* Loader() { return world.Find("Main")->GetComponent<StageLoad>(); }
   StageSelect* Panel() { return world.Find("Panel")->GetComponent<StageSelect>(); }
+  Tarvessa_Mirelow::MainScene* Main() { return world.Find("Main")->GetComponent<Tarvessa_Mirelow::MainScene>(); }
   bool LockShown(int i) { return world.FindScene("MainScene")->Find("Panel/Lock" + std::to_string(i))->activeSelf(); }
+  bool Touched() { return world.FindScene("MainScene")->Find("Touched")->activeSelf(); }
   void Tap() { world.Find("Clear")->GetComponent<Tarvessa_Mirelow::ClearButton>()->ClearTouch(); }
   std::string LastWrite() { return store->writes.empty() ? "" : store->writes.back().second; }
 };
@@ -176,6 +184,43 @@ TEST_F(StageFlowTest, RepeatedClearsInOneStageRunUnlockOnce) {
   }
   EXPECT_EQ(state().clearStage, 7);
   EXPECT_EQ(store->writes.size(), 2u);
+}
+
+// A failed run refuses its clears, its own and the button's follow-ups included,
+// until a stage starts again: by a retry, a chosen stage or a skip, one after the other.
+TEST_F(StageFlowTest, AFailedRunClearsOnlyAfterARestart) {
+  const std::pair<const char*, std::function<void()>> restarts[] = {
+      {"retry", [this] { Loader()->CurrentStageLoad(); }},
+      {"select", [this] { Panel()->SceneLoad(3); }},
+      {"skip", [this] { Panel()->ClearStageOpen(), Loader()->NextStageLoad(); }},
+  };
+  StartMain(5, 5);
+  for (const auto& [what, restart] : restarts) {
+    SCOPED_TRACE(what);
+    int current = state().currentStage, opened = state().clearStage;
+    size_t writes = store->writes.size();
+    world.FindScene("MainScene")->Find("Touched")->SetActive(true);
+    Main()->Fail();
+    Tap();
+    Tap();
+    EXPECT_EQ(state().clearStage, opened);
+    EXPECT_EQ(state().currentStage, current);
+    EXPECT_EQ(store->writes.size(), writes);
+    EXPECT_TRUE(Touched());
+    auto lines = TakeLog();
+    ASSERT_EQ(lines.size(), 2u);  // one line for each refused clear
+    EXPECT_NE(lines[0].find("clear ignored, this stage run has failed"), std::string::npos) << lines[0];
+    restart();
+    Main()->Fail();  // the failed run is still on screen while the new stage loads
+    Frames(1);
+    ASSERT_EQ(StageScenes(), (std::vector<std::string>{"Stage" + std::to_string(state().currentStage)}));
+    opened = state().clearStage;
+    Tap();
+    EXPECT_EQ(state().clearStage, opened + 1);
+    EXPECT_FALSE(Touched());
+    Frames(1);
+    TakeLog();
+  }
 }
 
 TEST_F(StageFlowTest, SwitchesAskedForWhileOneLoadsAreIgnored) {

@@ -41,12 +41,19 @@ class LanguageTest : public testsupport::GameTest {
   std::string Shown(const char* element) {
     return world.FindScene("MainScene")->Find(std::string("Canvas/") + element)->GetComponent<Text>()->text;
   }
-  // The hint at `stage` of the shipped table, read here on its own.
-  std::string TableHint(const char* table, int stage) {
+  // The entry at `stage` of the shipped table, read here on its own.
+  Tarvessa_Mirelow::Data TableEntry(const char* table, int stage) {
     Tarvessa_Mirelow::DataArray parsed;
     std::string error;
     EXPECT_TRUE(Tarvessa_Mirelow::DataArray::FromJsonText(*LoadText(table), &parsed, &error)) << error;
-    return parsed.data.at(stage).hint;
+    return parsed.data.at(stage);
+  }
+  std::string TableHint(const char* table, int stage) { return TableEntry(table, stage).hint; }
+  // Hint, question and explanation on screen, in that order.
+  std::vector<std::string> ShownTexts() { return {Shown("Hint"), Shown("Question"), Shown("Explanation")}; }
+  std::vector<std::string> TableTexts(const char* table, int stage) {
+    Tarvessa_Mirelow::Data e = TableEntry(table, stage);
+    return {e.hint, e.quizInformaion, e.explanation};
   }
   Tarvessa_Mirelow::LanguageChangeHelper* Helper() {
     return world.Find("Main")->GetComponent<Tarvessa_Mirelow::LanguageChangeHelper>();
@@ -65,6 +72,25 @@ TEST_F(LanguageTest, HintSettingShowsTheStagesHintInTheLanguage) {
   Helper()->HintSetting();
   EXPECT_EQ(Shown("Hint"), TableHint("Korean", 12));
   EXPECT_NE(TableHint("Korean", 12), TableHint("English", 12));
+}
+
+TEST_F(LanguageTest, QuestionAndExplanationFollowTheStageAndTheLanguage) {
+  // A stage start, a language switch and the next stage each show that stage's
+  // three texts in the language of the moment.
+  state().currentStage = 7;
+  state().language = Language::Korean;
+  Helper()->HintSetting();
+  EXPECT_EQ(ShownTexts(), TableTexts("Korean", 7));
+  Control()->LanguageSetting();
+  EXPECT_EQ(ShownTexts(), TableTexts("English", 7));
+  EXPECT_NE(TableTexts("English", 7), TableTexts("Korean", 7));
+  state().currentStage = 8;
+  EXPECT_EQ(ShownTexts(), TableTexts("English", 7));  // a stage change alone shows nothing new
+  Helper()->HintSetting();
+  EXPECT_EQ(ShownTexts(), TableTexts("English", 8));
+  EXPECT_NE(TableTexts("English", 8), TableTexts("English", 7));
+  Control()->LanguageSetting();
+  EXPECT_EQ(ShownTexts(), TableTexts("Korean", 8));
 }
 
 TEST_F(LanguageTest, AStoredLanguageOfTwo) {
@@ -110,7 +136,7 @@ TEST_F(LanguageTest, MissingTableMissingEntryOrNoMainSceneKeepTheOldHint) {
   state().currentStage = 86;
   TakeLog();
   json->EnglishLanguageSelect();
-  EXPECT_EQ(Shown("Hint"), "old");
+  EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"old", "", ""}));
   EXPECT_EQ(TakeLog().size(), 1u);
   // A folder without the tables.
   std::filesystem::create_directories(dir / "empty" / "text");
@@ -121,7 +147,7 @@ TEST_F(LanguageTest, MissingTableMissingEntryOrNoMainSceneKeepTheOldHint) {
   EXPECT_EQ(Shown("Hint"), "old");
   std::ofstream(dir / "empty" / "text" / "Korean.json") << R"({"data": [{"stage": 0, "hint": 7}]})";
   json->KoreanLanguageSelect();
-  EXPECT_EQ(Shown("Hint"), "old");
+  EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"old", "", ""}));
   EXPECT_EQ(TakeLog().size(), 3u);
 }
 

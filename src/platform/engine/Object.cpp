@@ -7,9 +7,10 @@ namespace engine {
 Object::Object() : handle_(ObjectTable::Get().Add(this)) {}
 Object::~Object() { ObjectTable::Get().Remove(handle_); }
 
-ObjectTable::ObjectTable() { slots_.resize(1); }
+constinit ObjectTable ObjectTable::table_;
 
 Handle ObjectTable::Add(Object* object) {
+  if (slots_.empty()) slots_.emplace_back();  // slot 0 is the null handle's
   uint32_t index = freeHead_;
   if (index != 0) {
     freeHead_ = slots_[index].nextFree;

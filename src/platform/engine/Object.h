@@ -37,10 +37,7 @@ class Object {
 // leave it when deleted; leaving bumps the slot's generation so stale handles fail.
 class ObjectTable {
  public:
-  static ObjectTable& Get() {
-    static ObjectTable table;
-    return table;
-  }
+  static ObjectTable& Get() { return table_; }
   Handle Add(Object* object);
   void Remove(Handle handle);
   // The live object behind `handle`, or nullptr when it is gone or was never there.
@@ -52,7 +49,10 @@ class ObjectTable {
   size_t LiveCount() const { return live_; }
 
  private:
-  ObjectTable();
+  // Constant-initialised, so reaching the table costs no first-use check and it
+  // outlives every object made by other statics.
+  constexpr ObjectTable() = default;
+  static ObjectTable table_;
   struct Slot {
     Object* object = nullptr;
     uint32_t generation = 1;
