@@ -1,6 +1,9 @@
 #include "FuzzSupport.h"
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,9 +24,23 @@ namespace {
 std::mutex logMutex;
 std::vector<std::string> logLines;
 
+// Removes the scratch folders of fuzz processes that are gone: libFuzzer's workers
+// end without running exit handlers.
+void RemoveDeadScratch(const fs::path& base) {
+  std::error_code ec;
+  for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (name.rfind("tarvessa-fuzz-", 0) != 0) continue;
+    int pid = std::atoi(name.c_str() + 14);
+    std::error_code gone;
+    if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH) fs::remove_all(it->path(), gone);
+  }
+}
+
 std::string MakeScratch() {
   std::error_code ec;
   fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+  RemoveDeadScratch(base);
   std::string dir = (base / ("tarvessa-fuzz-" + std::to_string(getpid()))).string();
   fs::remove_all(dir, ec);
   fs::create_directories(dir + "/data");
