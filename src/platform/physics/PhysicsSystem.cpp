@@ -131,7 +131,7 @@ struct Moment {
 
 // Everything physics knows about one object: its Box2D body and what is on it.
 // It watches the object's transform and queues itself when that changes.
-struct PhysicsSystem::Body : TransformWatcher {
+struct PhysicsSystem::Body final : TransformWatcher {
   void TransformChanged(Transform*) override;
 
   Impl* impl = nullptr;
