@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum fonts-noto-color-emoji
-  imagemagick
+  imagemagick python3
 )
 
 missing=()
