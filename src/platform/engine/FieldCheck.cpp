@@ -9,6 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneData.h"
+#include "platform/store/JsonCheck.h"
 
 namespace engine {
 namespace {
@@ -119,13 +120,13 @@ void CheckData(const TypeInfo& type, const json& node, const std::string& at, co
   for (const FieldInfo& f : type.fields) {
     auto it = node.find(f.name);
     const json* v = it == node.end() ? nullptr : &*it;
-    std::string here = Join({at, "/", f.name});
+    std::string here = at + PointerStep(f.name);
     FieldValue value;
     if (f.needs.any() && DataValue(f, v, &value)) {
       int entry;
       std::string problem = FieldProblem(f, value, &entry);
       std::string where = here;
-      if (entry >= 0) where += Join({"/", std::to_string(entry)});
+      if (entry >= 0) where += PointerStep(size_t(entry));
       // A curve's entries are its keys: point at them.
       if (f.shape == FieldShape::Curve && value.given && v->contains("keys")) where += "/keys";
       if (!problem.empty()) out.push_back(Join({label, ": ", where, ": ", problem}));
@@ -133,7 +134,7 @@ void CheckData(const TypeInfo& type, const json& node, const std::string& at, co
     if (!f.record || !v) continue;
     if (v->is_object()) CheckData(f.record(), *v, here, label, out);
     for (size_t i = 0; v->is_array() && i < v->size(); ++i)
-      if ((*v)[i].is_object()) CheckData(f.record(), (*v)[i], Join({here, "/", std::to_string(i)}), label, out);
+      if ((*v)[i].is_object()) CheckData(f.record(), (*v)[i], here + PointerStep(i), label, out);
   }
 }
 
