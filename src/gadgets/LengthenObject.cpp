@@ -47,12 +47,9 @@ void LengthenObject::Update() {
   eyes->SetLocalPosition(originEyesPosition + engine::Vec3{0, kEyesPerUnit * dy, 0});
   float s = kSwitchPerUnit * dy;
   engine::Vec3 scale = sw->localScale();
-  if (s <= kSwitchFull) {
-    sw->SetLocalScale({scale.x, originPositionY + s, scale.z});
-    return;
-  }
-  complete = true;
   sw->SetLocalScale({scale.x, originPositionY + s, scale.z});
+  if (s <= kSwitchFull) return;
+  complete = true;
   completeEvent.Invoke();
 }
 
