@@ -112,7 +112,8 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
     } else if (a == "--stage") {
       if (!value(&v)) return false;
       if (!ToInt(v, &o->stage) || o->stage < 1 || o->stage > Tarvessa_Mirelow::StageSwitch::kLastStage)
-        return *error = "--stage wants a stage number from 1 to 85, not " + v, false;
+        return *error = "--stage wants a stage number from 1 to " +
+                            std::to_string(Tarvessa_Mirelow::StageSwitch::kLastStage) + ", not " + v, false;
     } else if (a == "--language") {
       if (!value(&v)) return false;
       if (v != "ko" && v != "en") return *error = "--language wants ko or en, not " + v, false;

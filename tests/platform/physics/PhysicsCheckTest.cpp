@@ -91,4 +91,13 @@ TEST_F(PhysicsCheckTest, ValuesThatMakeNoShapeAreProblems) {
   EXPECT_EQ(world.FindScene("S"), nullptr);
 }
 
+// No mass at all is refused too, not only a negative one.
+TEST_F(PhysicsCheckTest, AMassOfZeroIsAProblem) {
+  std::vector<std::string> problems;
+  EXPECT_FALSE(world.LoadSceneText(R"({"objects": [{"name": "A", "components": [{"type": "Rigidbody2D", "mass": 0}]}]})",
+                                   "S", "S.json", &problems));
+  EXPECT_EQ(problems, (Lines{"S.json: /objects/0/components/0/mass: must be greater than 0"}));
+  EXPECT_EQ(world.FindScene("S"), nullptr);
+}
+
 }  // namespace
