@@ -9,12 +9,11 @@
 #include "core/MainSystem.h"
 #include "core/GameDataManager.h"
 #include "core/Reach.h"
+#include "flow/StageSwitch.h"
 #include "platform/services/Services.h"
 
 namespace Tarvessa_Mirelow {
 namespace {
-
-constexpr int32_t kLastStage = 85;
 
 engine::CloudStore* Store() { return engine::Services::Get().cloudStore.get(); }
 
@@ -171,7 +170,7 @@ void Database::Apply(const std::string& userId, const engine::CloudReadTask& tas
     DataSave();
     return;
   }
-  BringIntoRange("clearStage", &data->clearStage, 1, kLastStage);
+  BringIntoRange("clearStage", &data->clearStage, 1, StageSwitch::kLastStage);
   BringIntoRange("currentStage", &data->currentStage, 1, data->clearStage);
   BringIntoRange("hint", &data->hint, 0, INT32_MAX);
 }

@@ -10,10 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "flow/StageSwitch.h"
+
 namespace Tarvessa_Mirelow {
 
 // The number of stages; a table holds one more entry (position 0).
-constexpr int kStageCount = 85;
+constexpr int kStageCount = StageSwitch::kLastStage;
 
 // Appends one line per problem ("FILE: /json/pointer: message", FILE being `label`)
 // and returns true when there is none.

@@ -23,6 +23,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "KillHelper.h"
+
 #include "account/Database.h"
 #include "account/Login.h"
 #include "account/ScrollbarMove.h"
@@ -37,13 +39,9 @@
 #include "platform/store/PrefsStore.h"
 
 namespace {
-namespace fs = std::filesystem;
 using namespace Tarvessa_Mirelow;
 
-void Note(int journal, const std::string& line) {
-  std::string text = line + "\n";
-  if (write(journal, text.data(), text.size()) != ssize_t(text.size())) std::_Exit(3);
-}
+using kill_helper::Note;
 
 float SoundFor(int n) { return float(n % 1000000) / 1e6f; }
 
@@ -143,9 +141,7 @@ int Check(const std::string& dir, const std::string& journal, const std::string&
 
 int Start(const std::string& dir) {
   engine::ClearStaleTemps(dir);
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(dir, ec))
-    if (e.path().filename().string().find(".tmp-") != std::string::npos) std::printf("%s\n", e.path().c_str());
+  kill_helper::PrintTemps(dir);
   return 0;
 }
 

@@ -25,6 +25,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "KillHelper.h"
+
 #include "app/lib/Runner.h"
 #include "platform/services/Services.h"
 #include "platform/store/AtomicFile.h"
@@ -33,7 +35,6 @@
 #include "platform/store/PrefsStore.h"
 
 namespace {
-namespace fs = std::filesystem;
 
 struct SaveRecord {
   int generation = 0;
@@ -54,11 +55,7 @@ std::string Payload(int n) {
 
 std::string PrefsState(int n) { return std::to_string(n) + ":" + Payload(n); }
 
-// Appends one line to the journal with a single write, so a kill leaves whole lines.
-void Note(int journal, const std::string& line) {
-  std::string text = line + "\n";
-  if (write(journal, text.data(), text.size()) != ssize_t(text.size())) std::_Exit(3);
-}
+using kill_helper::Note;
 
 // The generation in the preference "state", or 0 when it has none.
 int PrefsGeneration(const engine::PrefsStore& prefs) {
@@ -171,9 +168,7 @@ int Start(const std::string& dir) {
   options.data = dir;
   app::InstallServices(world.services(), options);
   world.services().prefs();
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(dir, ec))
-    if (e.path().filename().string().find(".tmp-") != std::string::npos) std::printf("%s\n", e.path().c_str());
+  kill_helper::PrintTemps(dir);
   return 0;
 }
 
