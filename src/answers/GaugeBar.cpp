@@ -4,12 +4,7 @@
 
 namespace Tarvessa_Mirelow {
 
-void GaugeBar::CountPlus() {
-  if (!(maxValue > 0)) return;
-  currentValue = std::min(currentValue + 1, maxValue);
-  WriteFill(targetImage, currentValue, maxValue);
-  if (currentValue == maxValue) maxValueEvent.Invoke();
-}
+void GaugeBar::CountPlus() { TapUnit(currentValue, maxValue, targetImage, maxValueEvent); }
 
 void GaugeBar::CountMinus() {
   if (!(maxValue > 0)) return;

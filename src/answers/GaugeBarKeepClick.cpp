@@ -1,7 +1,5 @@
 #include "answers/GaugeBarKeepClick.h"
 
-#include <algorithm>
-
 namespace Tarvessa_Mirelow {
 
 void GaugeBarKeepClick::Active() {
@@ -14,12 +12,7 @@ void GaugeBarKeepClick::Finish() {
   isActive = false;
 }
 
-void GaugeBarKeepClick::CountPlus() {
-  if (!(maxValue > 0)) return;
-  currentValue = std::min(currentValue + 1, maxValue);
-  WriteFill(targetImage, currentValue, maxValue);
-  if (currentValue == maxValue) maxValueEvent.Invoke();
-}
+void GaugeBarKeepClick::CountPlus() { TapUnit(currentValue, maxValue, targetImage, maxValueEvent); }
 
 void GaugeBarKeepClick::Update() {
   if (!isActive || !(currentValue < maxValue * 0.5f) || !(maxValue > 0)) return;

@@ -1,6 +1,7 @@
 #include "platform/services/HouseAds.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -70,6 +71,15 @@ Text* Label(GameObject* o, int fontSize, const char* hex, std::string text) {
   t->SetColor(hex);
   t->text = std::move(text);
   return t;
+}
+
+// The red close button at the top right of a full-screen card.
+GameObject* CloseButton(Scene* scene, GameObject* card, std::function<void()> onClick) {
+  GameObject* c = Element(scene, "Close", card, {1, 1}, {1, 1}, {1, 1}, {120, 64}, {-16, -16});
+  Fill(c, "#d9404c");
+  Label(Element(scene, "Label", c, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), 26, "#ffffff", "Close");
+  c->AddComponent<Button>()->onClick.AddListener(std::move(onClick));
+  return c;
 }
 }  // namespace
 
@@ -262,23 +272,15 @@ void HouseAds::Impl::Build() {
   Fill(i, kCardColour);
   interCard = Label(Element(scene, "Card", i, {0, 0.3f}, {1, 0.7f}, {0.5f, 0.5f}, {-48, 0}, {0, 0}), 34, "#ffffff", "");
   interCount = Label(Element(scene, "Count", i, {1, 1}, {1, 1}, {1, 1}, {120, 64}, {-16, -16}), 32, "#ffffff", "");
-  GameObject* ic = Element(scene, "Close", i, {1, 1}, {1, 1}, {1, 1}, {120, 64}, {-16, -16});
-  Fill(ic, "#d9404c");
-  Label(Element(scene, "Label", ic, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), 26, "#ffffff", "Close");
-  ic->AddComponent<Button>()->onClick.AddListener(closer);
   interstitial = i;
-  interClose = ic;
+  interClose = CloseButton(scene, i, closer);
 
   GameObject* v = Element(scene, "Video", root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   Fill(v, kCardColour);
   videoCard = Label(Element(scene, "Card", v, {0, 0.3f}, {1, 0.7f}, {0.5f, 0.5f}, {-48, 0}, {0, 0}), 34, "#ffffff", "");
   videoCountdown = Label(Element(scene, "Countdown", v, {0, 1}, {0, 1}, {0, 1}, {200, 96}, {16, -16}), 72, "#ffd633", "");
-  GameObject* vc = Element(scene, "Close", v, {1, 1}, {1, 1}, {1, 1}, {120, 64}, {-16, -16});
-  Fill(vc, "#d9404c");
-  Label(Element(scene, "Label", vc, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), 26, "#ffffff", "Close");
-  vc->AddComponent<Button>()->onClick.AddListener(closer);
   video = v;
-  videoClose = vc;
+  videoClose = CloseButton(scene, v, closer);
   Refresh();
 }
 

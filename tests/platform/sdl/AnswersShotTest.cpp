@@ -105,6 +105,7 @@ TEST(AnswersShotTest, VideoOverlayCoversTheScreenWithItsCountdownAndCloseButton)
   EXPECT_EQ(p.Count(0, 0, 540, 960, 0x33, 0x99, 0x4d), 0);      // nothing of the scene below shows
   // The same shot before the video opens shows no countdown.
   Picture before(Shoot("ShotAds", "540x960", 30, "AdVideo.input"));
+  ASSERT_TRUE(before);
   EXPECT_EQ(before.Count(16, 16, 216, 112, 0xff, 0xd6, 0x33), 0);
 }
 
