@@ -43,6 +43,7 @@ bool accelerationRead = false;
 }  // namespace
 
 bool Input::accelerationWasRead() { return accelerationRead; }
+void Input::ResetForNewRun() { accelerationRead = false; }
 
 Vec3 Input::acceleration() {
   accelerationRead = true;

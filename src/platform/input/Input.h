@@ -22,6 +22,8 @@ struct Input {
   // Whether anything has read the accelerometer yet (the window shows its tilt
   // keys the first time a tilt component does).
   static bool accelerationWasRead();
+  // Forgets that reading, as a new process starts.
+  static void ResetForNewRun();
 };
 
 }  // namespace engine
