@@ -3,7 +3,8 @@
 // several runs in one process play alike: the registry singleton, the signed-in
 // user, the object table, the clip and sound caches, the accelerometer flag.
 // What a caller sets on purpose stays: the log sink, the scene limits, test hooks.
-// The random source is seeded by each Session from its options.
+// The random source is seeded by each Session from its options, and the main
+// scene's running count of clears is read by each Session as its starting point.
 namespace app {
 
 // Forgets the last run. False when objects of another world still live: the

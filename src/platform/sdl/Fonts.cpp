@@ -1,10 +1,9 @@
 #include "platform/sdl/Fonts.h"
 
-#include "platform/sdl/TextRuns.h"
-
 #include <filesystem>
 #include <functional>
 
+#include "platform/sdl/TextRuns.h"
 #include "platform/store/Log.h"
 #include "platform/store/Resources.h"
 

@@ -3,8 +3,9 @@
 // Latin and Korean come from Nanum Gothic; glyph sprites (emoji-like pictures)
 // from Noto Color Emoji where it has the glyph. A character the font lacks (a
 // symbol such as ✓ or ⏻) comes from the first fallback font that has it, at the
-// same size on the same baseline; without a fallback font it draws as a box. A font named in scene data is a
-// file in ASSETS/fonts/ (a safe relative name) or one of the system's fonts.
+// same size on the same baseline; without a fallback font it draws as a box.
+// A font named in scene data is a file in ASSETS/fonts/ (a safe relative name) or
+// one of the system's fonts.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
