@@ -47,12 +47,21 @@ def stage2():
         obj("Basket", glyph("🧺", (1.8, 1.4), order=3), box(1.6, 0.8, trigger=True),
             slot(1, call(red, "Drag_ObjectMove", "DragFinish"),
                  call(red, "Drag_ObjectMove", "SetEnabled", False), CLEAR),
+            # A green apple in the basket loses the run: it goes back, both apples stay put,
+            # and once the pop-up has been read the stage fails.
             slot(2, call(green, "Drag_ObjectMove", "DragFinish"),
-                 call(green, "Drag_ObjectMove", "PositionInitialize"), BUZZ, *pop("Canvas/NotRipe")),
+                 call(green, "Drag_ObjectMove", "PositionInitialize"),
+                 call(green, "Drag_ObjectMove", "SetEnabled", False),
+                 call(red, "Drag_ObjectMove", "SetEnabled", False),
+                 BUZZ, *pop("Canvas/NotRipe"), call("Spoil", "DelayEventTrigger", "Active")),
             pos=(0, -3)),
+        obj("Spoil", delay(1.6, call("Canvas/Spoil", "TimerFake", "Fail"))),
         buzz(), exit_obj(),
         stage_canvas("잘 익은 사과를 바구니에 담아 주세요.", "Put the ripe apple in the basket.",
-                     popup_pair("NotRipe", "아직 덜 익었어요!", "Not ripe yet!", 0, 240)),
+                     popup_pair("NotRipe", "아직 덜 익었어요!", "Not ripe yet!", 0, 240),
+                     # Never started: its Fail is how this stage fails the run.
+                     obj("Spoil", rect(0, 0, 10, 10), label("", 10),
+                         {"type": "TimerFake", "second": "Canvas/Spoil"})),
     ]
     return scene(objects)
 
