@@ -54,7 +54,7 @@ def stage1():
         obj("Input", {"type": "CameraRaycast"}),
         obj("Doorway", sprite("rect", (1.7, 2.9), [0.12, 0.1, 0.1, 1], order=1), pos=(0, -0.5)),
         door,
-        obj("Bell", sprite("circle", (0.4, 0.4), [0.95, 0.75, 0.2, 1], order=2), circle(0.2),
+        obj("Bell", glyph("🔔", (0.5, 0.5), order=2), circle(0.25),
             {"type": "TouchPoint", "touchEvent": pop("Canvas/Ding") + [call("Bell", "AudioSource", "Play")]},
             {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}, pos=(1.3, 0)),
         obj("Knock", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
@@ -163,13 +163,13 @@ def stage6():
                 "destination": [0, 0, 30]},
                pos=(0, 0.8), children=[
                    obj("Band", sprite("rect", (2, 0.5), [0.85, 0.25, 0.25, 1], order=5), pos=(0, 0.95)),
-                   obj("Date", glyph("12", (1.4, 1.2), INK, order=6), pos=(0, -0.2)),
+                   obj("Date", {**glyph("12", (1.4, 1.2), INK, order=6), "font": TEXT_FONT}, pos=(0, -0.2)),
                ])
     objects = backdrop([0.9, 0.86, 0.8, 1]) + [
         obj("Hook", sprite("circle", (0.25, 0.25), [0.4, 0.4, 0.4, 1], order=7), pos=(0, 2.15)),
         obj("Tomorrow", sprite("rect", (2, 2.4), [0.96, 0.96, 0.94, 1], order=1), pos=(0, 0.8), children=[
             obj("Band", sprite("rect", (2, 0.5), [0.85, 0.25, 0.25, 1], order=2), pos=(0, 0.95)),
-            obj("Date", glyph("13", (1.4, 1.2), INK, order=3), pos=(0, -0.2)),
+            obj("Date", {**glyph("13", (1.4, 1.2), INK, order=3), "font": TEXT_FONT}, pos=(0, -0.2)),
         ]),
         page,
         obj("Away", pos=(0, 8.5)),
@@ -632,9 +632,10 @@ def stage8():
     chew = [{"shape": "rect", "size": [0.3, 0.06]}, {"shape": "rect", "size": [0.3, 0.16]}]
     objects = backdrop([0.78, 0.9, 0.98, 1], floor=[0.75, 0.65, 0.35, 1]) + [
         obj("Branch", sprite("rect", (2.8, 0.14), [0.45, 0.3, 0.2, 1], order=1), pos=(0.55, 2.6)),
-        obj("Leaves", glyph("🌿", (1.3, 1.3), order=2), pos=(-0.5, 2.95)),
+        # Kept below the question band: its top stops at y 3.35.
+        obj("Leaves", glyph("🌿", (1.0, 1.0), order=2), pos=(-0.5, 2.85)),
         obj("Trunk", sprite("rect", (0.9, 6.0), [0.45, 0.3, 0.2, 1], order=1), pos=(1.9, -0.2)),
-        obj("Crown", sprite("circle", (2.2, 1.6), [0.3, 0.6, 0.3, 1], order=2), pos=(1.9, 2.8)),
+        obj("Crown", sprite("circle", (2.2, 1.6), [0.3, 0.6, 0.3, 1], order=2), pos=(1.9, 2.6)),
         obj("Body", sprite("roundrect", (1.6, 0.9), giraffe, order=3), pos=(-0.5, -3.7), children=[
             obj("Spot1", sprite("circle", (0.3, 0.25), spot, order=4), pos=(-0.4, 0.1)),
             obj("Spot2", sprite("circle", (0.25, 0.2), spot, order=4), pos=(0.35, -0.1)),
