@@ -1,0 +1,86 @@
+"""Stages 27 to 53 (27, 33, 40, 42, 43, 44, 46, 51, 52, 53): each stageN() returns the scene of StageN."""
+from stagekit import *  # noqa: F401,F403 (the shared pieces)
+
+
+def key(name, x, y, w, h, on_click, face, color=(0.98, 0.98, 0.96, 1)):
+    """A pad key in the keys band: a rounded button with its own face (label objects)."""
+    return obj(name, rect(x, y, w, h), image(list(color)), button(*on_click), children=face)
+
+
+# 43 · One Plus One -------------------------------------------------------------------------------
+def stage43():
+    pad = "Canvas/Pad"
+    green = [0.35, 1, 0.45, 1]
+    blink = curve((0, 1), (0.5, 1), (0.51, 0), (1, 0))
+    wrong = [call("Canvas/Tries/Count", "TextCountDown", "CountDown"), call("Wrong", "CountEventTrigger", "TouchCountUp"),
+             BUZZ] + pop("Canvas/Error")
+    digit = lambda d: [obj("Label", rect(0, 0, 110, 80), label(str(d), 44, INK))]
+    keys = [
+        key("Key0", -195, -330, 110, 80, [call(pad, "NumberPad", "NumberInput", 0)], digit(0)),
+        key("Key1", -65, -330, 110, 80, [call(pad, "NumberPad", "NumberInput", 1)], digit(1)),
+        key("Del", 65, -330, 110, 80, [call(pad, "NumberPad", "Delete")],
+            [text_pair("Label", "지움", "Del", 0, 0, 110, 80, 26)], color=(0.75, 0.72, 0.7, 1)),
+        key("OK", 195, -330, 110, 80, [call(pad, "NumberPad", "AnswerCheck")],
+            [text_pair("Label", "확인", "OK", 0, 0, 110, 80, 26, WHITE)], color=(0.3, 0.68, 0.4, 1)),
+    ]
+    screen = obj("Screen", rect(0, 40, 340, 200), image([0.06, 0.12, 0.08, 1], shape="rect", raycast=False), children=[
+        obj("Prompt", rect(-20, 50, 280, 60), label("1 + 1 =", 40, green, "middleLeft")),
+        obj("Value", rect(-10, -30, 240, 70), label("0", 52, green, "middleRight")),
+        # The blinking cursor just after the entry.
+        obj("Cursor", rect(130, -34, 30, 70), label("_", 52, green, "middleLeft"),
+            {"type": "TextOutlineEventTrigger", "outlineEffect": "Canvas/Pad/Case/Screen/Cursor", "animationCurve": blink,
+             "performanceTime": 1, "startActive": True})])
+    case = obj("Case", rect(0, 90, 420, 360), image([0.86, 0.83, 0.72, 1], raycast=False, corner=0.06), children=[
+        screen,
+        obj("Plate", rect(-90, -125, 150, 44), image([0.6, 0.6, 0.62, 1], raycast=False, corner=0.2),
+            children=[text_pair("Label", "2진법", "BINARY", 0, 0, 150, 44, 24, INK)]),
+        obj("Vent", rect(110, -125, 120, 8), image([0.6, 0.57, 0.5, 1], shape="rect", raycast=False))])
+    computer = obj("Pad", rect(0, 0, 540, 960), {"type": "NumberPad", "text": pad + "/Case/Screen/Value", "answer": 10,
+                                                 "clearEvent": [set_active(pad + "/OK", False)], "failEvent": wrong},
+                   children=[case] + keys)
+    objects = backdrop([0.78, 0.8, 0.86, 1]) + [
+        obj("Desk", sprite("rect", (5.6, 0.25), [0.5, 0.38, 0.28, 1], order=1), pos=(0, -1.1)),
+        obj("Stand", sprite("rect", (1.0, 0.3), [0.7, 0.67, 0.58, 1], order=1), pos=(0, -0.85)),
+        obj("Keyboard", sprite("roundrect", (5.3, 1.3), [0.7, 0.67, 0.58, 1], order=1, corner=0.15), pos=(0, -3.45)),
+        obj("Wrong", {"type": "CountEventTrigger", "maxTouchNumber": 3,
+                      "maxTouchEvent": [set_active(pad + "/OK", False), call("FailRelay", "TimerFake", "Fail")]}),
+        # Never started: it only reports the stage failed.
+        obj("FailRelay", {"type": "TimerFake", "second": "Canvas/Tries/Count"}),
+        buzz(), exit_obj(),
+        stage_canvas("1 + 1 = ?", "1 + 1 = ?", computer,
+                     obj("Tries", rect(0, -170, 300, 40), children=[
+                         text_pair("Label", "남은 기회", "Tries left", -30, 0, 200, 40, 24),
+                         obj("Count", rect(75, 0, 50, 40), label("3", 30, [0.8, 0.2, 0.2, 1]),
+                             {"type": "TextCountDown", "count": 2, "targetText": "Canvas/Tries/Count"})]),
+                     popup_pair("Error", "오류", "ERROR", 0, -225, size=34, color=[0.85, 0.15, 0.15, 1])),
+    ]
+    return scene(objects)
+
+
+# 52 · Neon Code ----------------------------------------------------------------------------------
+def stage52():
+    pink = [1, 0.35, 0.75, 1]
+    def neon(g):
+        return {"glyph": g, "font": TEXT_FONT}
+    sign = obj("Sign", rect(0, 2.05 * 96, 150, 150), image(pink, raycast=False, glyph="★", font=TEXT_FONT),
+               {"type": "ImageEffect", "changeTime": 0.6, "thisImage": "Canvas/Sign",
+                "changeSprite": [neon(g) for g in ("★", "4", "7", "1", "9")]})
+    objects = backdrop([0.12, 0.1, 0.16, 1]) + [
+        obj("Wall", sprite("rect", (5.6, 4.6), [0.3, 0.22, 0.24, 1], order=-8), pos=(0, 0.6)),
+        obj("Pavement", sprite("rect", (5.6, 0.3), [0.42, 0.4, 0.42, 1], order=-7), pos=(0, -1.6)),
+        obj("SignBoard", sprite("roundrect", (2.0, 1.9), [0.08, 0.06, 0.1, 1], order=1, corner=0.1), pos=(0, 2.05),
+            children=[obj("Tube", sprite("roundrect", (2.1, 2.0), [1, 0.35, 0.75, 0.35], order=0, corner=0.1))]),
+        obj("Door", sprite("roundrect", (1.6, 2.4), [0.35, 0.2, 0.12, 1], order=1, corner=0.06), pos=(-0.6, -0.25),
+            children=[obj("Knob", sprite("circle", (0.14, 0.14), [0.85, 0.75, 0.3, 1], order=2), pos=(0.55, -0.1)),
+                      obj("Window", sprite("roundrect", (0.8, 0.35), [0.2, 0.15, 0.1, 1], order=2), pos=(0, 0.75))]),
+        obj("Keypad", sprite("roundrect", (0.5, 0.7), [0.6, 0.6, 0.65, 1], order=1), pos=(0.9, -0.1), children=[
+            obj("Led", sprite("circle", (0.1, 0.1), [0.9, 0.2, 0.2, 1], order=2), pos=(0, 0.22))]),
+        buzz(), exit_obj(),
+        stage_canvas("비밀번호가 뭘까요? 네온사인이 알고 있어요.", "What's the code? The neon sign knows.", sign,
+                     number_pad(4719, "OK", "확인", "OK", [BUZZ] + pop("Canvas/Denied")),
+                     popup_pair("Denied", "출입 불가", "Access denied", 0, -150, color=[1, 0.45, 0.45, 1])),
+    ]
+    return scene(objects)
+
+
+STAGES = {43: stage43, 52: stage52}
