@@ -342,7 +342,9 @@ def stage51():
          ("DotMR", 1, -0.2), ("DotTR", 1, 0.8)]
     others = [("DotTM", 0, 0.8), ("DotC", 0, -0.2)]
     lock = call("Lock", "MatchValueEventTrigger", "Active")
-    reset = ([call("Pattern", "MatchCountEventTrigger", "CountDown", k) for k in range(7)]
+    # A stroke that has gone wrong stays dead until the finger lifts: the blade lets go of its collider.
+    reset = ([call("Blade", "CircleCollider2D", "SetEnabled", False)]
+             + [call("Pattern", "MatchCountEventTrigger", "CountDown", k) for k in range(7)]
              + [set_active(f"Dots/{name}/Lit", False) for name, _, _ in u] + [BUZZ] + pop("Canvas/WrongPattern"))
     grey = [0.75, 0.78, 0.85, 1]
     def dot(name, x, y, *on_enter, lit=False):
