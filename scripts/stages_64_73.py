@@ -470,10 +470,11 @@ def stage65():
             obj("Cake", glyph("🍰", (0.5, 0.5), order=5), pos=(0.5, 0.32)),
             obj("Pot", glyph("🫖", (0.55, 0.55), order=5), pos=(-0.2, 0.35))]),
         # Nobody can be seen holding the cup until it is pressed: then he shows under the finger.
-        obj(ghost, circle(0.6), kinematic(), {"type": "Drag_ObjectSummon", "thisImage": "Canvas/Summoned"},
-            {"type": "Touch_Keep", "keepTime": 999, "touchEnterEvent": [set_active(ghost + "/Art", True)],
-             "touchExitEvent": [set_active(ghost + "/Art", False)]}, match_obj(9), pos=(-1.2, 0.5), children=[
-                obj("Art", glyph("👻", (1.3, 1.3), order=6), pos=(-0.25, 0.25), active=False),
+        obj(ghost, circle(0.6), kinematic(), {"type": "Drag_ObjectSummon", "thisImage": ghost + "/Look/Art"},
+            match_obj(9), pos=(-1.2, 0.5), children=[
+                world_canvas("Look", 130, 130, obj("Art", rect(0, 0, 130, 130),
+                                                   image(WHITE, raycast=False, glyph="👻", enabled=False)),
+                             pos=(-0.25, 0.25), order=6),
                 obj("Teacup", glyph("☕", (0.5, 0.5), order=7), pos=(0.1, -0.1))]),
         obj("Chair", box(1.0, 1.2, trigger=True),
             slot(9, set_active(ghost, False), set_active("Canvas/SeatedCup", True),
@@ -485,8 +486,6 @@ def stage65():
         buzz(), exit_obj(),
         stage_canvas("투명한 손님이 다과회에 왔어요. 빈 의자에 앉혀 주세요.",
                      "An invisible guest came to the tea party. Seat him in the empty chair.",
-                     # What the summon switches on: nothing to see, the guest is drawn in the world.
-                     obj("Summoned", rect(0, 0, 1, 1), image([1, 1, 1, 0], raycast=False, enabled=False)),
                      obj("Seated", rect(*ui_to(1.45, -0.55), 120, 120),
                          image([1, 1, 1, 0], raycast=False, glyph="👻"),
                          {"type": "FadeEffectEventTrigger", "fadeImage": seated, "speed": 1,
