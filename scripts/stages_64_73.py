@@ -4,6 +4,15 @@ import math
 from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 
+def world_canvas(name, w, h, *children, pos=(0, 0), order=0):
+    """A panel in the world, 100 canvas units to a world unit, centred on its object."""
+    c = {"type": "Canvas", "renderMode": "worldSpace"}
+    if order:
+        c["sortingOrder"] = order
+    return obj(name, c, {"type": "RectTransform", "sizeDelta": [w, h]}, pos=pos, scale=(0.01, 0.01, 1),
+               children=list(children))
+
+
 # 64 · Pull Back -------------------------------------------------------------------------------------------------
 def paper_plane(order):
     """A folded paper plane pointing right: two wings and the fold between them."""
@@ -58,6 +67,65 @@ def stage64():
                                    obj("Shaft", rect(-38, 0, 24, 5), image(INK, shape="rect", raycast=False)),
                                    text_pair("Label", "당기기", "pull", 18, 0, 100, 44, 22)]),
                      popup_pair("WrongWay", "앗, 반대 방향이에요!", "Oops — wrong way!", 0, 240)),
+    ]
+    return scene(objects)
+
+
+# 65 · Invisible Guest ------------------------------------------------------------------------------------------
+def stage65():
+    ghost = "Ghost"
+    seated = "Canvas/Seated"
+    wood = [0.62, 0.42, 0.28, 1]
+
+    def chair(name, x, y, side, children=None):
+        return obj(name, pos=(x, y), children=[
+            obj("Back", sprite("roundrect", (0.9, 1.2), wood, order=1, corner=0.2), pos=(0.2 * side, 0.55)),
+            obj("Seat", sprite("rect", (1.0, 0.16), wood, order=2), pos=(0, -0.1)),
+            obj("LegA", sprite("rect", (0.1, 0.6), wood, order=1), pos=(-0.4, -0.45)),
+            obj("LegB", sprite("rect", (0.1, 0.6), wood, order=1), pos=(0.4, -0.45))] + (children or []))
+
+    def spot(name, pos, w, h):
+        return obj(name, box(w, h), touch_point(BUZZ, *pop("Canvas/Nobody")), pos=pos)
+    objects = backdrop([0.93, 0.88, 0.92, 1]) + [
+        obj("Floor", sprite("rect", (5.6, 2.1), [0.78, 0.65, 0.55, 1], order=-9), pos=(0, -3.1)),
+        obj("Input", {"type": "CameraRaycast"}),
+        obj("Window", sprite("rect", (1.4, 1.3), [0.7, 0.85, 0.98, 1], order=-8), pos=(1.5, 2.2), children=[
+            obj("CurtainL", sprite("rect", (0.35, 1.5), [0.85, 0.45, 0.5, 1], order=-7), pos=(-0.75, 0)),
+            obj("CurtainR", sprite("rect", (0.35, 1.5), [0.85, 0.45, 0.5, 1], order=-7), pos=(0.75, 0))]),
+        obj("Door", sprite("roundrect", (1.1, 2.0), [0.6, 0.4, 0.3, 1], order=-8, corner=0.1), pos=(-1.9, 1.6),
+            children=[obj("Knob", sprite("circle", (0.12, 0.12), [0.95, 0.8, 0.3, 1], order=-7), pos=(0.35, -0.1))]),
+        chair("TeddyChair", -2.1, -1.3, -1, children=[obj("Teddy", glyph("🧸", (1.0, 1.0), order=3), pos=(0.05, 0.4))]),
+        chair("EmptyChair", 1.4, -1.3, 1),
+        obj("Table", sprite("roundrect", (2.2, 0.2), [0.95, 0.95, 0.95, 1], order=4), pos=(-0.4, -1.0), children=[
+            obj("Cloth", sprite("rect", (2.0, 0.5), [0.95, 0.8, 0.85, 1], order=3), pos=(0, -0.3)),
+            obj("Leg", sprite("rect", (0.16, 1.0), wood, order=2), pos=(0, -0.6)),
+            obj("Cake", glyph("🍰", (0.5, 0.5), order=5), pos=(0.5, 0.32)),
+            obj("Pot", glyph("🫖", (0.55, 0.55), order=5), pos=(-0.2, 0.35))]),
+        # Nobody can be seen holding the cup until it is pressed: then he shows under the finger.
+        obj(ghost, circle(0.6), kinematic(), {"type": "Drag_ObjectSummon", "thisImage": ghost + "/Look/Art"},
+            match_obj(9), pos=(-1.2, 0.5), children=[
+                world_canvas("Look", 130, 130, obj("Art", rect(0, 0, 130, 130),
+                                                   image(WHITE, raycast=False, glyph="👻", enabled=False)),
+                             pos=(-0.25, 0.25), order=6),
+                obj("Teacup", glyph("☕", (0.5, 0.5), order=7), pos=(0.1, -0.1))]),
+        obj("Chair", box(1.0, 1.2, trigger=True),
+            slot(9, set_active(ghost, False), set_active("Canvas/SeatedCup", True),
+                 call(seated, "FadeEffectEventTrigger", "ActiveFadeIn"), call("Sit", "AudioSource", "Play")),
+            pos=(1.4, -0.9)),
+        spot("Curtain", (1.5, 2.2), 1.4, 1.3), spot("Doorway", (-1.9, 1.6), 1.1, 2.0),
+        spot("UnderTable", (-0.4, -1.7), 1.6, 0.6),
+        obj("Sit", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
+        buzz(), exit_obj(),
+        stage_canvas("투명한 손님이 다과회에 왔어요. 빈 의자에 앉혀 주세요.",
+                     "An invisible guest came to the tea party. Seat him in the empty chair.",
+                     obj("Seated", rect(*ui_to(1.45, -0.55), 120, 120),
+                         image([1, 1, 1, 0], raycast=False, glyph="👻"),
+                         {"type": "FadeEffectEventTrigger", "fadeImage": seated, "speed": 1,
+                          "fadeInFinishEvent": [CLEAR]}),
+                     # He keeps his cup: it lands in his hand at once, over the guest fading in.
+                     obj("SeatedCup", rect(*ui_to(1.2, -0.75), 48, 48), image(WHITE, raycast=False, glyph="☕"),
+                         active=False),
+                     popup_pair("Nobody", "여긴 아무도 없어요…", "Nobody here…", 0, 240)),
     ]
     return scene(objects)
 
@@ -119,6 +187,59 @@ def stage66():
                      obj("Flash", rect(0, -46, 540, 707), image([1, 1, 1, 0], shape="rect", raycast=False),
                          {"type": "FadeEffectEventTrigger", "fadeImage": "Canvas/Flash", "speed": 3,
                           "fadeOutFinishEvent": WIN})),
+    ]
+    return scene(objects)
+
+
+# 67 · Freeze! --------------------------------------------------------------------------------------------------
+def stage67():
+    clock = "Clock"
+    digits = clock + "/Face/Digits"
+    red = [0.85, 0.25, 0.25, 1]
+    frost = [0.85, 0.95, 1, 1]
+    face = world_canvas("Face", 110, 110, obj("Dial", rect(0, 0, 110, 110), image(WHITE, shape="circle", raycast=False)),
+                        obj("Digits", rect(0, 0, 100, 70), label("10", 54, INK)), order=4)
+    objects = backdrop([0.95, 0.93, 0.9, 1]) + [
+        obj("Floor", sprite("rect", (5.6, 1.2), [0.75, 0.65, 0.55, 1], order=-9), pos=(0, -2.2)),
+        obj("Fridge", sprite("roundrect", (2.0, 4.2), [0.92, 0.94, 0.96, 1], order=0, corner=0.08), pos=(1.6, 0.5),
+            children=[
+                obj("Split", sprite("rect", (2.0, 0.05), [0.6, 0.65, 0.7, 1], order=1), pos=(0, -0.35)),
+                obj("Handle", sprite("rect", (0.08, 0.8), [0.6, 0.65, 0.7, 1], order=1), pos=(-0.8, -1.1)),
+                # The freezer compartment, door open.
+                obj("Compartment", sprite("rect", (1.6, 1.4), [0.55, 0.75, 0.92, 1], order=1), pos=(0, 0.6)),
+                obj("Shelf", sprite("rect", (1.6, 0.05), WHITE, order=2), pos=(0, 0.35)),
+                obj("Ice", glyph("🧊", (0.45, 0.45), order=2), pos=(-0.5, 1.05)),
+                obj("Snow", glyph("❄️", (0.35, 0.35), order=2), pos=(0.55, 1.1)),
+                obj("Door", sprite("rect", (0.3, 1.6), [0.85, 0.88, 0.92, 1], order=1), pos=(-1.15, 0.6),
+                    children=[obj("Seal", sprite("rect", (0.05, 1.5), [0.6, 0.65, 0.7, 1], order=2), pos=(0.1, 0))])]),
+        obj("Freezer", box(1.4, 1.2, trigger=True),
+            {"type": "MatchTimeEventTrigger", "matchNumber": 1, "time": 1.0,
+             "activeEvent": [call(clock, "TimerFake", "Stop"), call(clock, "ColorChangeEventTrigger", "ColorChange"),
+                             set_active(clock + "/Frost", True)],
+             "completeEvent": [call(clock, "Drag_ObjectMove", "SetEnabled", False), call("Chill", "AudioSource", "Play"),
+                               *WIN]}, pos=(1.6, 1.1)),
+        obj(clock, circle(0.65), kinematic(), {"type": "Drag_ObjectMove"}, match_obj(1),
+            {"type": "TimerFake", "remainingTime": 10, "second": digits,
+             # At 00 the stage fails, and the latch settles: a clock in hand can no longer clear.
+             "failEvent": [call(clock, "TimerFake", "Fail"), call("Exit", "BoxUp", "Fail"),
+                           call("Exit", "BoxUp", "Active")]},
+            {"type": "ColorChangeEventTrigger", "targetSprite": clock + "/Body", "targetImage": clock + "/Face/Dial",
+             "r": frost[0], "g": frost[1], "b": frost[2], "a": 1}, pos=(-1, -0.85), children=[
+                obj("BellL", sprite("circle", (0.45, 0.45), red, order=2), pos=(-0.45, 0.55)),
+                obj("BellR", sprite("circle", (0.45, 0.45), red, order=2), pos=(0.45, 0.55)),
+                obj("FootL", sprite("rect", (0.08, 0.3), INK, order=2), pos=(-0.4, -0.65), rot=(0, 0, -25)),
+                obj("FootR", sprite("rect", (0.08, 0.3), INK, order=2), pos=(0.4, -0.65), rot=(0, 0, 25)),
+                obj("Body", sprite("circle", (1.35, 1.35), red, order=3)),
+                face,
+                obj("Frost", glyph("❄️", (0.4, 0.4), order=6), pos=(0.45, 0.45), active=False)]),
+        obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call(clock, "TimerFake", "Initialize")]}),
+        obj("Chill", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
+        buzz(), exit_obj(latched=True),
+        stage_canvas("시간이 0이 되기 전에 시계를 멈춰 주세요!", "Stop the clock before it reaches zero!",
+                     obj("StopBtn", rect(0, -3.1 * 96, 220, 90), image([0.85, 0.2, 0.2, 1]),
+                         button(BUZZ, *pop("Canvas/NiceTry")),
+                         children=[obj("Label", rect(0, 0, 220, 90), label("STOP", 44, WHITE))]),
+                     popup_pair("NiceTry", "그렇게 쉽진 않죠!", "Nice try!", 0, 240)),
     ]
     return scene(objects)
 
@@ -437,128 +558,6 @@ def stage73():
                      popup_pair("NotThatWay", "그쪽으로는 안 걸어요.", "It won't walk that way.", 0, 240)),
     ]
     return scene(objects)
-
-
-# 65 · Invisible Guest ------------------------------------------------------------------------------------------
-def stage65():
-    ghost = "Ghost"
-    seated = "Canvas/Seated"
-    wood = [0.62, 0.42, 0.28, 1]
-
-    def chair(name, x, y, side, children=None):
-        return obj(name, pos=(x, y), children=[
-            obj("Back", sprite("roundrect", (0.9, 1.2), wood, order=1, corner=0.2), pos=(0.2 * side, 0.55)),
-            obj("Seat", sprite("rect", (1.0, 0.16), wood, order=2), pos=(0, -0.1)),
-            obj("LegA", sprite("rect", (0.1, 0.6), wood, order=1), pos=(-0.4, -0.45)),
-            obj("LegB", sprite("rect", (0.1, 0.6), wood, order=1), pos=(0.4, -0.45))] + (children or []))
-
-    def spot(name, pos, w, h):
-        return obj(name, box(w, h), touch_point(BUZZ, *pop("Canvas/Nobody")), pos=pos)
-    objects = backdrop([0.93, 0.88, 0.92, 1]) + [
-        obj("Floor", sprite("rect", (5.6, 2.1), [0.78, 0.65, 0.55, 1], order=-9), pos=(0, -3.1)),
-        obj("Input", {"type": "CameraRaycast"}),
-        obj("Window", sprite("rect", (1.4, 1.3), [0.7, 0.85, 0.98, 1], order=-8), pos=(1.5, 2.2), children=[
-            obj("CurtainL", sprite("rect", (0.35, 1.5), [0.85, 0.45, 0.5, 1], order=-7), pos=(-0.75, 0)),
-            obj("CurtainR", sprite("rect", (0.35, 1.5), [0.85, 0.45, 0.5, 1], order=-7), pos=(0.75, 0))]),
-        obj("Door", sprite("roundrect", (1.1, 2.0), [0.6, 0.4, 0.3, 1], order=-8, corner=0.1), pos=(-1.9, 1.6),
-            children=[obj("Knob", sprite("circle", (0.12, 0.12), [0.95, 0.8, 0.3, 1], order=-7), pos=(0.35, -0.1))]),
-        chair("TeddyChair", -2.1, -1.3, -1, children=[obj("Teddy", glyph("🧸", (1.0, 1.0), order=3), pos=(0.05, 0.4))]),
-        chair("EmptyChair", 1.4, -1.3, 1),
-        obj("Table", sprite("roundrect", (2.2, 0.2), [0.95, 0.95, 0.95, 1], order=4), pos=(-0.4, -1.0), children=[
-            obj("Cloth", sprite("rect", (2.0, 0.5), [0.95, 0.8, 0.85, 1], order=3), pos=(0, -0.3)),
-            obj("Leg", sprite("rect", (0.16, 1.0), wood, order=2), pos=(0, -0.6)),
-            obj("Cake", glyph("🍰", (0.5, 0.5), order=5), pos=(0.5, 0.32)),
-            obj("Pot", glyph("🫖", (0.55, 0.55), order=5), pos=(-0.2, 0.35))]),
-        # Nobody can be seen holding the cup until it is pressed: then he shows under the finger.
-        obj(ghost, circle(0.6), kinematic(), {"type": "Drag_ObjectSummon", "thisImage": ghost + "/Look/Art"},
-            match_obj(9), pos=(-1.2, 0.5), children=[
-                world_canvas("Look", 130, 130, obj("Art", rect(0, 0, 130, 130),
-                                                   image(WHITE, raycast=False, glyph="👻", enabled=False)),
-                             pos=(-0.25, 0.25), order=6),
-                obj("Teacup", glyph("☕", (0.5, 0.5), order=7), pos=(0.1, -0.1))]),
-        obj("Chair", box(1.0, 1.2, trigger=True),
-            slot(9, set_active(ghost, False), set_active("Canvas/SeatedCup", True),
-                 call(seated, "FadeEffectEventTrigger", "ActiveFadeIn"), call("Sit", "AudioSource", "Play")),
-            pos=(1.4, -0.9)),
-        spot("Curtain", (1.5, 2.2), 1.4, 1.3), spot("Doorway", (-1.9, 1.6), 1.1, 2.0),
-        spot("UnderTable", (-0.4, -1.7), 1.6, 0.6),
-        obj("Sit", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
-        buzz(), exit_obj(),
-        stage_canvas("투명한 손님이 다과회에 왔어요. 빈 의자에 앉혀 주세요.",
-                     "An invisible guest came to the tea party. Seat him in the empty chair.",
-                     obj("Seated", rect(*ui_to(1.45, -0.55), 120, 120),
-                         image([1, 1, 1, 0], raycast=False, glyph="👻"),
-                         {"type": "FadeEffectEventTrigger", "fadeImage": seated, "speed": 1,
-                          "fadeInFinishEvent": [CLEAR]}),
-                     # He keeps his cup: it lands in his hand at once, over the guest fading in.
-                     obj("SeatedCup", rect(*ui_to(1.2, -0.75), 48, 48), image(WHITE, raycast=False, glyph="☕"),
-                         active=False),
-                     popup_pair("Nobody", "여긴 아무도 없어요…", "Nobody here…", 0, 240)),
-    ]
-    return scene(objects)
-
-
-# 67 · Freeze! --------------------------------------------------------------------------------------------------
-def world_canvas(name, w, h, *children, pos=(0, 0), order=0):
-    """A panel in the world, 100 canvas units to a world unit, centred on its object."""
-    c = {"type": "Canvas", "renderMode": "worldSpace"}
-    if order:
-        c["sortingOrder"] = order
-    return obj(name, c, {"type": "RectTransform", "sizeDelta": [w, h]}, pos=pos, scale=(0.01, 0.01, 1),
-               children=list(children))
-
-
-def stage67():
-    clock = "Clock"
-    digits = clock + "/Face/Digits"
-    red = [0.85, 0.25, 0.25, 1]
-    frost = [0.85, 0.95, 1, 1]
-    face = world_canvas("Face", 110, 110, obj("Dial", rect(0, 0, 110, 110), image(WHITE, shape="circle", raycast=False)),
-                        obj("Digits", rect(0, 0, 100, 70), label("10", 54, INK)), order=4)
-    objects = backdrop([0.95, 0.93, 0.9, 1]) + [
-        obj("Floor", sprite("rect", (5.6, 1.2), [0.75, 0.65, 0.55, 1], order=-9), pos=(0, -2.2)),
-        obj("Fridge", sprite("roundrect", (2.0, 4.2), [0.92, 0.94, 0.96, 1], order=0, corner=0.08), pos=(1.6, 0.5),
-            children=[
-                obj("Split", sprite("rect", (2.0, 0.05), [0.6, 0.65, 0.7, 1], order=1), pos=(0, -0.35)),
-                obj("Handle", sprite("rect", (0.08, 0.8), [0.6, 0.65, 0.7, 1], order=1), pos=(-0.8, -1.1)),
-                # The freezer compartment, door open.
-                obj("Compartment", sprite("rect", (1.6, 1.4), [0.55, 0.75, 0.92, 1], order=1), pos=(0, 0.6)),
-                obj("Shelf", sprite("rect", (1.6, 0.05), WHITE, order=2), pos=(0, 0.35)),
-                obj("Ice", glyph("🧊", (0.45, 0.45), order=2), pos=(-0.5, 1.05)),
-                obj("Snow", glyph("❄️", (0.35, 0.35), order=2), pos=(0.55, 1.1)),
-                obj("Door", sprite("rect", (0.3, 1.6), [0.85, 0.88, 0.92, 1], order=1), pos=(-1.15, 0.6),
-                    children=[obj("Seal", sprite("rect", (0.05, 1.5), [0.6, 0.65, 0.7, 1], order=2), pos=(0.1, 0))])]),
-        obj("Freezer", box(1.4, 1.2, trigger=True),
-            {"type": "MatchTimeEventTrigger", "matchNumber": 1, "time": 1.0,
-             "activeEvent": [call(clock, "TimerFake", "Stop"), call(clock, "ColorChangeEventTrigger", "ColorChange"),
-                             set_active(clock + "/Frost", True)],
-             "completeEvent": [call(clock, "Drag_ObjectMove", "SetEnabled", False), call("Chill", "AudioSource", "Play"),
-                               *WIN]}, pos=(1.6, 1.1)),
-        obj(clock, circle(0.65), kinematic(), {"type": "Drag_ObjectMove"}, match_obj(1),
-            {"type": "TimerFake", "remainingTime": 10, "second": digits,
-             # At 00 the stage fails, and the latch settles: a clock in hand can no longer clear.
-             "failEvent": [call(clock, "TimerFake", "Fail"), call("Exit", "BoxUp", "Fail"),
-                           call("Exit", "BoxUp", "Active")]},
-            {"type": "ColorChangeEventTrigger", "targetSprite": clock + "/Body", "targetImage": clock + "/Face/Dial",
-             "r": frost[0], "g": frost[1], "b": frost[2], "a": 1}, pos=(-1, -0.85), children=[
-                obj("BellL", sprite("circle", (0.45, 0.45), red, order=2), pos=(-0.45, 0.55)),
-                obj("BellR", sprite("circle", (0.45, 0.45), red, order=2), pos=(0.45, 0.55)),
-                obj("FootL", sprite("rect", (0.08, 0.3), INK, order=2), pos=(-0.4, -0.65), rot=(0, 0, -25)),
-                obj("FootR", sprite("rect", (0.08, 0.3), INK, order=2), pos=(0.4, -0.65), rot=(0, 0, 25)),
-                obj("Body", sprite("circle", (1.35, 1.35), red, order=3)),
-                face,
-                obj("Frost", glyph("❄️", (0.4, 0.4), order=6), pos=(0.45, 0.45), active=False)]),
-        obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call(clock, "TimerFake", "Initialize")]}),
-        obj("Chill", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
-        buzz(), exit_obj(latched=True),
-        stage_canvas("시간이 0이 되기 전에 시계를 멈춰 주세요!", "Stop the clock before it reaches zero!",
-                     obj("StopBtn", rect(0, -3.1 * 96, 220, 90), image([0.85, 0.2, 0.2, 1]),
-                         button(BUZZ, *pop("Canvas/NiceTry")),
-                         children=[obj("Label", rect(0, 0, 220, 90), label("STOP", 44, WHITE))]),
-                     popup_pair("NiceTry", "그렇게 쉽진 않죠!", "Nice try!", 0, 240)),
-    ]
-    return scene(objects)
-
 
 STAGES = {64: stage64, 65: stage65, 66: stage66, 67: stage67, 68: stage68, 69: stage69, 70: stage70, 71: stage71, 72: stage72,
           73: stage73}
