@@ -1,0 +1,105 @@
+"""Stages 74 to 84: each stageN() returns the scene of StageN."""
+from stagekit import *  # noqa: F401,F403 (the shared pieces)
+
+ROAD = [0.55, 0.55, 0.58, 1]
+STONE = [0.88, 0.86, 0.8, 1]
+
+
+# 74 · Lucky Coin -----------------------------------------------------------------------------------------------
+SILVER = [0.72, 0.74, 0.78, 1]
+GOLD = [0.93, 0.75, 0.28, 1]
+PAPER = [0.99, 0.96, 0.86, 1]
+
+
+def stage74():
+    nail = [BUZZ] + pop("Canvas/Nail")
+    spots = []
+    for i, (x, d) in enumerate(zip((-0.9, 0, 0.9), "582")):
+        n = i + 1
+        spots.append(obj(f"DigitSpot{n}", box(0.6, 0.8, trigger=True), {"type": "Rigidbody2D", "bodyType": "static"},
+                         {"type": "ScratchEffectObject"},
+                         slot(5, call(f"Ticket/Digit{n}", "ColorChangeEventTrigger", "ColorChange")), pos=(x, 0)))
+        spots.append(obj(f"Digit{n}", {**glyph(d, (0.5, 0.7), [0.85, 0.15, 0.2, 0], order=3), "font": TEXT_FONT},
+                         {"type": "ColorChangeEventTrigger", "targetSprite": f"Ticket/Digit{n}",
+                          "r": 0.85, "g": 0.15, "b": 0.2, "a": 1}, pos=(x, 0)))
+    ticket = obj("Ticket", sprite("roundrect", (4.6, 2.5), PAPER, order=0), pos=(0, 1.1), children=[
+        obj("Stripe", sprite("rect", (4.6, 0.45), [0.85, 0.25, 0.3, 1], order=1), pos=(0, 1.0)),
+        obj("Title", {**glyph("LUCKY ★ 7", (2.2, 0.3), WHITE, order=2), "font": TEXT_FONT}, pos=(0, 1.0)),
+        obj("Panel", sprite("rect", (3.2, 1.0), SILVER, order=1), box(3.2, 1.0), {"type": "ScratchEffectObject"},
+            touch_point(*nail)),
+        # The printed seal is part of the silver but never scratches away.
+        obj("Logo", sprite("rect", (0.4, 1.0), [0.6, 0.62, 0.68, 1], order=4), box(0.4, 1.0),
+            {"type": "ScratchEffectObject"}, {"type": "ScratchEffectMaskObject"}, pos=(1.4, 0), children=[
+                obj("Star", {**glyph("★", (0.3, 0.3), GOLD, order=5), "font": TEXT_FONT})]),
+        obj("Prize", {**glyph("₩ 1,000,000", (2.0, 0.3), [0.85, 0.25, 0.3, 1], order=1), "font": TEXT_FONT},
+            pos=(0, -0.85)),
+        *spots,
+        obj("Scratches")])
+    objects = backdrop([0.82, 0.9, 0.86, 1]) + [
+        obj("Input", {"type": "CameraRaycast"}),
+        ticket,
+        # What a coin leaves behind: the paper under the silver, a little scratchable itself.
+        obj("Stamps", active=False, children=[
+            obj("Scratch", sprite("circle", (0.4, 0.4), [0.97, 0.95, 0.88, 1], order=2), circle(0.05),
+                match_obj(5), {"type": "ScratchEffectObject"})]),
+        obj("Coin", circle(0.35), kinematic(),
+            {"type": "TextureScratch", "maskPrefab": "Stamps/Scratch", "childTransform": "Ticket/Scratches"},
+            {"type": "Drag_ObjectMove", "touchExitEvent": [call("Coin", "Drag_ObjectMove", "PositionInitialize")]},
+            pos=(2.2, -0.6), children=[
+                obj("Art", sprite("circle", (0.7, 0.7), GOLD, order=5), children=[
+                    obj("Rim", sprite("circle", (0.56, 0.56), [0.98, 0.83, 0.4, 1], order=6)),
+                    obj("Value", {**glyph("100", (0.36, 0.2), [0.6, 0.42, 0.1, 1], order=7), "font": TEXT_FONT})])]),
+        buzz(), exit_obj(),
+        stage_canvas("복권을 긁어서 당첨 번호를 입력해 주세요.", "Scratch the ticket and enter the prize number.",
+                     number_pad(582, "OK", "확인", "OK", [BUZZ] + pop("Canvas/NoWin")),
+                     popup_pair("Nail", "손톱으로는 안 긁혀요.", "Your fingernail is too soft.", 0, 240),
+                     popup_pair("NoWin", "꽝이에요…", "Not a winner…", 0, 240)),
+    ]
+    return scene(objects)
+
+
+# 81 · Stages Left ----------------------------------------------------------------------------------------------
+def milestone(name, number, x, y, s, here=False):
+    """A roadside stone with its number; s scales it with the distance."""
+    color = [0.98, 0.85, 0.35, 1] if here else STONE
+    return obj(name, sprite("roundrect", (0.8 * s, 0.7 * s), color, order=3), pos=(x, y), children=[
+        obj("Post", sprite("rect", (0.12 * s, 0.4 * s), [0.45, 0.4, 0.35, 1], order=2), pos=(0, -0.5 * s)),
+        obj("Number", {**glyph(number, (0.6 * s, 0.42 * s), INK, order=4), "font": TEXT_FONT})])
+
+
+def stage81():
+    fog = "Canvas/Fog"
+    # Near at the bottom, far at the top: the stones passed lie behind, the rest of the road in the fog.
+    stones = [milestone("Stone79", "79", -1.6, -0.75, 1.1), milestone("Stone80", "80", 1.3, 0.0, 0.95),
+              milestone("Stone81", "81", -0.8, 0.75, 0.85, here=True)]
+    ahead = [milestone(f"Stone{n}", str(n), x, y, s) for n, x, y, s in
+             [(82, 0.6, 1.5, 0.7), (83, -0.4, 2.0, 0.55), (84, 0.35, 2.45, 0.45), (85, -0.15, 2.8, 0.38)]]
+    pad = number_pad(4, "OK", "확인", "OK", [BUZZ] + pop("Canvas/Fogged"))
+    pad["components"][1]["clearEvent"] += [call(fog, "FadeEffectEventTrigger", "ActiveFadeOut"),
+                                           call(fog + "Edge", "FadeEffectEventTrigger", "ActiveFadeOut")]
+    objects = backdrop([0.72, 0.86, 0.68, 1]) + [
+        obj("Road", sprite("triangle", (3.4, 5.0), ROAD, order=1), pos=(0, 0.5)),
+        obj("Stripe", sprite("rect", (0.08, 3.6), [0.95, 0.95, 0.9, 1], order=2), pos=(0, 0.2)),
+        *stones, *ahead,
+        obj("Finish", glyph("🏁", (0.5, 0.5), order=4), pos=(0.3, 3.05)),
+        obj("Here", sprite("triangle", (0.3, 0.3), [0.9, 0.3, 0.25, 1], order=4), pos=(-0.2, 0.75),
+            rot=(0, 0, 90)),
+        buzz(), exit_obj(),
+        stage_canvas("이 스테이지 다음에 남은 스테이지는 몇 개일까요?", "How many stages are left after this one?",
+                     obj("HereLabel", rect(100, 0.75 * 96, 200, 40), {"type": "text", "text1": "", "text2": ""},
+                         children=[obj("KO", rect(0, 0, 200, 40), label("지금 여기", 24, INK, "middleLeft")),
+                                   obj("EN", rect(0, 0, 200, 40), label("you are here", 24, INK, "middleLeft"))]),
+                     # The road ahead lies in the fog; it lifts once the answer is right.
+                     obj("FogEdge", rect(0, 1.1 * 96, 540, 0.4 * 96), image([0.93, 0.94, 0.96, 0.6], shape="rect",
+                                                                             raycast=False),
+                         {"type": "FadeEffectEventTrigger", "fadeImage": fog + "Edge", "speed": 1}),
+                     obj("Fog", rect(0, 2.3 * 96, 540, 2.0 * 96), image([0.93, 0.94, 0.96, 1], shape="rect",
+                                                                       raycast=False),
+                         {"type": "FadeEffectEventTrigger", "fadeImage": fog, "speed": 1}),
+                     pad,
+                     popup_pair("Fogged", "안개가 끼었다고 길이 끝난 건 아니에요.", "The fog doesn't end the road.", 0, 240)),
+    ]
+    return scene(objects)
+
+
+STAGES = {74: stage74, 81: stage81}
