@@ -118,16 +118,19 @@ void Renderer::Sprite(const DrawCommand& c) {
 void Renderer::Text(const DrawCommand& c) {
   if (c.color.a <= 0 || c.text.empty()) return;
   Clip(c.clip);
-  // The text's box on screen (axis-aligned: texts are not rotated).
-  Vec2 p0 = c.toScreen.Apply({c.local.x, c.local.y}), p1 = c.toScreen.Apply({c.local.xMax(), c.local.yMax()});
-  Rect box{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+  // Laid out in the element's own units and drawn through its map, so the text
+  // scales, turns and mirrors with the element.
+  float perUnit = std::sqrt(std::fabs(c.toScreen.a * c.toScreen.d - c.toScreen.b * c.toScreen.c));
+  if (!(perUnit > 0)) return;
   int column = int(c.alignment) % 3, row = int(c.alignment) / 3;  // upper, middle, lower
-  TextPicture t = fonts_.Text(c.text, c.font, int(std::lround(c.fontPixels)), int(box.width), column);
+  int wrap = int(c.local.width * perUnit);
+  TextPicture t = fonts_.Text(c.text, c.font, int(std::lround(c.fontPixels)), wrap, column);
   if (!t.texture) return;
-  float x = column == 0 ? box.x : column == 1 ? box.center().x - t.w / 2.0f : box.xMax() - t.w;
-  float y = row == 0 ? box.yMax() - t.h : row == 1 ? box.center().y - t.h / 2.0f : box.y;
-  Affine at{{x + t.w / 2.0f + shake_.x, height_ - (y + t.h / 2.0f) - shake_.y}, {float(t.w), 0}, {0, float(t.h)}};
-  painter_.Picture(t.texture, at, c.color);
+  const Rect& box = c.local;
+  float w = t.w / perUnit, h = t.h / perUnit;
+  float x = column == 0 ? box.x : column == 1 ? box.center().x - w / 2 : box.xMax() - w;
+  float y = row == 0 ? box.yMax() - h : row == 1 ? box.center().y - h / 2 : box.y;
+  painter_.Picture(t.texture, UnitToPixels(c, {x, y, w, h}), c.color);
 }
 
 }  // namespace sdl
