@@ -220,9 +220,12 @@ RAINBOW = [[0.95, 0.35, 0.35, 1], [0.98, 0.65, 0.25, 1], [0.95, 0.85, 0.3, 1], [
            [0.35, 0.6, 0.95, 1], [0.6, 0.45, 0.9, 1]]
 
 
+SPRING_UNITS = 300 / 2.8  # spring canvas units per world unit
+
+
 def spring_units(v):
-    """World units to the spring canvas's units (NECK_SCALE pixels each)."""
-    return v * 96 / NECK_SCALE
+    """World units to the spring canvas's units."""
+    return v * SPRING_UNITS
 
 
 def stretch(name, anchor_min, anchor_max, pivot, size, color):
@@ -278,8 +281,9 @@ def stage77():
             slot(1, call(mouse, "Drag_ObjectMove", "DragFinish"), call(mouse, "Drag_ObjectMove", "SetEnabled", False),
                  CLEAR), pos=(2.15, 2.2), active=False),
         obj("Boing", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
-        obj("SpringCanvas", {"type": "Canvas", "uiScaleMode": "constantPixelSize", "scaleFactor": NECK_SCALE},
-            children=[body]),
+        # A panel in the world: 300 of its units are 2.8 world units, so the body grows as fast as the cap rises.
+        obj("SpringCanvas", {"type": "Canvas", "renderMode": "worldSpace", "sortingOrder": 2},
+            scale=(1 / SPRING_UNITS, 1 / SPRING_UNITS, 1), children=[body]),
         buzz(), exit_obj(),
         stage_canvas("생쥐가 선반 위 치즈를 먹을 수 있게 도와주세요.", "Help the mouse get the cheese on the shelf.",
                      popup_pair("NoFly", "생쥐는 날 수 없어요!", "Mice can't fly!", 0, 240)),
