@@ -132,50 +132,45 @@ LAMP_Y = -2.3
 BULB_Y = 1.5  # the bulb above the lamp's base
 
 
-def lamp(name, x, letter, colours, *extra):
-    """A lamp: a base on the floor, a stem, a bulb that changes colour when tapped and its glow.
-    The tints (one ColorChange per colour, each on an object of its own) recolour bulb and glow."""
-    def tints(target, alpha):
-        return [obj(f"Tint{c}", {"type": "ColorChangeEventTrigger", "targetSprite": target,
-                                 "r": COLOURS[c][0], "g": COLOURS[c][1], "b": COLOURS[c][2], "a": alpha})
-                for c in colours]
-    pad = f"Canvas/Remote/{letter}"
+def lamp(name, x, letter, max_count, on_colour, flag, *extra):
+    """A lamp: a base on the floor, a stem, and a bulb on a small world panel of its own, a button
+    whose TouchpadColorChange steps its colour when tapped. Each colour also tints the halo (one
+    ColorChange per colour, on objects of their own) and raises or lowers the lamp's flag."""
+    colours = ["White", "Green", "Blue", "Red"][:max_count + 1]
+    bulb = f"{name}/Panel/Bulb"
+    events = {c.lower() + "ColorEvent": [call(f"{name}/Halo/Tint{c}", "ColorChangeEventTrigger", "ColorChange"),
+                                         call("Click", "AudioSource", "Play"),
+                                         call("Mix", "MatchCountEventTrigger",
+                                              "CountUp" if c == on_colour else "CountDown", flag)]
+              for c in colours}
+    tints = [obj(f"Tint{c}", {"type": "ColorChangeEventTrigger", "targetSprite": f"{name}/Halo",
+                              "r": COLOURS[c][0], "g": COLOURS[c][1], "b": COLOURS[c][2], "a": 0.25})
+             for c in colours]
     return obj(name, sprite("roundrect", (0.8, 0.6), [0.35, 0.35, 0.4, 1], order=3), box(0.8, 0.6), *extra,
                pos=(x, LAMP_Y), children=[
                    obj("Letter", {**glyph(letter, (0.3, 0.35), WHITE, order=4), "font": TEXT_FONT}),
                    obj("Stem", sprite("rect", (0.08, 1.2), [0.3, 0.3, 0.35, 1], order=2), pos=(0, 0.85)),
-                   obj("Bulb", sprite("circle", (0.6, 0.6), WHITE, order=4), circle(0.35),
-                       touch_point(call(pad, "TouchpadColorChange", "Active")), pos=(0, BULB_Y),
-                       children=tints(f"{name}/Bulb", 1)),
                    obj("Halo", sprite("circle", (1.5, 1.5), [1, 1, 1, 0.25], order=1), pos=(0, BULB_Y),
-                       children=tints(f"{name}/Halo", 0.25))])
+                       children=tints),
+                   # 100 panel units to the world unit; the panel rides along with the lamp.
+                   obj("Panel", {"type": "Canvas", "renderMode": "worldSpace", "sortingOrder": 4},
+                       {"type": "RectTransform", "sizeDelta": [100, 100]}, pos=(0, BULB_Y), scale=(0.01, 0.01, 1),
+                       children=[obj("Bulb", rect(0, 0, 62, 62), image(WHITE, shape="circle"),
+                                     {"type": "TouchpadColorChange", "maxCount": max_count, "thisImage": bulb, **events},
+                                     button(call(bulb, "TouchpadColorChange", "Active")))])])
 
 
 def stage76():
     mix = "Mix"
     def flag(method, n):
         return call(mix, "MatchCountEventTrigger", method, n)
-    def tint(lamp_name, colour):
-        return [call(f"{lamp_name}/Bulb/Tint{colour}", "ColorChangeEventTrigger", "ColorChange"),
-                call(f"{lamp_name}/Halo/Tint{colour}", "ColorChangeEventTrigger", "ColorChange"),
-                call("Click", "AudioSource", "Play")]
-    def remote(letter, x, lamp_name, max_count, up_on, flag_n):
-        colours = ["White", "Green", "Blue", "Red"][:max_count + 1]
-        events = {}
-        for c in colours:
-            events[c.lower() + "ColorEvent"] = tint(lamp_name, c) + [flag("CountUp" if c == up_on else "CountDown", flag_n)]
-        return obj(letter, rect(x, 0, 84, 84), image(WHITE, shape="circle"),
-                   {"type": "TouchpadColorChange", "maxCount": max_count, "thisImage": f"Canvas/Remote/{letter}",
-                    **events},
-                   button(call(f"Canvas/Remote/{letter}", "TouchpadColorChange", "Active")), children=[
-                       obj("Letter", rect(0, 0, 84, 84), label(letter, 34, INK))])
-    lamp_a = lamp("LampA", -1.4, "A", ["White", "Green", "Blue", "Red"], kinematic(), {"type": "Drag_ObjectMove"},
+    lamp_a = lamp("LampA", -1.4, "A", 3, "Red", 0, kinematic(), {"type": "Drag_ObjectMove"},
                   {"type": "HoldPosition", "y_Hold": True},
                   # Where lamp A settles once the light is purple: its glow just over lamp B's.
                   {"type": "PositionEventTrigger", "targetTransform": "LampA", "destinationTarget": "Meet",
                    "animationCurve": ease(0.2)})
     lamp_a["children"].append(obj("Glow", circle(0.6, trigger=True), kinematic(), match_obj(3), pos=(0, BULB_Y)))
-    lamp_b = lamp("LampB", 1.0, "B", ["White", "Green", "Blue"])
+    lamp_b = lamp("LampB", 1.0, "B", 2, "Blue", 1)
     lamp_b["children"] += [
         obj("Glow", circle(0.6, trigger=True),
             {"type": "MatchEventTrigger", "matchNumber": 3,
@@ -185,7 +180,6 @@ def stage76():
             {"type": "ColorChangeEventTrigger", "targetSprite": "LampB/Purple", "r": 0.6, "g": 0.2, "b": 0.9, "a": 0.85},
             pos=(-0.55, BULB_Y))]
     objects = backdrop([0.16, 0.16, 0.24, 1], floor=[0.3, 0.26, 0.3, 1]) + [
-        obj("Input", {"type": "CameraRaycast"}),
         lamp_a, lamp_b,
         obj("Meet", pos=(-0.1, LAMP_Y)),
         # Flags: 0 lamp A is red, 1 lamp B is blue, 2 their glows overlap.
@@ -206,8 +200,6 @@ def stage76():
                                                call("Glowing", "DelayEventTrigger", "Active")]}),
         buzz(),
         stage_canvas("보라색 불빛을 만들어 주세요.", "Make purple light.",
-                     obj("Remote", rect(0, -3.65 * 96, 260, 110), image([0.25, 0.25, 0.3, 1], corner=0.3, raycast=False),
-                         children=[remote("A", -60, "LampA", 3, "Red", 0), remote("B", 60, "LampB", 2, "Blue", 1)]),
                      popup_pair("NotPurple", "아직 보라색이 아니에요…", "That's not purple yet…", 0, 240,
                                 color=[1, 1, 0.9, 1])),
     ]
