@@ -3,10 +3,6 @@ import math
 
 from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
-ROAD = [0.55, 0.55, 0.58, 1]
-STONE = [0.88, 0.86, 0.8, 1]
-
-
 # 74 · Lucky Coin -----------------------------------------------------------------------------------------------
 SILVER = [0.72, 0.74, 0.78, 1]
 GOLD = [0.93, 0.75, 0.28, 1]
@@ -40,7 +36,7 @@ def stage74():
     objects = backdrop([0.82, 0.9, 0.86, 1]) + [
         obj("Input", {"type": "CameraRaycast"}),
         ticket,
-        # What a coin leaves behind: the paper under the silver, a little scratchable itself.
+        # What the coin leaves: the paper under the silver, scratchable itself so a rub over a scratch goes on.
         obj("Stamps", active=False, children=[
             obj("Scratch", sprite("circle", (0.4, 0.4), [0.97, 0.95, 0.88, 1], order=2), circle(0.05),
                 match_obj(5), {"type": "ScratchEffectObject"})]),
@@ -98,8 +94,7 @@ def stage75():
         obj("Show", {"type": "ButtonLight", "onButtons": [f"FW{n + 1}" for n in range(4)],
                      "finishEvent": [call("Show", "ButtonLight", "Active")]}),
         # Flags 0-3: the bursts caught on this film; 4: the shutter is open.
-        obj(film, {"type": "MatchCountEventTrigger", "count": 5,
-                   "successEvent": WIN}),
+        obj(film, {"type": "MatchCountEventTrigger", "count": 5, "successEvent": WIN}),
         obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call("Show", "ButtonLight", "Active")]}),
         obj("Shutter", sprite("circle", (1.1, 1.1), WHITE, order=3), circle(0.5),
             {"type": "Touch_Keep", "keepTime": 999,
@@ -471,6 +466,10 @@ def stage80():
 
 
 # 81 · Stages Left ----------------------------------------------------------------------------------------------
+ROAD = [0.55, 0.55, 0.58, 1]
+STONE = [0.88, 0.86, 0.8, 1]
+
+
 def milestone(name, number, x, y, s, here=False):
     """A roadside stone with its number; s scales it with the distance."""
     color = [0.98, 0.85, 0.35, 1] if here else STONE
