@@ -12,6 +12,7 @@
 #include "core/MainSystem.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
+#include "platform/store/Log.h"
 #include "stages/StageReplay.h"
 
 namespace {
@@ -62,14 +63,19 @@ class StageReplayTest : public ::testing::Test {
 };
 
 TEST_F(StageReplayTest, AReplayAfterAnotherPlaysAsTheToolsOwnProcess) {
-  // Stage 14 tilts the device and Stage 3 plays sounds and animations; each is played
-  // after the other, and each must print what a process of its own prints.
+  // Stage 14 tilts the device, 13 plays animation clips, 42 and 82 place their
+  // buttons at random and 3 plays a sound: each played after another must print what
+  // a process of its own prints.
   struct Case {
     std::string first, second;
-    int frames, clears;  // of the second, as the file's times give them
+    int clears;  // of the second
   };
-  for (const Case& c : {Case{"tests/stages/Stage14.solve", "tests/stages/Stage3.solve", 0, 1},
-                        Case{"tests/stages/Stage3.solve", "tests/stages/Stage14.wrong", 0, 0}}) {
+  for (const Case& c : {Case{"tests/stages/Stage14.solve", "tests/stages/Stage13.solve", 1},
+                        Case{"tests/stages/Stage13.solve", "tests/stages/Stage42.wrong", 0},
+                        Case{"tests/stages/Stage42.solve", "tests/stages/Stage82.solve", 1},
+                        Case{"tests/stages/Stage3.solve", "tests/stages/Stage14.wrong", 0}}) {
+    // A caller that muted information lines (as benchmarks do) does not mute the run's.
+    engine::Log::SetInfoMuted(true);
     stagereplay::Outcome first = stagereplay::Play(c.first, dir);
     EXPECT_EQ(first.failures, Lines{}) << stagereplay::Report(first);
     stagereplay::Outcome second = stagereplay::Play(c.second, dir);
@@ -81,6 +87,8 @@ TEST_F(StageReplayTest, AReplayAfterAnotherPlaysAsTheToolsOwnProcess) {
       if (l.rfind("at ", 0) == 0) last = std::max(last, std::stod(l.substr(3)));
     EXPECT_EQ(second.trace, ToolTrace(c.second, int((last + 3) * 60), c.clears)) << c.first << " then " << c.second;
   }
+  EXPECT_TRUE(engine::Log::InfoMuted());  // and finds it as it left it
+  engine::Log::SetInfoMuted(false);
 }
 
 TEST_F(StageReplayTest, TheChecksFailWhatTheToolsRunWouldFail) {
