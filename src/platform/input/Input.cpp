@@ -40,9 +40,12 @@ int Input::touchCount() {
 
 namespace {
 bool accelerationRead = false;
+bool multiTouchAsked = false;
 }  // namespace
 
 bool Input::accelerationWasRead() { return accelerationRead; }
+void Input::AskForMultiTouch() { multiTouchAsked = true; }
+bool Input::multiTouchWasAsked() { return multiTouchAsked; }
 
 Vec3 Input::acceleration() {
   accelerationRead = true;

@@ -22,6 +22,11 @@ struct Input {
   // Whether anything has read the accelerometer yet (the window shows its tilt
   // keys the first time a tilt component does).
   static bool accelerationWasRead();
+  // Whether a component has said it needs two or more fingers held at once (the
+  // window then says how a mouse holds a second one). Components call
+  // AskForMultiTouch when they start.
+  static void AskForMultiTouch();
+  static bool multiTouchWasAsked();
 };
 
 }  // namespace engine
