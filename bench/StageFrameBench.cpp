@@ -1,7 +1,9 @@
 // The per-frame cost of a stage played in the main scene: headless (what tarvessa-play
-// and the tests run), with its draw list built, and with that list drawn by SDL's
-// software renderer at 540 x 960 (the window's work, without the upload to the screen).
-// One benchmark per stage scene that exists among stages 1 to 20.
+// and the tests run), with its draw list built, with that list drawn whole by SDL's
+// software renderer at 540 x 960, and drawn as the window draws in software: only
+// what changed since the frame before (the upload to the screen left out).
+// One benchmark per stage scene that exists among stages 1 to 20, and a stage
+// played through a countdown and the clear panel fading in.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
@@ -80,6 +82,74 @@ void BM_StageFrameDrawn(benchmark::State& state) {
   SDL_FreeSurface(surface);
 }
 
+// A 540 x 960 software surface drawn as the window draws it.
+class Surface {
+ public:
+  Surface()
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32)),
+        sdl_(SDL_CreateSoftwareRenderer(surface_)),
+        renderer_(std::make_unique<sdl::Renderer>(sdl_, TM_SOURCE_DIR "/assets")) {}
+  ~Surface() {
+    renderer_.reset();
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(surface_);
+  }
+  // The share of the surface drawn.
+  double Draw(const engine::DrawList& list) {
+    const std::vector<SDL_Rect>& drawn = renderer_->DrawChanges({&list, &notes_}, 540, 960, true);
+    SDL_RenderFlush(sdl_);
+    double area = 0;
+    for (const SDL_Rect& r : drawn) area += double(r.w) * r.h;
+    return area / (540.0 * 960);
+  }
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Renderer* sdl_;
+  std::unique_ptr<sdl::Renderer> renderer_;
+  engine::DrawList notes_;  // the window's notices: none
+};
+
+// Frames with nothing moving after the warm-up: the window draws what little changed.
+void BM_StageFrameWindow(benchmark::State& state) {
+  int n = int(state.range(0));
+  auto session = StageSession(n, true);
+  if (!session) return state.SkipWithError("the stage did not load");
+  auto* view = session->world().GetSystem<engine::ViewSystem>();
+  Surface surface;
+  surface.Draw(view->drawList());
+  double drawn = 0, changed = 0;
+  for (auto _ : state) {
+    session->Frames(1);
+    double share = surface.Draw(view->drawList());
+    drawn += share;
+    changed += share > 0;
+  }
+  state.counters["drawn%"] = 100 * drawn / double(state.iterations());
+  state.counters["changed%"] = 100 * changed / double(state.iterations());
+}
+
+// Stage 10 from its warm-up to the end of its solve: a five-second countdown
+// (the text changes once a second, the button pulses), then the clear panel
+// fading in and staying. One iteration is one frame of that run.
+void BM_StageFrameWindowCountdown(benchmark::State& state) {
+  auto session = StageSession(10, true);
+  if (!session) return state.SkipWithError("the stage did not load");
+  auto* view = session->world().GetSystem<engine::ViewSystem>();
+  Surface surface;
+  surface.Draw(view->drawList());
+  double drawn = 0, changed = 0;
+  for (auto _ : state) {
+    session->Frames(1);
+    double share = surface.Draw(view->drawList());
+    drawn += share;
+    changed += share > 0;
+  }
+  if (session->stageClears() != 1) state.SkipWithError("the stage did not clear once");
+  state.counters["drawn%"] = 100 * drawn / double(state.iterations());
+  state.counters["changed%"] = 100 * changed / double(state.iterations());
+}
+
 void BuiltStages(benchmark::internal::Benchmark* b) {
   for (int n = kFirst; n <= kLast; ++n)
     if (fs::exists(TM_SOURCE_DIR "/assets/scenes/Stage" + std::to_string(n) + ".json")) b->Arg(n);
@@ -88,5 +158,7 @@ void BuiltStages(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_StageFrameHeadless)->Apply(BuiltStages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageFrameDrawList)->Apply(BuiltStages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageFrameDrawn)->Apply(BuiltStages)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageFrameWindow)->Apply(BuiltStages)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageFrameWindowCountdown)->Iterations(420 - kWarmFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
