@@ -111,16 +111,20 @@ class Target {
     if (!surface_) return false;
     int w = 0, h = 0;
     SDL_GetWindowSizeInPixels(window_, &w, &h);
-    return w != surface_->w || h != surface_->h;
+    return w > 0 && h > 0 && (w != surface_->w || h != surface_->h);  // none while minimised
   }
   bool Reopen() {
     Close();
     return OpenSurface();
   }
-  void Present(const std::vector<SDL_Rect>& rects) {
-    if (!surface_) return SDL_RenderPresent(sdl_);
+  // False when the rectangles did not reach the screen.
+  bool Present(const std::vector<SDL_Rect>& rects) {
+    if (!surface_) {
+      SDL_RenderPresent(sdl_);
+      return true;
+    }
     SDL_RenderFlush(sdl_);
-    SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+    return SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size())) == 0;
   }
 
  private:
@@ -206,7 +210,7 @@ class Session {
                                                                 target_.kept());
     if (shotAsked_) Screenshot(w, h);
     shotAsked_ = false;
-    if (!drawn.empty()) target_.Present(drawn);
+    if (!drawn.empty() && !target_.Present(drawn)) renderer_->Forget();
     double area = 0;
     for (const SDL_Rect& r : drawn) area += double(r.w) * r.h;
     drawnShare_ = area / std::max(1.0, double(w) * h);
