@@ -39,10 +39,11 @@ Rect Fit(const Rect& box, int w, int h) {
   return {box.x + (box.width - fw) / 2, box.y + (box.height - fh) / 2, fw, fh};
 }
 
-// A glyph or PNG sprite: SDL's software renderer stretches an upright one as
-// a whole, and a clip through it moves where its pixels are sampled.
-bool Stretched(const DrawCommand& c) {
-  return c.kind == DrawCommand::Kind::Sprite && c.sprite.kind() != engine::Sprite::Kind::Shape;
+// A texture (glyph, PNG, text): SDL's software renderer stretches an upright
+// one as a whole, and a clip through it moves where its pixels are sampled.
+bool Textured(const DrawCommand& c) {
+  return c.kind == DrawCommand::Kind::Text ||
+         (c.kind == DrawCommand::Kind::Sprite && c.sprite.kind() != engine::Sprite::Kind::Shape);
 }
 
 // The pixels around the unit square placed by `at`, `grow` more on every side.
@@ -114,7 +115,7 @@ const std::vector<SDL_Rect>& Renderer::DrawChanges(const std::vector<const engin
   lastShake_ = shake_;
   SDL_Rect screen{0, 0, width, height};
   const std::vector<SDL_Rect>& changed =
-      changes_.Next(frame_, [this](const DrawCommand& c) { return Bounds(c); }, Stretched, screen);
+      changes_.Next(frame_, [this](const DrawCommand& c) { return Bounds(c); }, Textured, screen);
   drawn_.clear();
   if (changed.empty()) return drawn_;
   if (!kept || changes_.whole()) {
@@ -198,15 +199,19 @@ void Renderer::Sprite(const DrawCommand& c) {
 }
 
 Renderer::PlacedText Renderer::PlaceText(const DrawCommand& c) {
-  // The text's box on screen (axis-aligned: texts are not rotated).
-  Vec2 p0 = c.toScreen.Apply({c.local.x, c.local.y}), p1 = c.toScreen.Apply({c.local.xMax(), c.local.yMax()});
-  Rect box{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+  // Laid out in the element's own units and drawn through its map, so the text
+  // scales, turns and mirrors with the element.
+  float perUnit = std::sqrt(std::fabs(c.toScreen.a * c.toScreen.d - c.toScreen.b * c.toScreen.c));
+  if (!(perUnit > 0)) return {};
   int column = int(c.alignment) % 3, row = int(c.alignment) / 3;  // upper, middle, lower
-  TextPicture t = fonts_.Text(c.text, c.font, int(std::lround(c.fontPixels)), int(box.width), column);
+  int wrap = int(c.local.width * perUnit);
+  TextPicture t = fonts_.Text(c.text, c.font, int(std::lround(c.fontPixels)), wrap, column);
   if (!t.texture) return {};
-  float x = column == 0 ? box.x : column == 1 ? box.center().x - t.w / 2.0f : box.xMax() - t.w;
-  float y = row == 0 ? box.yMax() - t.h : row == 1 ? box.center().y - t.h / 2.0f : box.y;
-  return {t, {{x + t.w / 2.0f + shake_.x, height_ - (y + t.h / 2.0f) - shake_.y}, {float(t.w), 0}, {0, float(t.h)}}};
+  const Rect& box = c.local;
+  float w = t.w / perUnit, h = t.h / perUnit;
+  float x = column == 0 ? box.x : column == 1 ? box.center().x - w / 2 : box.xMax() - w;
+  float y = row == 0 ? box.yMax() - h : row == 1 ? box.center().y - h / 2 : box.y;
+  return {t, UnitToPixels(c, {x, y, w, h})};
 }
 
 void Renderer::Text(const DrawCommand& c) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/view/Camera.h"
+#include "platform/view/RectTransform.h"
 #include "platform/view/Screen.h"
 
 namespace engine {
@@ -19,19 +21,31 @@ float Canvas::scale() const {
 }
 
 Vec2 Canvas::size() const {
-  float s = scale();
-  return {float(Screen::width()) / s, float(Screen::height()) / s};
+  Rect r = rect();
+  return {r.width, r.height};
 }
 
 Rect Canvas::rect() const {
-  Vec2 sz = size();
+  if (worldSpace()) {
+    // The RectTransform's own fields: its rect() would ask this canvas again.
+    const RectTransform* rt = gameObject()->GetComponent<RectTransform>();
+    Vec2 sz = rt ? rt->sizeDelta : referenceResolution;
+    Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+    return {-pivot.x * sz.x, -pivot.y * sz.y, sz.x, sz.y};
+  }
+  float s = scale();
+  Vec2 sz = {float(Screen::width()) / s, float(Screen::height()) / s};
   return {-sz.x / 2, -sz.y / 2, sz.x, sz.y};
 }
 
-Xform2 Canvas::ToScreen() const {
+Xform2 Canvas::ToScreen(const Camera* camera) const {
+  if (worldSpace())
+    return camera ? camera->WorldToScreen() * Xform2::FromAffine(transform()->World()) : Xform2{0, 0, 0, 0, 0, 0};
   float s = scale();
   return {s, 0, 0, s, float(Screen::width()) / 2, float(Screen::height()) / 2};
 }
+
+Xform2 Canvas::ToScreen() const { return ToScreen(Camera::main()); }
 
 bool Canvas::isRoot() const {
   for (Transform* t = transform()->parent(); t; t = t->parent())
@@ -41,6 +55,7 @@ bool Canvas::isRoot() const {
 
 void Canvas::Reflect(Reflector<Canvas>& r) {
   r.Base<Component>();
+  r.Field("renderMode", &Canvas::renderMode);
   r.Field("uiScaleMode", &Canvas::uiScaleMode);
   r.Field("referenceResolution", &Canvas::referenceResolution);
   r.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);

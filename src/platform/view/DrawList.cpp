@@ -38,12 +38,34 @@ std::vector<Handle> CameraHandles() {
   return out;
 }
 
-std::vector<SpriteRenderer*> SpritesInOrder(World& world) {
+std::vector<SpriteRenderer*> VisibleSprites(World& world) {
   std::vector<SpriteRenderer*> out;
   for (SpriteRenderer* s : world.FindObjectsOfType<SpriteRenderer>())
     if (s->isActiveAndEnabled() && s->color.a > 0 && s->sprite.visible()) out.push_back(s);
-  std::stable_sort(out.begin(), out.end(),
-                   [](SpriteRenderer* a, SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+  return out;
+}
+
+// A sprite or a world canvas, as the cameras draw them.
+struct WorldItem {
+  int order;
+  float z;
+  SpriteRenderer* sprite;  // or else:
+  Canvas* canvas;
+  std::vector<Graphic*> graphics;
+};
+
+// By sortingOrder, then farther first, then sprites before canvases, then scene order.
+std::vector<WorldItem> WorldInOrder(World& world) {
+  std::vector<WorldItem> out;
+  for (SpriteRenderer* s : VisibleSprites(world))
+    out.push_back({s->sortingOrder, s->transform()->position().z, s, nullptr, {}});
+  for (Canvas* c : CanvasesInDrawOrder(world, Canvas::RenderMode::WorldSpace))
+    out.push_back({c->sortingOrder, c->transform()->position().z, nullptr, c, GraphicsOf(c)});
+  std::stable_sort(out.begin(), out.end(), [](const WorldItem& a, const WorldItem& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    return a.sprite && !b.sprite;
+  });
   return out;
 }
 
@@ -60,13 +82,14 @@ DrawCommand SpriteCommand(const Camera& cam, const SpriteRenderer& s) {
   return d;
 }
 
-DrawCommand UiCommand(const Graphic& g) {
+// A screen canvas's graphic (no camera) or a world canvas's through `cam`.
+DrawCommand UiCommand(const Graphic& g, const Camera* cam) {
   const RectTransform* rt = g.gameObject()->GetComponent<RectTransform>();
   DrawCommand d;
-  d.clip = ScreenArea();
+  d.clip = cam ? cam->pixelRect() : ScreenArea();
   d.color = g.color;
   d.local = rt->rect();
-  d.toScreen = rt->ToScreen();
+  d.toScreen = rt->ToScreen(cam);
   d.source = g.gameObject()->GetHandle();
   if (auto* img = dynamic_cast<const Image*>(&g)) {
     d.kind = DrawCommand::Kind::Sprite;
@@ -109,16 +132,23 @@ void RunPreCull(World&) {
 
 DrawList BuildDrawList(World& world) {
   DrawList list;
-  std::vector<SpriteRenderer*> sprites = SpritesInOrder(world);
+  std::vector<WorldItem> items = WorldInOrder(world);
   for (Handle h : CameraHandles()) {
     if (!PreCull(h, &list)) continue;
     auto* cam = static_cast<Camera*>(ObjectTable::Get().Find(h));
     if (cam->clearFlags == Camera::ClearFlags::SolidColor) list.Clear(cam->pixelRect(), cam->clearColor);
-    for (SpriteRenderer* s : sprites)
-      if (s->isActiveAndEnabled()) list.commands.push_back(SpriteCommand(*cam, *s));
+    for (const WorldItem& item : items) {
+      if (item.sprite) {
+        if (item.sprite->isActiveAndEnabled()) list.commands.push_back(SpriteCommand(*cam, *item.sprite));
+        continue;
+      }
+      if (!item.canvas->isActiveAndEnabled()) continue;
+      for (Graphic* g : item.graphics)
+        if (g->isActiveAndEnabled() && Drawable(*g)) list.commands.push_back(UiCommand(*g, cam));
+    }
   }
   for (Graphic* g : GraphicsInDrawOrder(world))
-    if (Drawable(*g)) list.commands.push_back(UiCommand(*g));
+    if (Drawable(*g)) list.commands.push_back(UiCommand(*g, nullptr));
   return list;
 }
 

@@ -4,11 +4,12 @@
 // up (a window renderer flips y: windowY = Screen::height() - y).
 //
 // Order: cameras by increasing depth; for each, the clears its object's
-// OnPreCull asked for, its own viewport clear, then the world's sprites by
-// sortingOrder, equal orders in scene order (scenes in load order, then the
-// persistent scene; each in hierarchy order). Then the root canvases over all
-// cameras by sortingOrder, equal orders in hierarchy order; inside a canvas its
-// elements in hierarchy order (parents under children).
+// OnPreCull asked for, its own viewport clear, then the world's sprites and
+// world-space canvases by sortingOrder, equal orders farther (larger world z)
+// first, then sprites before canvases, then scene order (scenes in load order,
+// then the persistent scene; each in hierarchy order). Then the screen canvases
+// over all cameras by sortingOrder, equal orders in hierarchy order. Inside a
+// canvas its elements come in hierarchy order (parents under children).
 #include <string>
 #include <vector>
 
@@ -25,12 +26,14 @@ struct DrawCommand {
   enum class Kind { Clear, Sprite, Text };
   Kind kind = Kind::Sprite;
   // Clear: the pixel area filled with `color`. Sprite, Text: the pixel area
-  // drawing is kept inside (the camera's viewport, or the whole screen for UI).
+  // drawing is kept inside (the camera's viewport, or the whole screen for a
+  // screen canvas).
   Rect clip;
   Color color;
   // Sprite, Text: the box drawn, in the owner's units (world units centred on the
   // object for a sprite renderer, the element's rectangle for UI), and the map
-  // from those units to pixels. A sprite renderer's flips are in the map.
+  // from those units to pixels. A sprite renderer's flips are in the map, and so
+  // are a UI element's scale and turn (texts turn and mirror with it).
   Rect local;
   Xform2 toScreen;
   // Sprite.

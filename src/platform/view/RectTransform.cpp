@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/view/Camera.h"
 #include "platform/view/Canvas.h"
 
 namespace engine {
@@ -82,12 +83,21 @@ Canvas* RectTransform::canvas() const {
   return found;
 }
 
-Xform2 RectTransform::ToScreen() const {
+Xform2 RectTransform::ToScreen(const Camera* camera) const {
   Canvas* c = canvas();
   if (!c) return {0, 0, 0, 0, 0, 0};
   SyncLayout();
+  if (c->worldSpace()) {
+    if (!camera) return {0, 0, 0, 0, 0, 0};
+    return camera->WorldToScreen() * Xform2::FromAffine(transform()->World());
+  }
   Affine local = c->transform()->World().Inverse() * transform()->World();
-  return c->ToScreen() * Xform2::FromAffine(local);
+  return c->ToScreen(camera) * Xform2::FromAffine(local);
+}
+
+Xform2 RectTransform::ToScreen() const {
+  Canvas* c = canvas();
+  return ToScreen(c && c->worldSpace() ? Camera::main() : nullptr);
 }
 
 Rect RectTransform::screenRect() const {

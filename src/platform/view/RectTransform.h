@@ -6,7 +6,8 @@
 //
 // The object's Transform carries that placement: its local position is the pivot
 // relative to the parent's pivot, so moving, scaling or turning the Transform
-// moves the element. When the parent's rectangle changes (another screen size, a
+// moves the element; its scale and rotation act about the pivot, on the element
+// and its children alike, in drawing and in hit testing (a negative scale mirrors). When the parent's rectangle changes (another screen size, a
 // parent resized) the local position follows, keeping anchoredPosition.
 // A parent without a RectTransform passes its own parent's rectangle through; the
 // canvas object's rectangle is the canvas.
@@ -21,6 +22,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 
 class RectTransform : public Component {
@@ -49,11 +51,14 @@ class RectTransform : public Component {
 
   // The root canvas this element is drawn on, or nullptr outside any canvas.
   Canvas* canvas() const;
-  // From the element's own units to screen pixels (origin bottom left).
+  // From the element's own units to screen pixels (origin bottom left); on a
+  // world canvas through `camera` (all zeros without one).
+  Xform2 ToScreen(const Camera* camera) const;
+  // The same through the main camera, which the pointer uses.
   Xform2 ToScreen() const;
   // The rectangle on screen in pixels (its bounding box when turned).
   Rect screenRect() const;
-  // Whether a screen pixel falls inside the (possibly turned) rectangle.
+  // Whether a screen pixel falls inside the (possibly turned, scaled or mirrored) rectangle.
   bool ContainsScreenPoint(Vec2 pixel) const;
 
   void Awake() override;

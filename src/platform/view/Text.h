@@ -1,7 +1,8 @@
 #pragma once
-// A UI text drawn inside its RectTransform's rectangle. Texts do not take the
-// pointer unless raycastTarget is set in scene data, so a label over a world
-// object does not hide it from presses.
+// A UI text drawn inside its RectTransform's rectangle; it scales, turns and
+// mirrors (a negative x or y scale) with its element, as a sprite does. Texts do
+// not take the pointer unless raycastTarget is set in scene data, so a label over
+// a world object does not hide it from presses.
 //
 // Scene data: {"type": "Text", "text": "Stage 1", "fontSize": 32,
 //              "color": [0, 0, 0, 1], "alignment": "middleCenter", "font": ""}

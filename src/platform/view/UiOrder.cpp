@@ -2,38 +2,60 @@
 
 #include <algorithm>
 
-#include "platform/view/Canvas.h"
+#include "platform/view/Camera.h"
 #include "platform/view/RectTransform.h"
 
 namespace engine {
 
-std::vector<Canvas*> CanvasesInDrawOrder(World& world) {
+std::vector<Canvas*> CanvasesInDrawOrder(World& world, Canvas::RenderMode mode) {
   std::vector<Canvas*> out;
   for (Canvas* c : world.FindObjectsOfType<Canvas>())
-    if (c->isActiveAndEnabled() && c->isRoot()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    if (c->isActiveAndEnabled() && c->isRoot() && c->renderMode == mode) out.push_back(c);
+  bool byDepth = mode == Canvas::RenderMode::WorldSpace;
+  std::stable_sort(out.begin(), out.end(), [byDepth](Canvas* a, Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return byDepth && a->transform()->position().z > b->transform()->position().z;
+  });
+  return out;
+}
+
+std::vector<Graphic*> GraphicsOf(Canvas* canvas) {
+  std::vector<Graphic*> out;
+  canvas->gameObject()->Walk(false, [&](GameObject* o) {
+    if (!o->GetComponent<RectTransform>()) return true;
+    for (const auto& comp : o->components())
+      if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->isActiveAndEnabled()) out.push_back(g);
+    return true;
+  });
   return out;
 }
 
 std::vector<Graphic*> GraphicsInDrawOrder(World& world) {
   std::vector<Graphic*> out;
-  for (Canvas* c : CanvasesInDrawOrder(world)) {
-    c->gameObject()->Walk(false, [&](GameObject* o) {
-      if (!o->GetComponent<RectTransform>()) return true;
-      for (const auto& comp : o->components())
-        if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->isActiveAndEnabled()) out.push_back(g);
-      return true;
-    });
+  for (Canvas* c : CanvasesInDrawOrder(world, Canvas::RenderMode::ScreenSpaceOverlay)) {
+    std::vector<Graphic*> some = GraphicsOf(c);
+    out.insert(out.end(), some.begin(), some.end());
   }
   return out;
 }
 
-Graphic* RaycastUi(World& world, Vec2 pixel) {
-  std::vector<Graphic*> all = GraphicsInDrawOrder(world);
-  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+namespace {
+Graphic* FrontHit(const std::vector<Graphic*>& backToFront, Vec2 pixel) {
+  for (auto it = backToFront.rbegin(); it != backToFront.rend(); ++it) {
     if (!(*it)->raycastTarget) continue;
     if ((*it)->gameObject()->GetComponent<RectTransform>()->ContainsScreenPoint(pixel)) return *it;
   }
+  return nullptr;
+}
+}  // namespace
+
+Graphic* RaycastUi(World& world, Vec2 pixel) {
+  if (Graphic* hit = FrontHit(GraphicsInDrawOrder(world), pixel)) return hit;
+  Camera* cam = Camera::main();
+  if (!cam || !cam->InViewport(pixel)) return nullptr;
+  std::vector<Canvas*> canvases = CanvasesInDrawOrder(world, Canvas::RenderMode::WorldSpace);
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+    if (Graphic* hit = FrontHit(GraphicsOf(*it), pixel)) return hit;
   return nullptr;
 }
 

@@ -100,6 +100,9 @@ DrawList Frame(int t) {
   c.push_back(Label(t % 5 == 1 ? "a long line that overflows" : "short", {10, 5, 40, 20}, Text::Alignment::LowerCenter,
                     {1, 0.8f, 0.8f, 1}));
   c.push_back(Label("still", {180, 150, 50, 20}, Text::Alignment::UpperLeft));
+  DrawCommand turning = Label("turn", {-30, -10, 60, 20}, Text::Alignment::MiddleCenter);
+  turning.toScreen = Place({200, 100}, 25.0f * (t / 4), {t >= 14 ? -1.0f : 1.0f, 1});  // mirrored at the end
+  c.push_back(turning);
   // A popup appearing, fading, then gone.
   if (t >= 7 && t <= 10) c.push_back(Shape(Sprite::Shape::RoundRect, Place({100, 90}, 0, {90, 60}), {1, 1, 1, 0.2f * (t - 6)}));
   return list;
@@ -139,7 +142,7 @@ TEST(RendererChangesTest, DrawingOnlyWhatChangedMatchesWholeFrames) {
     SDL_RenderPresent(whole.sdl);
     EXPECT_EQ(Difference(kept.surface, whole.surface), "") << "frame " << t;
   }
-  EXPECT_GE(partial, 9);  // most frames really were drawn in part
+  EXPECT_GE(partial, 7);  // many frames really were drawn in part
 }
 
 TEST(RendererChangesTest, AnUnchangedFrameDrawsNothingAndAChangeDrawsLittle) {
@@ -171,6 +174,8 @@ TEST(RendererChangesTest, BoundsCoverEveryPixelDrawn) {
   Rect corner{0, 0, 60, 50};
   DrawCommand wideText = Label("a line much wider than its box", {100, 100, 20, 10}, Text::Alignment::MiddleCenter);
   DrawCommand tallText = Label("one two three four five six", {100, 100, 50, 10}, Text::Alignment::UpperLeft);
+  DrawCommand turnedText = Label("turned", {-40, -10, 80, 20}, Text::Alignment::MiddleLeft);
+  turnedText.toScreen = Place({120, 100}, 70, {1.5f, 1.5f});
   const BoundsCase cases[] = {
       {"feathered circle", Shape(Sprite::Shape::Circle, Place({100.5f, 80.3f}, 0, {31, 31}), {1, 1, 1, 1})},
       {"turned rect", Shape(Sprite::Shape::Rect, Place({120, 100}, 37, {80, 10}), {1, 0, 0, 1})},
@@ -178,6 +183,7 @@ TEST(RendererChangesTest, BoundsCoverEveryPixelDrawn) {
       {"glyph", Glyph("\u2b50", Place({100, 100}, 20, {40, 40}), {1, 1, 1, 1})},
       {"text wider than its box", wideText},
       {"text taller than its box", tallText},
+      {"turned and scaled text", turnedText},
   };
   for (const BoundsCase& c : cases) {
     Target target;

@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -113,6 +114,41 @@ TEST_F(ShotTest, KoreanTextDrawsInsideItsRectangleAndTransparentTextDoesNot) {
   EXPECT_GT(lit(70, 430, 470, 530), 500);  // the question's rectangle
   EXPECT_EQ(lit(0, 0, 540, 430), 0);
   EXPECT_EQ(lit(70, 730, 470, 830), 0);  // the alpha 0 text
+}
+
+// An "L" drawn plain, mirrored, upside down and (on a world canvas) turned a
+// quarter to the left: where its ink lies against the middle of its own outline
+// tells which way it faces (the stroke on the left, the foot at the bottom).
+TEST_F(ShotTest, TextsMirrorAndTurnWithTheirElements) {
+  ASSERT_TRUE(Shoot("ShotMirror"));
+  struct Case {
+    const char* name;
+    int x0, y0;   // the element's box on the picture (top row first), 200 x 240
+    int sx, sy;   // the sign of the ink's lean from the outline's middle, x right and y down
+    bool tall;    // the outline is taller than wide
+  } cases[] = {
+      {"plain", 40, 160, -1, 1, true},
+      {"mirrored", 300, 160, 1, 1, true},
+      {"upside down", 40, 560, -1, -1, true},
+      // Canvas x runs up the screen: the stroke lies at the bottom, the foot on the right.
+      {"turned", 290, 580, 1, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int n = 0, x0 = 9999, x1 = -1, y0 = 9999, y1 = -1;
+    double sumX = 0, sumY = 0;
+    for (int y = c.y0; y < c.y0 + 240; ++y)
+      for (int x = c.x0; x < c.x0 + 200; ++x)
+        if (At(x, y).r < 100) {
+          ++n, sumX += x, sumY += y;
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    ASSERT_GT(n, 500);
+    double leanX = sumX / n - (x0 + x1) / 2.0, leanY = sumY / n - (y0 + y1) / 2.0;
+    EXPECT_GT(leanX * c.sx, 5) << leanX;
+    EXPECT_GT(leanY * c.sy, 5) << leanY;
+    EXPECT_EQ(y1 - y0 > x1 - x0, c.tall);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/view/Canvas.h"
+#include "platform/view/DrawList.h"
 #include "platform/view/RectTransform.h"
 #include "platform/view/ViewTestSupport.h"
 
@@ -69,6 +70,44 @@ TEST_F(RectTransformTest, ScreenChangeKeepsAnchoredPositionsAndSizesFollow) {
   Rt("Canvas/Wide")->SetSize({500, 300});
   EXPECT_EQ(Rt("Canvas/Wide")->sizeDelta, (Vec2{-40, 300}));
   EXPECT_EQ(Rt("Canvas/Wide")->size(), (Vec2{500, 300}));
+}
+
+// A press bounce (ButtonPerformance scales its object), a stretch and a mirror:
+// the element grows from its pivot, its children go along, in drawing and in
+// hit testing alike.
+TEST_F(RectTransformTest, ScaleActsAboutThePivotOnTheElementAndItsChildren) {
+  // One pixel per canvas unit; the button's pivot is its lower-left corner, at the centre.
+  Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Button", "components": [{"type": "RectTransform", "pivot": [0, 0], "sizeDelta": [100, 50]},
+      {"type": "Image"}], "children": [
+      {"name": "Dot", "components": [{"type": "RectTransform", "sizeDelta": [20, 20]}, {"type": "Image"}]}]}]}]})");
+  struct Case {
+    Vec3 scale;
+    Rect button;  // on screen
+    Vec2 dot;     // the child's centre on screen
+  } cases[] = {
+      {{1, 1, 1}, {270, 480, 100, 50}, {320, 505}},
+      {{1.1f, 1.1f, 1.1f}, {270, 480, 110, 55}, {325, 507.5f}},
+      {{2, 0.5f, 1}, {270, 480, 200, 25}, {370, 492.5f}},
+      {{-1, 1, 1}, {170, 480, 100, 50}, {220, 505}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale.x);
+    world.Find("Canvas/Button")->transform()->SetLocalScale(c.scale);
+    Rect r = Rt("Canvas/Button")->screenRect();
+    EXPECT_NEAR(r.x, c.button.x, 1e-3f);
+    EXPECT_NEAR(r.width, c.button.width, 1e-3f);
+    EXPECT_NEAR(r.height, c.button.height, 1e-3f);
+    float inX = c.scale.x > 0 ? r.xMax() - 1 : r.x + 1;
+    EXPECT_TRUE(Rt("Canvas/Button")->ContainsScreenPoint({inX, r.yMax() - 1}));
+    EXPECT_FALSE(Rt("Canvas/Button")->ContainsScreenPoint({c.scale.x > 0 ? r.x - 1 : r.xMax() + 1, r.y + 1}));
+    DrawList list = BuildDrawList(world);
+    ASSERT_EQ(list.commands.size(), 2u);
+    Vec2 dot = list.commands[1].toScreen.Apply(list.commands[1].local.center());
+    EXPECT_NEAR(dot.x, c.dot.x, 1e-3f);
+    EXPECT_NEAR(dot.y, c.dot.y, 1e-3f);
+    EXPECT_TRUE(Rt("Canvas/Button/Dot")->ContainsScreenPoint(c.dot));
+  }
 }
 
 }  // namespace
