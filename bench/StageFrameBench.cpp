@@ -2,8 +2,8 @@
 // and the tests run), with its draw list built, with that list drawn whole by SDL's
 // software renderer at 540 x 960, and drawn as the window draws in software: only
 // what changed since the frame before (the upload to the screen left out).
-// One benchmark per stage scene that exists among stages 1 to 20, and a stage
-// played through a countdown and the clear panel fading in.
+// One benchmark per stage scene that exists among stages 1 to 20, and two stages
+// played through their solve replays.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
@@ -24,11 +24,12 @@ constexpr int kFirst = 1, kLast = 20;
 constexpr int kWarmFrames = 30;  // the stage loaded, the banner in, first animations begun
 
 // A session playing stage `n` in the main scene, a fresh record in a data folder of its own.
-std::unique_ptr<app::Session> StageSession(int n, bool drawList) {
+std::unique_ptr<app::Session> StageSession(int n, bool drawList, const std::string& script = "") {
   engine::Log::SetSink([](std::string_view) {});
   app::RunOptions o;
   o.scenes = {"MainScene"};
   o.stage = n;
+  o.script = script;
   o.assets = TM_SOURCE_DIR "/assets";
   o.data = (fs::temp_directory_path() / ("tm-stage-bench-" + std::to_string(n))).string();
   fs::remove_all(o.data);
@@ -94,6 +95,7 @@ class Surface {
     SDL_DestroyRenderer(sdl_);
     SDL_FreeSurface(surface_);
   }
+  void Forget() { renderer_->Forget(); }
   // The share of the surface drawn.
   double Draw(const engine::DrawList& list) {
     const std::vector<SDL_Rect>& drawn = renderer_->DrawChanges({&list, &notes_}, 540, 960, true);
@@ -129,11 +131,15 @@ void BM_StageFrameWindow(benchmark::State& state) {
   state.counters["changed%"] = 100 * changed / double(state.iterations());
 }
 
-// Stage 10 from its warm-up to the end of its solve: a five-second countdown
-// (the text changes once a second, the button pulses), then the clear panel
-// fading in and staying. One iteration is one frame of that run.
-void BM_StageFrameWindowCountdown(benchmark::State& state) {
-  auto session = StageSession(10, true);
+// A stage played by its solve replay from the warm-up on, each frame drawn as
+// the window draws it, or whole when the second argument is 1. Stage 18 drags
+// four shapes one after another (something moves in most frames), stage 10
+// counts down five seconds; then the clear panel opens. One iteration is one
+// frame of that run, so every run plays the same frames.
+void BM_StageSolveWindow(benchmark::State& state) {
+  int n = int(state.range(0));
+  bool whole = state.range(1) != 0;
+  auto session = StageSession(n, true, TM_SOURCE_DIR "/tests/stages/Stage" + std::to_string(n) + ".solve");
   if (!session) return state.SkipWithError("the stage did not load");
   auto* view = session->world().GetSystem<engine::ViewSystem>();
   Surface surface;
@@ -141,6 +147,7 @@ void BM_StageFrameWindowCountdown(benchmark::State& state) {
   double drawn = 0, changed = 0;
   for (auto _ : state) {
     session->Frames(1);
+    if (whole) surface.Forget();
     double share = surface.Draw(view->drawList());
     drawn += share;
     changed += share > 0;
@@ -159,6 +166,7 @@ BENCHMARK(BM_StageFrameHeadless)->Apply(BuiltStages)->Unit(benchmark::kMicroseco
 BENCHMARK(BM_StageFrameDrawList)->Apply(BuiltStages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageFrameDrawn)->Apply(BuiltStages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageFrameWindow)->Apply(BuiltStages)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StageFrameWindowCountdown)->Iterations(420 - kWarmFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageSolveWindow)->Args({18, 0})->Args({18, 1})->Iterations(240 - kWarmFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageSolveWindow)->Args({10, 0})->Args({10, 1})->Iterations(420 - kWarmFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
