@@ -112,23 +112,29 @@ class Surface {
   engine::DrawList notes_;  // the window's notices: none
 };
 
-// Frames with nothing moving after the warm-up: the window draws what little changed.
-void BM_StageFrameWindow(benchmark::State& state) {
-  int n = int(state.range(0));
-  auto session = StageSession(n, true);
-  if (!session) return state.SkipWithError("the stage did not load");
-  auto* view = session->world().GetSystem<engine::ViewSystem>();
+// One frame played and drawn per iteration, as the window draws it (or whole),
+// with the share of frames that changed and of the surface drawn.
+void PlayDrawn(benchmark::State& state, app::Session& session, bool whole) {
+  auto* view = session.world().GetSystem<engine::ViewSystem>();
   Surface surface;
   surface.Draw(view->drawList());
   double drawn = 0, changed = 0;
   for (auto _ : state) {
-    session->Frames(1);
+    session.Frames(1);
+    if (whole) surface.Forget();
     double share = surface.Draw(view->drawList());
     drawn += share;
     changed += share > 0;
   }
   state.counters["drawn%"] = 100 * drawn / double(state.iterations());
   state.counters["changed%"] = 100 * changed / double(state.iterations());
+}
+
+// Frames with nothing moving after the warm-up: the window draws what little changed.
+void BM_StageFrameWindow(benchmark::State& state) {
+  auto session = StageSession(int(state.range(0)), true);
+  if (!session) return state.SkipWithError("the stage did not load");
+  PlayDrawn(state, *session, false);
 }
 
 // A stage played by its solve replay from the warm-up on, each frame drawn as
@@ -138,23 +144,10 @@ void BM_StageFrameWindow(benchmark::State& state) {
 // frame of that run, so every run plays the same frames.
 void BM_StageSolveWindow(benchmark::State& state) {
   int n = int(state.range(0));
-  bool whole = state.range(1) != 0;
   auto session = StageSession(n, true, TM_SOURCE_DIR "/tests/stages/Stage" + std::to_string(n) + ".solve");
   if (!session) return state.SkipWithError("the stage did not load");
-  auto* view = session->world().GetSystem<engine::ViewSystem>();
-  Surface surface;
-  surface.Draw(view->drawList());
-  double drawn = 0, changed = 0;
-  for (auto _ : state) {
-    session->Frames(1);
-    if (whole) surface.Forget();
-    double share = surface.Draw(view->drawList());
-    drawn += share;
-    changed += share > 0;
-  }
+  PlayDrawn(state, *session, state.range(1) != 0);
   if (session->stageClears() != 1) state.SkipWithError("the stage did not clear once");
-  state.counters["drawn%"] = 100 * drawn / double(state.iterations());
-  state.counters["changed%"] = 100 * changed / double(state.iterations());
 }
 
 void BuiltStages(benchmark::internal::Benchmark* b) {

@@ -72,7 +72,7 @@ SDL_Rect Renderer::ToSdl(const Rect& r) const {
 
 bool Renderer::Clip(const Rect& r) {
   SDL_Rect wanted = ToSdl(r), c;
-  // An empty clip would switch SDL's clipping off: draw nothing instead.
+  // Nothing of the command can show: skip it.
   if (!SDL_IntersectRect(&wanted, &area_, &c)) return false;
   if (clipped_ && SDL_RectEquals(&c, &clip_)) return true;
   painter_.Flush();
