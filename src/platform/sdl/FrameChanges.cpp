@@ -58,7 +58,8 @@ void FrameChanges::Merge(const std::vector<const engine::DrawCommand*>& frame, c
     if (!Empty(r) && SDL_IntersectRect(&r, &screen, &c)) rects.push_back(c);
   };
   for (const SDL_Rect& r : damage_) add(r);
-  for (bool grown = !whole_; grown && rects.size() <= kMostRects;) {
+  if (rects.size() > 4 * kMostRects) whole_ = true;  // not worth joining
+  for (bool grown = !whole_; grown;) {
     grown = false;
     for (size_t a = 0; a < rects.size(); ++a)
       for (size_t b = a + 1; b < rects.size(); ++b)

@@ -157,6 +157,18 @@ TEST(RendererChangesTest, AnUnchangedFrameDrawsNothingAndAChangeDrawsLittle) {
   const auto& gone = target.renderer.DrawChanges({&same}, kW, kH, true);
   ASSERT_EQ(gone.size(), 1u);
   EXPECT_LT(Share(gone), 0.1);
+  // A dot slipped in early in the list, then taken out: only where it is, the
+  // commands after it still matched.
+  DrawCommand dot = Shape(Sprite::Shape::Circle, Place({200, 20}, 0, {6, 6}), {1, 1, 1, 1});
+  same.commands.insert(same.commands.begin() + 2, dot);
+  std::vector<SDL_Rect> in = target.renderer.DrawChanges({&same}, kW, kH, true);
+  ASSERT_EQ(in.size(), 1u);
+  SDL_Rect at = target.renderer.Bounds(dot);
+  EXPECT_TRUE(SDL_RectEquals(&in[0], &at));
+  same.commands.erase(same.commands.begin() + 2);
+  std::vector<SDL_Rect> out = target.renderer.DrawChanges({&same}, kW, kH, true);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_TRUE(SDL_RectEquals(&out[0], &at));
   // Another size, a lost target or a target that keeps nothing: drawn whole.
   EXPECT_DOUBLE_EQ(Share(target.renderer.DrawChanges({&same}, kW, kH - 1, true)), 1.0 * (kH - 1) / kH);
   target.renderer.Forget();
