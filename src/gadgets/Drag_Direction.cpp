@@ -22,8 +22,6 @@ void Drag_Direction::OnPointerUp() {
   float dx = std::fabs(p.x - originPosition.x);
   float dy = std::fabs(p.y - originPosition.y);
   if (dx == 0 && dy == 0) {
-    if (!stillReported_) engine::LogError(*this, "direction", "released where it was pressed, no swipe decided");
-    stillReported_ = true;
     transform()->SetPosition(originPosition);
     return;
   }

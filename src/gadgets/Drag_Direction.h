@@ -4,8 +4,8 @@
 // order: drag off; the larger of |dx| and |dy| decides (ties go to the vertical);
 // the direction's event fires; the object returns to where the press began.
 // A release where the pad has not moved at all decides nothing and fires
-// nothing (one error line, the first time), where the last swipe's direction
-// would otherwise be reported again.
+// nothing, where the last swipe's direction would otherwise be reported again.
+// A tap is a player's move, not a fault of the scene, so it logs nothing.
 #include <array>
 
 #include "platform/engine/Engine.h"
@@ -46,7 +46,6 @@ class Drag_Direction : public engine::Component {
   engine::SceneEvent downDragEvent;
   engine::SceneEvent leftDragEvent;
   engine::SceneEvent rightDragEvent;
-  bool stillReported_ = false;
 };
 
 }  // namespace Tarvessa_Mirelow

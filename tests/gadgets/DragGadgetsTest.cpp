@@ -35,17 +35,16 @@ TEST_F(DragGadgetsTest, DirectionDecidesOnReleaseAndSnapsBack) {
     const char* what;
     std::vector<std::vector<Vec2>> swipes;  // each from the pad's centre; empty: a tap
     Lines events;
-    size_t errors;
   };
   const Case cases[] = {
-      {"right beats a smaller up", {{{1, 0.5f}}}, {"Pad:Drag_Direction.rightDragEvent"}, 0},
-      {"a tie goes to the vertical", {{{1, 1}}}, {"Pad:Drag_Direction.upDragEvent"}, 0},
-      {"left", {{{-0.5f, 0.25f}, {-1, 0.5f}}}, {"Pad:Drag_Direction.leftDragEvent"}, 0},
-      {"down", {{{0.25f, -1}}}, {"Pad:Drag_Direction.downDragEvent"}, 0},
-      {"a tap before any swipe decides nothing", {{}}, {}, 1},
+      {"right beats a smaller up", {{{1, 0.5f}}}, {"Pad:Drag_Direction.rightDragEvent"}},
+      {"a tie goes to the vertical", {{{1, 1}}}, {"Pad:Drag_Direction.upDragEvent"}},
+      {"left", {{{-0.5f, 0.25f}, {-1, 0.5f}}}, {"Pad:Drag_Direction.leftDragEvent"}},
+      {"down", {{{0.25f, -1}}}, {"Pad:Drag_Direction.downDragEvent"}},
+      {"a tap before any swipe decides nothing", {{}}, {}},
       // The last direction is not reported again for a release that did not move.
-      {"a tap after a swipe up decides nothing", {{{0, 1}}, {}, {}}, {"Pad:Drag_Direction.upDragEvent"}, 1},
-      {"a way back to the start is no swipe", {{{1, 0}, {0, 0}}}, {}, 1},
+      {"a tap after a swipe up decides nothing", {{{0, 1}}, {}, {}}, {"Pad:Drag_Direction.upDragEvent"}},
+      {"a way back to the start is no swipe", {{{1, 0}, {0, 0}}}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -56,11 +55,8 @@ TEST_F(DragGadgetsTest, DirectionDecidesOnReleaseAndSnapsBack) {
       EXPECT_EQ(Pos("Pad"), (Vec3{0, 0, 0}));
     }
     EXPECT_EQ(Fired(), c.events);
-    Lines errors = Messages();
-    ASSERT_EQ(errors.size(), c.errors);
-    if (c.errors) {
-      EXPECT_EQ(errors[0], "error Test/Pad:Drag_Direction.direction: released where it was pressed, no swipe decided");
-    }
+    // A tap is the player's, not the scene's fault: no error line.
+    EXPECT_EQ(Messages(), Lines{});
     world.UnloadSceneAsync("Test");
     Frames(1);
   }
