@@ -8,7 +8,7 @@ and swallow presses meant for the stage's UI while they are open.
 """
 import sys
 
-from scenekit import (INK, WHITE, button, call, canvas, image, label, obj, rect, scene, set_active,
+from scenekit import (INK, PX, WHITE, button, call, canvas, image, label, obj, rect, scene, set_active,
                       text_pair, write)
 
 LAST_STAGE = 85
@@ -87,10 +87,13 @@ def top_strip():
 
 
 def band():
-    """The question: the stage text display's `information` element, on a canvas of
-    its own below every stage canvas, so a stage that lays out its own question can
-    cover it (nothing here takes the pointer)."""
-    return obj("Band", canvas(sorting=-1), children=[
+    """The question: the stage text display's `information` element, on a world-space
+    canvas the size of the view (one canvas unit a pixel at 540 x 960), drawn behind
+    every stage piece but the backdrop (sortingOrder -5): a stage covers it with its
+    own canvas (a question it lays out itself) or with pieces in the band (a question
+    panel that can be moved). Nothing here takes the pointer."""
+    return obj("Band", {"type": "Canvas", "renderMode": "worldSpace", "sortingOrder": -5},
+               {"type": "RectTransform", "sizeDelta": [540, 960]}, scale=(1 / PX, 1 / PX, 1), children=[
         obj("Question", rect(0, 380, 500, 110), label("", 30, INK)),
     ])
 

@@ -142,11 +142,13 @@ TEST_F(StageReplayTest, ForgettingARunLeavesTheProcessAsANewOneIs) {
     ASSERT_TRUE(session.Frames(3));
     ASSERT_NE(Tarvessa_Mirelow::MainSystem::Instance(), nullptr);
     engine::Input::acceleration();
+    engine::Input::AskForMultiTouch();
     Tarvessa_Mirelow::Login::user = engine::CloudUser{"player-1", "Someone"};
   }
   ASSERT_TRUE(app::ForgetLastRun());
   EXPECT_FALSE(Tarvessa_Mirelow::Login::user.has_value());
   EXPECT_FALSE(engine::Input::accelerationWasRead());
+  EXPECT_FALSE(engine::Input::multiTouchWasAsked());
   engine::World world;
   // Handles count from the start again, and the registry is made anew in this world.
   EXPECT_EQ(world.persistentScene()->CreateObject("First")->GetHandle().index, 1u);
