@@ -112,14 +112,12 @@ TEST_F(FontsTest, ASymbolSitsOnTheTextsLineAndBaselineAtItsSize) {
   TTF_CloseFont(text);
 }
 
-TEST_F(FontsTest, AMixedTextWrapsAtSpacesWithinTheWidth) {
+TEST_F(FontsTest, AMixedTextWrapsToTheWidthInLinesOfTheTextFont) {
   const int wrap = 200;
-  Ink plain = Draw("one two three four", wrap);
   Ink mixed = Draw("✓ one ✓ two ✓ three", wrap);
-  ASSERT_GT(plain.h, 0);
-  // Several lines of the text font's line height, as wide as the wrap, each line's
-  // ink within it.
+  // Several lines of the text font's line height, as wide as the wrap.
   int lineHeight = Draw("one").h;
+  ASSERT_GT(lineHeight, 0);
   EXPECT_EQ(mixed.w, wrap);
   EXPECT_GE(mixed.h, 2 * lineHeight);
   EXPECT_EQ(mixed.h % lineHeight, 0);
