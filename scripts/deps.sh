@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config clang libclang-rt-14-dev
-  libbox2d-dev nlohmann-json3-dev libsimdjson-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
+  libbox2d-dev nlohmann-json3-dev libsimdjson-dev libcurl4-openssl-dev nettle-dev libssl-dev libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum fonts-noto-color-emoji fonts-dejavu-core fonts-symbola
-  imagemagick python3
+  imagemagick python3 time
 )
 
 missing=()

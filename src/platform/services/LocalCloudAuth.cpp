@@ -1,8 +1,7 @@
 #include "platform/services/LocalCloudAuth.h"
 
-#include <openssl/evp.h>
-
 #include "platform/engine/World.h"
+#include "platform/services/Sha256.h"
 
 namespace engine {
 
@@ -12,16 +11,7 @@ LocalCloudAuth::LocalCloudAuth(World& world, std::string displayName)
 std::string LocalCloudAuth::UserIdFor(const std::string& idToken) {
   // Domain-separated, so the id is no digest anyone else computes from the token.
   std::string input = "tarvessa-local-auth/1:" + idToken;
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  EVP_Digest(input.data(), input.size(), digest, &size, EVP_sha256(), nullptr);
-  static const char* hex = "0123456789abcdef";
-  std::string id = "dev-";
-  for (unsigned int i = 0; i < 12 && i < size; ++i) {
-    id += hex[digest[i] >> 4];
-    id += hex[digest[i] & 15];
-  }
-  return id;
+  return "dev-" + Sha256Hex(input).substr(0, 24);
 }
 
 void LocalCloudAuth::SignInWithCredential(Credential credential, std::function<void(const SignInTask&)> done) {

@@ -1,10 +1,9 @@
 #include "platform/services/NetCloudStore.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 
 #include "platform/engine/World.h"
+#include "platform/services/CurlLibrary.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/Log.h"
 
@@ -23,10 +22,10 @@ int Abort(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return *static_cast<const std::atomic<bool>*>(stop) ? 1 : 0;
 }
 
-std::string Escape(CURL* curl, const std::string& text) {
-  char* escaped = curl_easy_escape(curl, text.data(), int(text.size()));
+std::string Escape(const CurlLibrary& api, CURL* curl, const std::string& text) {
+  char* escaped = api.easyEscape(curl, text.data(), int(text.size()));
   std::string out = escaped ? escaped : "";
-  curl_free(escaped);
+  api.free(escaped);
   return out;
 }
 
@@ -40,15 +39,14 @@ bool EncryptedOrLocal(const std::string& url) {
   return host == "127.0.0.1" || host == "localhost";
 }
 
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
 NetCloudStore::NetCloudStore(World& world, NetCloudOptions options) : world_(world), options_(std::move(options)) {
-  InitCurlOnce();
+  std::string error;
+  curl_ = CurlLibrary::Load(options_.curlLibrary, &error);
+  if (!curl_)
+    Log::Error("cloud store: the network library cannot be loaded (" + error +
+               "); nothing reaches the server, and writes wait in the outbox");
   while (!options_.databaseUrl.empty() && options_.databaseUrl.back() == '/') options_.databaseUrl.pop_back();
   const std::string& url = options_.databaseUrl;
   if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
@@ -272,33 +270,35 @@ void NetCloudStore::RunRead(Job& job) {
 NetCloudStore::Reply NetCloudStore::Request(const char* method, const std::string& path, const std::string& query,
                                             const std::string* body) {
   Reply reply;
-  CURL* curl = curl_easy_init();
+  if (!curl_) return reply.error = "the network library is not loaded", reply;
+  const CurlLibrary& api = *curl_;
+  CURL* curl = api.easyInit();
   if (!curl) return reply.error = "libcurl could not start a request", reply;
   std::string q = query;
-  if (!options_.auth.empty()) q += (q.empty() ? "" : "&") + ("auth=" + Escape(curl, options_.auth));
+  if (!options_.auth.empty()) q += (q.empty() ? "" : "&") + ("auth=" + Escape(api, curl, options_.auth));
   std::string url = Url(path, q);
-  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options_.timeoutMs);
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.body);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Abort);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping_);
-  curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method);
+  curl_slist* headers = api.slistAppend(nullptr, "Content-Type: application/json");
+  api.easySetopt(curl, CURLOPT_URL, url.c_str());
+  api.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  api.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+  api.easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
+  api.easySetopt(curl, CURLOPT_TIMEOUT_MS, options_.timeoutMs);
+  api.easySetopt(curl, CURLOPT_HTTPHEADER, headers);
+  api.easySetopt(curl, CURLOPT_WRITEFUNCTION, Collect);
+  api.easySetopt(curl, CURLOPT_WRITEDATA, &reply.body);
+  api.easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+  api.easySetopt(curl, CURLOPT_XFERINFOFUNCTION, Abort);
+  api.easySetopt(curl, CURLOPT_XFERINFODATA, &stopping_);
+  api.easySetopt(curl, CURLOPT_CUSTOMREQUEST, method);
   if (body) {
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body->data());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body->size()));
+    api.easySetopt(curl, CURLOPT_POSTFIELDS, body->data());
+    api.easySetopt(curl, CURLOPT_POSTFIELDSIZE, long(body->size()));
   }
-  CURLcode code = curl_easy_perform(curl);
-  if (code != CURLE_OK) reply.error = curl_easy_strerror(code);
-  else curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(curl);
+  CURLcode code = api.easyPerform(curl);
+  if (code != CURLE_OK) reply.error = api.easyStrerror(code);
+  else api.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
+  api.slistFreeAll(headers);
+  api.easyCleanup(curl);
   // The address held the credential: wipe it before the memory is reused.
   std::fill(url.begin(), url.end(), '\0');
   return reply;

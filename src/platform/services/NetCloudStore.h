@@ -3,8 +3,9 @@
 //   write  PUT {base}/users/{id}.json            (body: the record)
 //   read   GET {base}/users.json?orderBy="$key"&equalTo="{id}"
 // with the credential as the query parameter "auth". Requests run one at a time on
-// a worker thread with connect and total time-outs (libcurl); completions come back
-// through the world's main-thread queue.
+// a worker thread with connect and total time-outs (libcurl, opened when the store is
+// made); completions come back through the world's main-thread queue. Without libcurl
+// the store acts as if the server were unreachable: writes wait in the outbox.
 //
 // A write counts as landed when the server answers 2xx with JSON (it echoes the
 // value). Writes are not lost: each one is first kept in `outboxFile` (written atomically),
@@ -29,6 +30,7 @@
 namespace engine {
 
 class World;
+struct CurlLibrary;
 
 struct NetCloudOptions {
   std::string databaseUrl;  // "https://host/base" or "http://127.0.0.1:8080"
@@ -38,6 +40,7 @@ struct NetCloudOptions {
   long retryFirstMs = 1000;
   long retryMaxMs = 60000;
   std::string outboxFile;   // where unacknowledged writes are kept
+  std::string curlLibrary = "libcurl.so.4";  // the library file opened for the requests
 };
 
 class NetCloudStore : public CloudStore {
@@ -84,6 +87,7 @@ class NetCloudStore : public CloudStore {
 
   World& world_;
   NetCloudOptions options_;
+  const CurlLibrary* curl_ = nullptr;  // null when libcurl could not be loaded
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;

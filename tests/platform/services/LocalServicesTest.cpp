@@ -10,6 +10,7 @@
 #include "platform/services/DeviceSignIn.h"
 #include "platform/services/LocalCloudAuth.h"
 #include "platform/services/LocalCloudStore.h"
+#include "platform/services/Sha256.h"
 #include "platform/store/AtomicFile.h"
 #include "support/EngineFixture.h"
 
@@ -96,6 +97,25 @@ TEST_F(LocalServicesTest, AuthMapsATokenToAStableSafeUserId) {
   EXPECT_EQ(tasks[0].user.userId.find("token"), std::string::npos);
   EXPECT_FALSE(tasks[0].user.displayName.empty());
   EXPECT_EQ(tasks[3].status, SignInTask::Status::Faulted);
+}
+
+// Stored records are keyed by these ids: the digest and the derivation must never drift.
+TEST(Sha256Test, KnownVectorsAndTheIdsDerivedFromThem) {
+  struct Case {
+    std::string input, hex;
+  };
+  const Case cases[] = {
+      {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+      {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+      {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",  // 56 bytes: the padding spills into a second block
+       "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+      {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+      // A zero byte is data, not the end.
+      {std::string("a\0b", 3), "59b271ae1bbcb1d31d41929817f4b16fb439eb4f31520b5ad1d5ce98920a7138"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Sha256Hex(c.input), c.hex) << c.input.size() << " bytes";
+  EXPECT_EQ(LocalCloudAuth::UserIdFor("token-a"), "dev-73e3353b91227ecac6cc479f");
+  EXPECT_EQ(LocalCloudAuth::UserIdFor("토큰"), "dev-c300cc696fc029e317e6ecd3");
 }
 
 TEST_F(LocalServicesTest, StoreWritesOneFileReadsItBackAndAnswersLater) {

@@ -135,7 +135,7 @@ class NetCloudStoreTest : public testsupport::GameTest {
     for (const auto& line : log) EXPECT_EQ(line.find(kAuth), std::string::npos) << line;
   }
   // A new store on the same data folder, as after a restart of the game.
-  void Install(long timeoutMs = 400) {
+  void Install(long timeoutMs = 400, const char* library = "libcurl.so.4") {
     world.services().cloudStore.reset();
     NetCloudOptions o;
     o.databaseUrl = server.Url();
@@ -145,6 +145,7 @@ class NetCloudStoreTest : public testsupport::GameTest {
     o.retryFirstMs = 50;
     o.retryMaxMs = 200;
     o.outboxFile = dataDir + "/cloud-outbox.json";
+    o.curlLibrary = library;
     world.services().cloudStore = std::make_unique<NetCloudStore>(world, o);
   }
   NetCloudStore& net() { return static_cast<NetCloudStore&>(*world.services().cloudStore); }
@@ -281,6 +282,34 @@ TEST_F(NetCloudStoreTest, APendingWriteLandsAfterARestart) {
   server.Start(server.port());
   ASSERT_TRUE(PumpUntil([&] { return net().pendingWrites() == 0; }, 8));
   EXPECT_EQ(Stored(), R"({"userId":"user-7","currentStage":7,"clearStage":10,"hint":1})");
+}
+
+// Without libcurl nothing reaches the server and nothing is lost: the game goes on
+// with its record, the write waits in the outbox and the next start sends it.
+TEST_F(NetCloudStoreTest, WithoutTheNetworkLibraryWritesWaitForTheNextStart) {
+  LoadRecord();
+  Install(400, "libtarvessa-no-such-curl.so.4");
+  SetState(6, 10, 0);
+  db()->DataSave();
+  std::vector<CloudReadTask> reads;
+  net().GetOrderByKeyEqualTo(CloudRef().Child("users"), "user-7", [&](const CloudReadTask& t) { reads.push_back(t); });
+  ASSERT_TRUE(PumpUntil([&] { return !reads.empty(); }));
+  std::this_thread::sleep_for(200ms);
+  Frames(5);
+  EXPECT_EQ(reads[0].status, CloudReadTask::Status::Faulted);
+  EXPECT_EQ(net().pendingWrites(), 1u);
+  EXPECT_NE(ReadFile(dataDir + "/cloud-outbox.json").value_or("").find("\"currentStage\\\":6"), std::string::npos);
+  EXPECT_EQ(State(), (std::vector<int>{6, 10, 0}));
+  int unloaded = 0;
+  for (const auto& l : log) unloaded += l.find("network library cannot be loaded (libtarvessa-no-such-curl") != std::string::npos;
+  EXPECT_EQ(unloaded, 1);
+  {
+    std::lock_guard lock(server.mutex);
+    EXPECT_EQ(server.queries.size(), 1u);  // the first load's, with the library
+  }
+  Install();
+  ASSERT_TRUE(PumpUntil([&] { return net().pendingWrites() == 0; }, 8));
+  EXPECT_EQ(Stored(), R"({"userId":"user-7","currentStage":6,"clearStage":10,"hint":0})");
 }
 
 // The game itself, twice: the first process cannot write its new record and ends;
