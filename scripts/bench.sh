@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every benchmark program of a Release build with benchmarks on.
+# Runs every benchmark program of a Release build with benchmarks on, then the
+# whole-run memory measure.
 set -euo pipefail
 build=${1:-build/release}
 cd "$(dirname "$0")/.."
@@ -8,3 +9,5 @@ for b in "$build"/bench/*; do
   echo "== $(basename "$b")"
   "$b" --benchmark_min_time=0.2
 done
+echo "== peak memory"
+bench/peak_memory.py "$build"
