@@ -46,6 +46,10 @@ bool multiTouchAsked = false;
 bool Input::accelerationWasRead() { return accelerationRead; }
 void Input::AskForMultiTouch() { multiTouchAsked = true; }
 bool Input::multiTouchWasAsked() { return multiTouchAsked; }
+void Input::ResetForNewRun() {
+  accelerationRead = false;
+  multiTouchAsked = false;
+}
 
 Vec3 Input::acceleration() {
   accelerationRead = true;

@@ -27,6 +27,8 @@ struct Input {
   // AskForMultiTouch when they start.
   static void AskForMultiTouch();
   static bool multiTouchWasAsked();
+  // Forgets that reading and that asking, as a new process starts.
+  static void ResetForNewRun();
 };
 
 }  // namespace engine
