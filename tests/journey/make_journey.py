@@ -32,7 +32,7 @@ START_PRESS = 29           # the lobby's start: main scene at +2, stage 1 at +3
 FIRST, LAST = 1, 85
 
 LINE = re.compile(r"^at\s+([0-9.]+)\s+(.*)$")
-FRAMES = re.compile(r"^#\s*frames:\s*([0-9]+)")
+FRAMES = re.compile(r"^# frames: *([0-9]+)")
 
 
 def frame_of(seconds):
