@@ -33,7 +33,7 @@ framed() {
     { print g + 0, $0 }'
 }
 
-# Stage by stage, from "# stage N from F next P" (its scene due on frame F, its "next"
+# Stage by stage, from "# stage N from F next P ..." (its scene due on frame F, its "next"
 # pressed on frame P): its part of the run runs from the frame after the press before
 # it to its own press. In its part it must be on screen from F, clear once (itself),
 # never fail the run and log no error. One line for each stage that went wrong.

@@ -18,8 +18,9 @@ physics steps (0.02 s) fall on the same frames of a stage as they do alone.
 Each stage gets the frames its replay is played for alone ("# frames: N", or 3 s
 after its last line); then what the replay left pressed or tilted is put back as a
 fresh run starts (fingers up, no resting touches, the device face up), and "next" is
-pressed. A "# stage N from F next P" line before each stage's lines says on which
-frame its scene is expected (F) and when its "next" is pressed (P, 0 for the last).
+pressed. A "# stage N from F next P alone K" line before each stage's lines says on
+which frame its scene is expected (F), when its "next" is pressed (P, 0 for the last)
+and how many frames the replay is played for alone (K).
 """
 import re
 import struct
@@ -111,7 +112,7 @@ def journey(stages_dir, first=FIRST, last=LAST):
         end = shift + replay.frames
         # The reset a frame before "next", so no lift shares the frame of next's press.
         press = up_to_cycle(end + 2) if n < last else 0
-        out.append(f"# stage {n} from {shift + SOLO_STAGE_FRAME} next {press}")
+        out.append(f"# stage {n} from {shift + SOLO_STAGE_FRAME} next {press} alone {replay.frames}")
         out += [f"at {at(f + shift)} {command}" for f, command in replay.lines]
         if n < last:
             out += [f"at {at(press - 1)} {command}" for command in replay.leftovers()]
