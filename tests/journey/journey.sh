@@ -88,6 +88,8 @@ journey() {
     awk -v lo="$lo" -v hi="$hi" '$1 >= lo && (hi == "end" || $1 <= hi) { $1 = ""; print substr($0, 2) }' <<<"$lines" |
       grep -E " awake Stage[0-9]+/[^/]*:| (ui|pointer)-(down|up) | event | clear |^error|^log" |
       awk '!/ awake / || !seen++' | head -80
+    # A run that stopped (a crash, a sanitizer's report) says why at its very end.
+    [ $code -le 1 ] || { echo "--- the run exited $code; its last lines:"; tail -25 <<<"$trace"; }
     exit 1
   fi
   [ $code -eq 0 ] || fail "$1 exited $code"

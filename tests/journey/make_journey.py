@@ -29,7 +29,7 @@ import sys
 DT = struct.unpack("f", struct.pack("f", 1 / 60))[0]  # the runner's frame time, a float
 PHYSICS_CYCLE = 6          # frames after which 0.02 s physics steps repeat at 1/60 s
 SOLO_STAGE_FRAME = 2       # a stage played alone is on screen from this frame
-START_PRESS = 29           # the lobby's start: main scene at +2, stage 1 at +3
+START_PRESS = 29           # the lobby's start: main scene at +2, stage 1 at +3 (frame 32 = 30 + 2)
 FIRST, LAST = 1, 85
 
 LINE = re.compile(r"^at\s+([0-9.]+)\s+(.*)$")
@@ -71,8 +71,9 @@ class Replay:
                 m = LINE.match(text)
                 if not m:
                     raise SystemExit(f"{path}:{number}: not an input line: {text}")
-                last = max(last, float(m.group(1)))
-                self.lines.append((frame_of(last), m.group(2)))
+                seconds = float(m.group(1))
+                last = max(last, seconds)
+                self.lines.append((frame_of(seconds), m.group(2)))
         # As long as the stage runner plays it alone.
         self.frames = frames if frames is not None else int((last + 3) * 60)
         late = [f for f, _ in self.lines if f > self.frames]
@@ -107,6 +108,7 @@ def journey(stages_dir, first=FIRST, last=LAST):
     out = ["# One player's whole game, written by tests/journey/make_journey.py from the solve replays.",
            f"at {at(START_PRESS)} click Canvas/Start"]
     shift = START_PRESS + 1
+    assert shift % PHYSICS_CYCLE == 0
     for n in range(first, last + 1):
         replay = Replay(f"{stages_dir}/Stage{n}.solve")
         end = shift + replay.frames
