@@ -11,7 +11,8 @@ def stage22():
             obj("Plank", sprite("rect", (5, 0.2), [0.6, 0.4, 0.25, 1], order=3), pos=(1.6, 0), children=[
                 obj("Elephant", glyph("🐘", (1.3, 1.3), order=4), pos=(-2.0, 0.6)),
                 obj("Mouse", glyph("🐭", (0.55, 0.55), order=4), pos=(2.2, 0.35))])]),
-        obj("Pivot", sprite("triangle", (0.6, 0.7), [0.45, 0.45, 0.5, 1], order=2), box(0.6, 0.5), kinematic(),
+        # The grip is a little larger than the drawn wedge, so a finger finds it.
+        obj("Pivot", sprite("triangle", (0.6, 0.7), [0.45, 0.45, 0.5, 1], order=2), box(0.8, 0.7), kinematic(),
             {"type": "Drag_ObjectMove"}, {"type": "HoldPosition", "y_Hold": True}, match_obj(1),
             {"type": "PositionEventTrigger", "targetTransform": "Pivot", "destinationTarget": "NearZone",
              "animationCurve": SNAP}, pos=(0, -1.6)),
