@@ -59,7 +59,7 @@ def stage23():
         obj("River", box(1.2, 10, trigger=True),
             slot(1, call(letter, "Drag_ObjectMove", "DragFinish"), call(letter, "Drag_ObjectMove", "PositionInitialize"),
                  BUZZ, *pop("Canvas/Wet")), pos=(0, 0)),
-        obj(letter, glyph("✉️", (0.6, 0.45), order=6), box(0.5, 0.35), kinematic(), {"type": "Drag_ObjectMove"},
+        obj(letter, glyph("✉️", (0.7, 0.52), order=6), box(0.7, 0.55), kinematic(), {"type": "Drag_ObjectMove"},
             match_obj(1), {"type": "TeleportObject", "targetTransform": letter}, pos=(-1.1, -3)),
         obj("Read", delay(1.0, CLEAR)),
         obj("Ding", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
