@@ -128,7 +128,8 @@ def stage25():
             slot(1, call(ele, "Drag_ObjectMove", "DragFinish"), set_active(ele, False), CLEAR), pos=(2, -2.2),
             active=False),
         # Turned to face the door, so the trunk (where the treats go) is on the right, on the picture.
-        obj(ele, {**glyph("🐘", (1.6, 1.4), order=4), "flipX": True}, box(1.6, 1.4), kinematic(), {"type": "Drag_ObjectMove"},
+        # The grip is wider than the picture, so the shrunk elephant (0.3) can still be caught.
+        obj(ele, {**glyph("🐘", (1.6, 1.4), order=4), "flipX": True}, box(2.0, 1.8), kinematic(), {"type": "Drag_ObjectMove"},
             match_obj(1), pos=(-1, -1.2), children=[
                 obj("Trunk", box(0.3, 0.6, trigger=True),
                     slot(2, call("Table/Potion", "Drag_ObjectMove", "DragFinish"),
