@@ -536,7 +536,11 @@ def stage37():
              "successEvent": [call("Egg", "Touch_Keep_Stop", "SetEnabled", False),
                               call("Egg", "ColorChangeEventTrigger", "ColorChange"),
                               call(result, "TextChangeEventTrigger", "ChangeText", "O"), CLEAR],
-             "failEvent": [call(result, "TextChangeEventTrigger", "ChangeText", "X"), BUZZ]},
+             # Held too long, the egg lets go of the finger for a frame, which ends the hold:
+             # the fail is shown and buzzed once, not on every frame of the press.
+             "failEvent": [call(result, "TextChangeEventTrigger", "ChangeText", "X"), BUZZ,
+                           call("Egg", "CircleCollider2D", "SetEnabled", False)],
+             "touchExitEvent": [call("Egg", "CircleCollider2D", "SetEnabled", True)]},
             {"type": "ColorChangeEventTrigger", "targetSprite": "Egg", "r": 1, "g": 0.93, "b": 0.8, "a": 1},
             pos=(0, -1)),
         obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call("Tick", "DelayEventTrigger", "Active")]}),
