@@ -510,7 +510,8 @@ def stage41():
                              obj("Art", rect(0, 0, 90, 70), image(WHITE, raycast=False, glyph="🔌")),
                              obj("Cut", rect(20, -20, 50, 6), image([0.85, 0.2, 0.2, 1], shape="rect", raycast=False)),
                              text_pair("Label", "드라이어", "Hair dryer", 0, -60, 140, 30, 18)]),
-                     popup_pair("NoPlug", "플러그가 없어요!", "No plug!", 0, 240)),
+                     # Between the line and the cloud: over the cloud, grey on grey, it was lost.
+                     popup_pair("NoPlug", "플러그가 없어요!", "No plug!", 0, 100)),
     ]
     return scene(objects)
 
