@@ -592,7 +592,8 @@ def stage45():
         obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(),
         stage_canvas("컴퓨터가 멈췄어요. 고쳐 주세요.", "The computer froze. Fix it.", monitor, power,
-                     popup_pair("NotResponding", "(응답 없음)", "(Not responding)", 0, -60)),
+                     # Above the monitor: below it, the words fell on its stand and the desk.
+                     popup_pair("NotResponding", "(응답 없음)", "(Not responding)", 0, 262)),
     ]
     return scene(objects)
 
