@@ -638,8 +638,12 @@ def stage48():
             pos=(0, 0.5), children=[
                 obj("Six", glyph("6", (1.0, 1.3), INK, order=3)),
                 obj("TopMarker", circle(0.1), kinematic(), match_obj(1), pos=(0, 0.8))]),
+        # Upside down: the card takes no more taps (the raycaster goes) and the 9 is seen for a
+        # moment before the clear.
         obj("BottomZone", box(0.4, 0.3, trigger=True),
-            slot(1, set_active("BottomZone", False), CLEAR), pos=(0, -0.45)),
+            slot(1, set_active("BottomZone", False), set_active("Input", False),
+                 call("Shown", "DelayEventTrigger", "Active")), pos=(0, -0.45)),
+        obj("Shown", delay(0.8, CLEAR)),
         buzz(), exit_obj(),
         stage_canvas("아무것도 더하지 말고 이 숫자를 더 큰 수로 만들어 주세요.",
                      "Make this number bigger — without adding anything.",
