@@ -694,7 +694,8 @@ def stage50():
         obj("Striker", box(0.8, 0.3, trigger=True),
             slot(1, set_active("Match/HeadTag", False), set_active("Match/Flame", True),
                  call("StrikeAudio", "AudioSource", "Play")), pos=(1.6, -2.8)),
-        obj("Match", sprite("rect", (1.2, 0.08), [0.85, 0.7, 0.45, 1], order=5), box(1.2, 0.15), kinematic(),
+        # The grip is taller than the thin stick, so a finger can pick it up.
+        obj("Match", sprite("rect", (1.2, 0.08), [0.85, 0.7, 0.45, 1], order=5), box(1.2, 0.5), kinematic(),
             {"type": "Drag_ObjectMove"}, pos=(-1.5, -3), children=[
                 obj("Head", sprite("circle", (0.18, 0.18), [0.8, 0.15, 0.15, 1], order=6), pos=(0.55, 0)),
                 obj("HeadTag", circle(0.1), kinematic(), match_obj(1), pos=(0.55, 0)),
