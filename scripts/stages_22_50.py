@@ -611,7 +611,8 @@ def stage47():
     objects = backdrop([0.95, 0.9, 0.78, 1], floor=[0.75, 0.6, 0.35, 1]) + [
         obj("Nest", sprite("roundrect", (1.6, 0.5), [0.6, 0.45, 0.25, 1], order=1, corner=0.5), box(1.2, 0.6, trigger=True),
             {"type": "MatchEventTrigger", "matchNumber": 2,
-             "activeEvent": [set_active(warmth, True), call(warmth, "GaugeBarKeep", "Active")],
+             "activeEvent": [set_active("Canvas/WarmthTrack", True), set_active(warmth, True),
+                             call(warmth, "GaugeBarKeep", "Active")],
              "finishEvent": [call(warmth, "GaugeBarKeep", "Finish")]}, pos=(0, -1.5), children=[
                 obj("Egg", glyph("🥚", (0.6, 0.6), order=2), pos=(0, 0.1))]),
         obj("Chick", glyph("🥚", (0.8, 0.8), order=6), {"type": "SpriteEffect", "thisSprite": "Chick", "changeSprite": hatch},
@@ -622,6 +623,8 @@ def stage47():
         buzz(), exit_obj(),
         stage_canvas("달걀이 부화하도록 도와주세요.", "Help the egg hatch.",
                      obj("EggBtn", rect(0, -1.25 * 96, 77, 77), image([1, 1, 1, 0]), button(BUZZ, *pop("Canvas/Cold"))),
+                     # The bar's track shows with it, so a part-filled bar reads as part-filled.
+                     obj("WarmthTrack", rect(0, 60, 308, 36), image(WHITE, raycast=False, corner=0.5), active=False),
                      obj("Warmth", rect(0, 60, 300, 28), image([0.95, 0.5, 0.3, 1], shape="rect", raycast=False,
                                                                fillMethod="horizontal", fillAmount=0),
                          {"type": "GaugeBarKeep", "targetImage": warmth, "maxTime": 40,
