@@ -611,9 +611,11 @@ def stage47():
     objects = backdrop([0.95, 0.9, 0.78, 1], floor=[0.75, 0.6, 0.35, 1]) + [
         obj("Nest", sprite("roundrect", (1.6, 0.5), [0.6, 0.45, 0.25, 1], order=1, corner=0.5), box(1.2, 0.6, trigger=True),
             {"type": "MatchEventTrigger", "matchNumber": 2,
+             # While she sits on it, a press there is on the hen, not the egg's button.
              "activeEvent": [set_active("Canvas/WarmthTrack", True), set_active(warmth, True),
-                             call(warmth, "GaugeBarKeep", "Active")],
-             "finishEvent": [call(warmth, "GaugeBarKeep", "Finish")]}, pos=(0, -1.5), children=[
+                             call(warmth, "GaugeBarKeep", "Active"), set_active("Canvas/EggBtn", False)],
+             "finishEvent": [call(warmth, "GaugeBarKeep", "Finish"), set_active("Canvas/EggBtn", True)]},
+            pos=(0, -1.5), children=[
                 obj("Egg", glyph("🥚", (0.6, 0.6), order=2), pos=(0, 0.1))]),
         obj("Chick", glyph("🥚", (0.8, 0.8), order=6), {"type": "SpriteEffect", "thisSprite": "Chick", "changeSprite": hatch},
             pos=(0.9, -1.2), active=False),
