@@ -396,12 +396,20 @@ def stage35():
     objects = backdrop([0.86, 0.92, 0.98, 1]) + [
         obj("Boy", glyph("🥶", (2.0, 2.0), order=1), pos=(0, 1.6)),
         obj("Snow", glyph("❄️", (0.6, 0.6), order=1), pos=(-2.0, 2.6)),
-        obj("Hands", sprite("roundrect", (2, 1.2), frost, order=2), box(2, 1.2),
-            {"type": "Drag_Direction",
-             "leftDragEvent": [call("Canvas/Warmth/Fill", "GaugeBar", "CountPlus")],
-             "rightDragEvent": [call("Canvas/Warmth/Fill", "GaugeBar", "CountPlus")]},
+        # The pad follows the finger (and springs back), so the hands are seen being rubbed.
+        obj("Hands", sprite("roundrect", (2, 1.2), frost, order=2), box(2, 1.2), {"type": "Drag_Direction"},
             {"type": "ColorChangeEventTrigger", "targetSprite": "Hands", "r": 1, "g": 0.75, "b": 0.7, "a": 1},
             pos=(0, -0.5), children=[obj("Palms", glyph("🤲", (1.1, 1.1), order=3))]),
+        # A rub is the finger reaching one side of the hands after the other, lifted between
+        # swipes or not, so a finger rubbing to and fro without lifting warms them too. A side
+        # counts again only once the other has been reached: taps on one side warm once. Up and
+        # down in the middle reaches neither side.
+        obj("Fingertip", {**circle(0.1, trigger=True), "enabled": False},
+            {"type": "Drag_LineCut", "thisCollider": "Fingertip"}, kinematic(), match_obj(4), pos=(0, -4.5)),
+        *[obj(name, box(0.6, 1.6, trigger=True),
+              slot(4, call("Canvas/Warmth/Fill", "GaugeBar", "CountPlus"), set_active(name, False),
+                   set_active(other, True)), pos=(x, -0.5))
+          for name, other, x in (("RubLeft", "RubRight", -0.8), ("RubRight", "RubLeft", 0.8))],
         obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call("Cool", "DelayEventTrigger", "Active")]}),
         obj("Cool", delay(1.5, call("Canvas/Warmth/Fill", "GaugeBar", "CountMinus"),
                           call("Cool", "DelayEventTrigger", "Active"))),
