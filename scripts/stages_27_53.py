@@ -296,7 +296,7 @@ def stage46():
     rain = [obj(f"Drop{i}", sprite("rect", (0.03, 0.3), [0.6, 0.75, 0.95, 0.8], order=-5), pos=(x, y), rot=(0, 0, -10))
             for i, (x, y) in enumerate([(-2.4, 2.6), (-1.2, 2.9), (0.1, 2.4), (-0.5, 1.5), (-2.0, 0.9), (0.4, 0.6),
                                         (-1.6, -0.2), (2.3, 1.9), (1.1, 2.8), (-0.2, -0.9), (-2.5, -1.3)])]
-    man = obj("Man", {**glyph("🚶", (1.5, 1.5), order=5), "flipX": True}, box(0.5, 1.4), kinematic(), {"type": "Drag_ObjectMove"}, match_obj(1),
+    man = obj("Man", {**glyph("🚶", (1.5, 1.5), order=5), "flipX": True}, box(0.7, 1.4), kinematic(), {"type": "Drag_ObjectMove"}, match_obj(1),
               pos=(-1.5, -2), children=[
                   obj("Open", box(2.2, 0.6, trigger=True), kinematic(), match_obj(2),
                       touch_point(fold), pos=(0.1, 1.2), children=[
