@@ -446,12 +446,15 @@ def stage62():
     import math
     live = "Canvas/PowerLive"
     def battery(name, x):
-        return obj(name, sprite("roundrect", (0.45, 0.2), [0.2, 0.2, 0.22, 1], order=6, corner=0.3), box(0.45, 0.2),
+        # The collider is taller than the art so a finger can take the battery.
+        return obj(name, sprite("roundrect", (0.45, 0.2), [0.2, 0.2, 0.22, 1], order=6, corner=0.3), box(0.45, 0.55),
                    kinematic(), {"type": "Drag_ObjectMove"}, match_obj(1), pos=(x, -1.0), children=[
                        obj("Band", sprite("rect", (0.16, 0.2), [0.95, 0.7, 0.15, 1], order=7), pos=(0.1, 0)),
                        obj("Cap", sprite("rect", (0.04, 0.08), [0.8, 0.8, 0.82, 1], order=7), pos=(0.245, 0))])
     def remote_slot(name, x):
-        return obj(name, sprite("rect", (0.52, 0.27), [0.12, 0.12, 0.14, 1], order=4), box(0.5, 0.25, trigger=True),
+        # Only the slot's middle counts: the slots are farther apart than a battery is wide,
+        # so one battery dropped between them cannot fill both.
+        return obj(name, sprite("rect", (0.52, 0.27), [0.12, 0.12, 0.14, 1], order=4), box(0.1, 0.1, trigger=True),
                    {"type": "MatchEventTrigger", "matchNumber": 1, "matchGroupEventTrigger": "Remote",
                     "activeEvent": [call("Click", "AudioSource", "Play")]}, pos=(x, -3.6))
     ticks = [obj(f"Tick{h}", sprite("rect", (0.04, 0.12), INK, order=3),
@@ -487,7 +490,7 @@ def stage62():
                 obj("LegR", sprite("rect", (0.1, 0.5), [0.3, 0.3, 0.32, 1], order=0), pos=(0.8, -1.15))]),
         obj("Cabinet", sprite("rect", (3.2, 0.9), [0.55, 0.38, 0.25, 1], order=0), pos=(1.2, -0.85)),
         obj("RemoteBody", sprite("roundrect", (2.5, 0.7), [0.35, 0.35, 0.4, 1], order=3, corner=0.3), pos=(1.55, -3.6)),
-        remote_slot("S1", 0.9), remote_slot("S2", 1.5),
+        remote_slot("S1", 0.8), remote_slot("S2", 1.5),
         obj("Remote", {"type": "MatchGroupEventTrigger", "matchEventTriggers": ["S1", "S2"],
                        "matchClearEvent": [set_active("Canvas/PowerDead", False), set_active(live, True)]}),
         sound("Click", "click.wav"),
