@@ -57,7 +57,10 @@ def stage64():
         # Past the window, farther than a dragged plane can reach.
         obj("Outside", box(0.4, 3.0, trigger=True),
             slot(1, set_active("Plane", False), call("Whoosh", "AudioSource", "Play"), CLEAR), pos=(4.2, 0.5)),
-        obj("Bump", box(0.15, 6.0, trigger=True), slot(1, BUZZ, *pop("Canvas/WrongWay")), pos=(-2.425, 0.2)),
+        # A plane shot into the back wall goes back onto the launcher once it has stopped, for another try.
+        obj("Bump", box(0.15, 6.0, trigger=True), slot(1, BUZZ, *pop("Canvas/WrongWay"), call("Home", "DelayEventTrigger", "Active")),
+            pos=(-2.425, 0.2)),
+        obj("Home", delay(0.8, call("Plane", "Drag_ObjectMove", "PositionInitialize"))),
         obj("Whoosh", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(),
         stage_canvas("종이비행기를 창밖으로 날려 보내 주세요.", "Send the paper plane out of the window.",
