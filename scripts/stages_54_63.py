@@ -382,7 +382,8 @@ def stage60():
                          button(BUZZ, *pop("Canvas/Drawing")), children=[
                              obj("Knob", rect(0, 0, 30, 12), image([0.85, 0.7, 0.4, 1], raycast=False))]),
                      popup_pair("Drawing", "그림으로 그린 서랍이에요!", "That drawer is only a drawing!", 0, -0.2 * 96),
-                     popup_pair("Spotted", "들켰어요!", "Spotted!", 0, -0.2 * 96, size=40, color=[0.8, 0.15, 0.15, 1]),
+                     # Above the fail panel, which comes at once and would hide it.
+                     popup_pair("Spotted", "들켰어요!", "Spotted!", 0, 240, size=40, color=[0.8, 0.15, 0.15, 1]),
                      fail_relay()),
     ]
     return scene(objects)
