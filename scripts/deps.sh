@@ -8,7 +8,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libsimdjson-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-nanum fonts-noto-color-emoji
+  fonts-nanum fonts-noto-color-emoji fonts-dejavu-core fonts-symbola
   imagemagick python3
 )
 

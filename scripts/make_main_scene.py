@@ -8,13 +8,16 @@ and swallow presses meant for the stage's UI while they are open.
 """
 import sys
 
-from scenekit import (INK, WHITE, button, call, canvas, image, label, obj, rect, scene, set_active,
+from scenekit import (INK, PX, WHITE, button, call, canvas, image, label, obj, rect, scene, set_active,
                       text_pair, write)
 
 LAST_STAGE = 85
 MAIN = "Main"
 UI = "UI"
-PANELS = ["HintPanel", "NoHintPanel", "ClearPanel", "FailPanel", "SelectPanel", "SettingsPanel"]
+# In drawing order: a later panel covers an earlier one (the notice that the next stage is
+# not there yet opens over the clear and select panels).
+PANELS = ["HintPanel", "NoHintPanel", "ClearPanel", "FailPanel", "SelectPanel", "SettingsPanel", "SkipPanel",
+          "SoonPanel"]
 
 CARD = [0.99, 0.97, 0.92, 1]
 DIM = [0.05, 0.05, 0.1, 0.6]
@@ -52,10 +55,10 @@ def pill(name, ko, en, x, y, w, h, color, on_click, size=26):
         text_pair("Label", ko, en, 0, 0, w, h, size, WHITE)])
 
 
-def panel(name, title_ko, title_en, h, children, title_color=INK):
-    """A full-screen dim layer (takes every press) with a card in the middle."""
-    card = obj("Card", rect(0, 0, 460, h), image(CARD, corner=0.06), children=[
-        text_pair("Title", title_ko, title_en, 0, h / 2 - 50, 420, 60, 38, title_color)] + children)
+def panel(name, title_ko, title_en, h, children, title_color=INK, y=0, title_size=38):
+    """A full-screen dim layer (takes every press) with a card in the middle (raised by y)."""
+    card = obj("Card", rect(0, y, 460, h), image(CARD, corner=0.06), children=[
+        text_pair("Title", title_ko, title_en, 0, h / 2 - 50, 420, 60, title_size, title_color)] + children)
     return obj(name, rect(0, 0, 540, 960), image(DIM, shape="rect"), children=[card], active=False)
 
 
@@ -78,21 +81,27 @@ def top_strip():
                 text_pair("Word", "힌트", "Hint", 8, 0, 50, 34, 18, INK),
                 obj("Count", rect(40, 0, 30, 34), label("3", 22, INK)),
             ]),
-        pill("Skip", "건너뛰기", "Skip", 225, 0, 90, 34, ACCENT, [call(MAIN, "HintCheckHelper", "SkipActive")], 18),
+        # A skip asks first (it costs two hints), and only when there is a next stage to go to.
+        pill("Skip", "건너뛰기", "Skip", 225, 0, 90, 34, ACCENT, [call(MAIN, "StageLoad", "NextStageCheck")], 18),
     ])
 
 
 def band():
-    """The question: the stage text display's `information` element, on a canvas of
-    its own below every stage canvas, so a stage that lays out its own question can
-    cover it (nothing here takes the pointer)."""
-    return obj("Band", canvas(sorting=-1), children=[
+    """The question: the stage text display's `information` element, on a world-space
+    canvas the size of the view (one canvas unit a pixel at 540 x 960), drawn behind
+    every stage piece but the backdrop (sortingOrder -5): a stage covers it with its
+    own canvas (a question it lays out itself) or with pieces in the band (a question
+    panel that can be moved). Nothing here takes the pointer."""
+    return obj("Band", {"type": "Canvas", "renderMode": "worldSpace", "sortingOrder": -5},
+               {"type": "RectTransform", "sizeDelta": [540, 960]}, scale=(1 / PX, 1 / PX, 1), children=[
         obj("Question", rect(0, 380, 500, 110), label("", 30, INK)),
     ])
 
 
 def select_panel():
-    cols, w, h, gap = 7, 58, 46, 6
+    """85 stage buttons in rows of 7 between the top strip and the banner; the stage
+    being played wears a ring, locked ones a cover."""
+    cols, w, h, gap = 7, 58, 42, 6
     buttons = []
     x0 = -(cols - 1) * (w + gap) / 2
     y0 = 300
@@ -102,21 +111,28 @@ def select_panel():
         y = y0 - (i // cols) * (h + gap)
         buttons.append(obj(f"Stage{n}", rect(x, y, w, h), image([0.93, 0.9, 0.82, 1]),
                            button(call(ui("SelectPanel"), "StageSelect", "SceneLoad", n)), children=[
+            obj("Current", rect(0, 0, w, h), image(ACCENT, raycast=False), children=[
+                obj("Inside", rect(0, 0, w - 8, h - 8), image([1, 0.9, 0.75, 1], raycast=False))], active=False),
             obj("Number", rect(0, 0, w, h), label(str(n), 22, INK)),
             # The lock cover takes the press, so a locked stage's button never clicks.
             obj("Lock", rect(0, 0, w, h), image([0.35, 0.35, 0.42, 0.92]), children=[
-                obj("Icon", rect(0, 0, 26, 26), image(WHITE, raycast=False, glyph="🔒"))]),
+                obj("Icon", rect(0, 0, 24, 24), image(WHITE, raycast=False, glyph="🔒"))]),
         ]))
-    grid = obj("Grid", rect(0, -30, 460, 700), children=buttons)
-    p = panel("SelectPanel", "스테이지", "Stages", 860, [
+    grid = obj("Grid", rect(0, 0, 460, 640), children=buttons)
+    # The card runs from under the top strip to just above the banner (its top 80 pixels).
+    p = panel("SelectPanel", "스테이지", "Stages", 800, [
         grid,
-        pill("Close", "닫기", "Close", 0, -395, 160, 48, GREY, [*panel_on("SelectPanel", False)]),
-    ])
-    p["components"].append({
+        pill("Close", "닫기", "Close", 0, -348, 160, 48, GREY, [*panel_on("SelectPanel", False)]),
+    ], y=18, title_size=34)
+    p["components"] += [{
         "type": "StageSelect",
         "stageLock": [ui(f"SelectPanel/Card/Grid/Stage{n}/Lock") for n in range(1, LAST_STAGE + 1)],
         "SceneLoadEvent": close_all(),
-    })
+        "missingStageEvent": [*panel_on("SoonPanel", True)],
+    }, {
+        "type": "CurrentStageMark",
+        "stageMark": [ui(f"SelectPanel/Card/Grid/Stage{n}/Current") for n in range(1, LAST_STAGE + 1)],
+    }]
     return p
 
 
@@ -140,7 +156,9 @@ def panels():
     ], title_color=[0.2, 0.55, 0.3, 1])
     fail = panel("FailPanel", "실패…", "Failed…", 320, [
         text_pair("Why", "다시 해 볼까요?", "Try it again?", 0, 20, 420, 70, 28),
-        pill("Retry", "다시 하기", "Retry", 0, -95, 200, 60, RED, [call(MAIN, "StageLoad", "CurrentStageLoad")]),
+        # The retry counts the failure towards the next full-screen ad.
+        pill("Retry", "다시 하기", "Retry", 0, -95, 200, 60, RED, [call(MAIN, "StageLoad", "CurrentStageLoad"),
+                                                                 call(MAIN, "ADManager", "AD_GameOver")]),
     ], title_color=RED)
     settings = panel("SettingsPanel", "설정", "Settings", 380, [
         text_pair("LanguageWord", "언어", "Language", -110, 40, 160, 50, 26),
@@ -152,7 +170,18 @@ def panels():
             obj("Name", rect(0, 0, 200, 56), label("KOREAN", 26, WHITE))]),
         pill("Close", "닫기", "Close", 0, -130, 160, 50, GREY, [*panel_on("SettingsPanel", False)]),
     ])
-    return [hint, no_hint, clear, fail, select_panel(), settings]
+    skip = panel("SkipPanel", "건너뛸까요?", "Skip this stage?", 320, [
+        text_pair("Why", "힌트 2개가 들어요.", "It costs 2 hints.", 0, 25, 420, 70, 28),
+        pill("Yes", "건너뛰기", "Skip", 95, -95, 170, 60, ACCENT, [
+            *panel_on("SkipPanel", False), call(MAIN, "HintCheckHelper", "SkipActive")]),
+        pill("No", "그만두기", "Cancel", -95, -95, 170, 60, GREY, [*panel_on("SkipPanel", False)]),
+    ])
+    soon = panel("SoonPanel", "곧 만나요!", "Coming soon!", 320, [
+        text_pair("Why", "다음 스테이지는 아직 만드는 중이에요.", "More stages soon: the next one is still being made.",
+                  0, 25, 420, 90, 26),
+        pill("Ok", "확인", "OK", 0, -95, 160, 56, BLUE, [*panel_on("SoonPanel", False)]),
+    ], title_color=BLUE)
+    return [hint, no_hint, clear, fail, select_panel(), settings, skip, soon]
 
 
 def build():
@@ -169,7 +198,6 @@ def build():
         "failEvent": [
             *panel_on("FailPanel", True),
             call("Sounds/Fail", "AudioSource", "Play"),
-            call(MAIN, "ADManager", "AD_GameOver"),
         ],
         # A stage starts (first, next, retry, chosen or skipped): panels closed, its hint text.
         "sceneInitializeEvent": close_all() + [
@@ -196,7 +224,11 @@ def build():
         "type": "ADManager",
         "movieADEvent": [call("Ads", "GoogleAdMob", "ShowRewardedAd")],
         "imageADEvent": [call("Ads", "GoogleAdImage", "ShowInterstitial")],
-    }, {"type": "StageLoad"}, children=[
+    }, {
+        "type": "StageLoad",
+        "nextStageEvent": [*panel_on("SkipPanel", True)],
+        "missingStageEvent": [*panel_on("SoonPanel", True)],
+    }, children=[
         obj("Sparkles", {"type": "ObjectPooling", "objectName": "Sparkle", "targetObject": "Sparkle",
                          "addValue": 4}),
     ])

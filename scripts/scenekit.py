@@ -32,8 +32,12 @@ def obj(name, *components, children=None, active=True, pos=None, rot=None, scale
     return o
 
 
-def call(target, component, method, arg=None):
-    b = {"target": target, "component": component, "method": method}
+def call(target, component, method, arg=None, index=0):
+    """A binding; index picks the target's second (1), third (2)... component of that type."""
+    b = {"target": target, "component": component}
+    if index:
+        b["index"] = index
+    b["method"] = method
     if arg is not None:
         b["arg"] = arg
     return b

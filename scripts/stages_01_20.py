@@ -1,6 +1,35 @@
 """Stages 1 to 20: each stageN() returns the scene of StageN."""
 from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
+
+def text_width(words, size):
+    """About how wide a line of the UI font is, in canvas units."""
+    def one(ch):
+        if ch == " ":
+            return 0.3
+        if ord(ch) >= 0x1100:
+            return 0.95  # Hangul and other wide letters
+        return 0.36 if ch in ".,!?'…" else 0.55
+    return sum(one(ch) for ch in words) * size
+
+
+def plated_popup(name, ko, en, x, y, w=460, h=70, size=26, color=INK):
+    """A pop-up whose words sit on a plate of their own, so they read on any art: each
+    language's object carries the plate (an Image, faded with the words by its
+    PopupEventTrigger) and the words on a child. Dark words get a light plate, light
+    words a dark one."""
+    p = popup_pair(name, ko, en, x, y, w, h, size, color)
+    light = sum(color[:3]) / 3 > 0.6
+    plate = [0.13, 0.13, 0.18, 0] if light else [1, 0.98, 0.93, 0]
+    for lang, words in zip(p["children"], (ko, en)):
+        text, trigger = lang["components"][1], lang["components"][2]
+        pw = min(w, text_width(words, size) + 2 * size)
+        lang["components"] = [lang["components"][0], image(plate, raycast=False, corner=0.35), trigger]
+        lang["children"] = [obj("Words", rect(0, 0, w, h), text)]
+        trigger["popupText"], trigger["popupImge"] = "./Words", "."
+        lang["components"][0] = rect(0, 0, pw, round(size * 2.1))
+    return p
+
 # 1 · Knock Three Times -----------------------------------------------------------
 def stage1():
     door = obj("Door",
@@ -25,13 +54,13 @@ def stage1():
         obj("Input", {"type": "CameraRaycast"}),
         obj("Doorway", sprite("rect", (1.7, 2.9), [0.12, 0.1, 0.1, 1], order=1), pos=(0, -0.5)),
         door,
-        obj("Bell", sprite("circle", (0.4, 0.4), [0.95, 0.75, 0.2, 1], order=2), circle(0.2),
+        obj("Bell", glyph("🔔", (0.5, 0.5), order=2), circle(0.25),
             {"type": "TouchPoint", "touchEvent": pop("Canvas/Ding") + [call("Bell", "AudioSource", "Play")]},
             {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}, pos=(1.3, 0)),
         obj("Knock", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         exit_obj(),
         stage_canvas("문을 세 번 두드려 주세요.", "Knock on the door three times.",
-                     popup_pair("Ding", "딩동… 아무도 없나 봐요.", "Ding-dong… nobody's home.", 0, 240)),
+                     plated_popup("Ding", "딩동… 아무도 없나 봐요.", "Ding-dong… nobody's home.", 0, 240)),
     ]
     return scene(objects)
 
@@ -47,12 +76,21 @@ def stage2():
         obj("Basket", glyph("🧺", (1.8, 1.4), order=3), box(1.6, 0.8, trigger=True),
             slot(1, call(red, "Drag_ObjectMove", "DragFinish"),
                  call(red, "Drag_ObjectMove", "SetEnabled", False), CLEAR),
+            # A green apple in the basket loses the run: it goes back, both apples stay put,
+            # and once the pop-up has been read the stage fails.
             slot(2, call(green, "Drag_ObjectMove", "DragFinish"),
-                 call(green, "Drag_ObjectMove", "PositionInitialize"), BUZZ, *pop("Canvas/NotRipe")),
+                 call(green, "Drag_ObjectMove", "PositionInitialize"),
+                 call(green, "Drag_ObjectMove", "SetEnabled", False),
+                 call(red, "Drag_ObjectMove", "SetEnabled", False),
+                 BUZZ, *pop("Canvas/NotRipe"), call("Spoil", "DelayEventTrigger", "Active")),
             pos=(0, -3)),
+        obj("Spoil", delay(1.6, call("Canvas/Spoil", "TimerFake", "Fail"))),
         buzz(), exit_obj(),
         stage_canvas("잘 익은 사과를 바구니에 담아 주세요.", "Put the ripe apple in the basket.",
-                     popup_pair("NotRipe", "아직 덜 익었어요!", "Not ripe yet!", 0, 240)),
+                     plated_popup("NotRipe", "아직 덜 익었어요!", "Not ripe yet!", 0, 40),
+                     # Never started: its Fail is how this stage fails the run.
+                     obj("Spoil", rect(0, 0, 10, 10), label("", 10),
+                         {"type": "TimerFake", "second": "Canvas/Spoil"})),
     ]
     return scene(objects)
 
@@ -75,7 +113,7 @@ def stage3():
                      num("Num5", "5", 90, 1.4, 1.2, (90, 110), wrong),
                      num("Num2", "2", 320, 0, -1.4, (220, 300),
                          [call("Canvas/Num2", "Button", "SetInteractable", False), CLEAR]),
-                     popup_pair("NotIt", "그게 제일 커 보이나요?", "Is that the biggest one you see?", 0, 240),
+                     plated_popup("NotIt", "그게 제일 커 보이나요?", "Is that the biggest one you see?", 0, 240),
                      rich=(
             [("가장", 30, -150, 80, "middleRight"), ("큰", 64, -75, 70, "middleCenter"),
              ("숫자를 눌러 주세요.", 30, 95, 270, "middleLeft")],
@@ -102,7 +140,7 @@ def stage5():
         buzz(), exit_obj(),
         stage_canvas("눈이 모두 몇 개 보이나요?", "How many eyes can you see?",
                      number_pad(6, "OK", "확인", "OK", [BUZZ] + pop("Canvas/Again")),
-                     popup_pair("Again", "다시 세어 보세요!", "Count again!", 0, 240)),
+                     plated_popup("Again", "다시 세어 보세요!", "Count again!", 0, -105)),
     ]
     return scene(objects)
 
@@ -125,13 +163,13 @@ def stage6():
                 "destination": [0, 0, 30]},
                pos=(0, 0.8), children=[
                    obj("Band", sprite("rect", (2, 0.5), [0.85, 0.25, 0.25, 1], order=5), pos=(0, 0.95)),
-                   obj("Date", glyph("12", (1.4, 1.2), INK, order=6), pos=(0, -0.2)),
+                   obj("Date", {**glyph("12", (1.4, 1.2), INK, order=6), "font": TEXT_FONT}, pos=(0, -0.2)),
                ])
     objects = backdrop([0.9, 0.86, 0.8, 1]) + [
         obj("Hook", sprite("circle", (0.25, 0.25), [0.4, 0.4, 0.4, 1], order=7), pos=(0, 2.15)),
         obj("Tomorrow", sprite("rect", (2, 2.4), [0.96, 0.96, 0.94, 1], order=1), pos=(0, 0.8), children=[
             obj("Band", sprite("rect", (2, 0.5), [0.85, 0.25, 0.25, 1], order=2), pos=(0, 0.95)),
-            obj("Date", glyph("13", (1.4, 1.2), INK, order=3), pos=(0, -0.2)),
+            obj("Date", {**glyph("13", (1.4, 1.2), INK, order=3), "font": TEXT_FONT}, pos=(0, -0.2)),
         ]),
         page,
         obj("Away", pos=(0, 8.5)),
@@ -140,8 +178,8 @@ def stage6():
                      obj("Clock", rect(-170, -250, 110, 110), image([1, 1, 1, 1], shape="circle"),
                          button(BUZZ, *pop("Canvas/Wait")), children=[
                              obj("Face", rect(0, 0, 90, 90), image(WHITE, raycast=False, glyph="🕒"))]),
-                     popup_pair("Hooked", "위쪽이 고리에 걸려 있어요.", "It's hooked at the top.", 0, 240),
-                     popup_pair("Wait", "기다리기엔 하루가 너무 길어요!", "Waiting would take all day!", 0, 240)),
+                     plated_popup("Hooked", "위쪽이 고리에 걸려 있어요.", "It's hooked at the top.", 0, 240),
+                     plated_popup("Wait", "기다리기엔 하루가 너무 길어요!", "Waiting would take all day!", 0, -110)),
     ]
     return scene(objects)
 
@@ -187,7 +225,7 @@ def stage7():
             pos=(0, -2.6)),
         exit_obj(),
         stage_canvas("휴대폰을 100%까지 충전해 주세요.", "Charge the phone to 100%.", phone, charge_text,
-                     popup_pair("NotYet", "아직 덜 찼어요…", "Not full yet…", 0, -120)),
+                     plated_popup("NotYet", "아직 덜 찼어요…", "Not full yet…", 0, -340)),
     ]
     return scene(objects)
 
@@ -222,7 +260,7 @@ def stage9():
                      obj("Dark", rect(0, -80, 540, 800), image([0.02, 0.02, 0.06, 0.8], shape="rect", raycast=False),
                          {"type": "FadeEffectEventTrigger", "fadeImage": "Canvas/Dark", "speed": 2,
                           "fadeOutFinishEvent": [CLEAR]}),
-                     popup_pair("NotSwitch", "그건 스위치가 아니라 콘센트예요.", "That's a socket, not a switch.", 0, 240,
+                     plated_popup("NotSwitch", "그건 스위치가 아니라 콘센트예요.", "That's a socket, not a switch.", 0, 240,
                                 color=[1, 1, 0.85, 1])),
     ]
     return scene(objects)
@@ -248,7 +286,7 @@ def stage10():
                              {"type": "TextChangeEventTrigger", "targetText": clock})]),
                      obj("PressMe", rect(0, -150, 260, 260), image([0.9, 0.2, 0.2, 1], shape="circle"), dict(press),
                          children=[obj("Label", rect(0, 0, 240, 80), label("PRESS ME", 40, WHITE))]),
-                     popup_pair("Told", "건드리지 말랬잖아요!", "I said don't touch!", 0, 20)),
+                     plated_popup("Told", "건드리지 말랬잖아요!", "I said don't touch!", 0, 20)),
     ]
     return scene(objects)
 
@@ -276,7 +314,7 @@ def stage12():
         draggable(kid, (0, -2.5), [glyph("🧒", (0.8, 0.8), order=5)], circle(0.35), 1),
         buzz(), exit_obj(),
         stage_canvas("방에서 나가 주세요.", "Get out of the room.",
-                     popup_pair("Locked", "잠겨 있어요!", "Locked!", 0, 240)),
+                     plated_popup("Locked", "잠겨 있어요!", "Locked!", 0, 240)),
     ]
     return scene(objects)
 
@@ -303,7 +341,7 @@ def stage4():
         obj("Meow", delay(0.5, CLEAR), {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(),
         stage_canvas("아기 고양이를 찾아 주세요.", "Find the kitten.",
-                     popup_pair("Cushion", "그냥 쿠션이에요.", "Just a cushion.", 0, 240)),
+                     plated_popup("Cushion", "그냥 쿠션이에요.", "Just a cushion.", 0, 240)),
     ]
     return scene(objects)
 
@@ -337,7 +375,7 @@ def stage15():
         obj("Tada", delay(0.6, CLEAR)),
         buzz(), exit_obj(),
         stage_canvas("100을 만들어 주세요.", "Make it 100.",
-                     popup_pair("NotNumber", "그건 숫자가 아닌데요…", "That's not a number…", 0, 240)),
+                     plated_popup("NotNumber", "그건 숫자가 아닌데요…", "That's not a number…", 0, -40)),
     ]
     return scene(objects)
 
@@ -367,7 +405,7 @@ def stage17():
                       "maxTouchEvent": [set_active("LidPad", False), call("Lid", "PositionEventTrigger", "Active")]}),
         buzz(), exit_obj(),
         stage_canvas("병뚜껑을 열어 주세요.", "Open the jar.",
-                     popup_pair("Tight", "이미 꽉 잠겼어요!", "It's already tight!", 0, 240)),
+                     plated_popup("Tight", "이미 꽉 잠겼어요!", "It's already tight!", 0, 240)),
     ]
     return scene(objects)
 
@@ -408,7 +446,7 @@ def stage18():
         obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(latched=True),
         stage_canvas("모든 블록을 알맞은 구멍에 넣어 주세요.", "Put every block in its hole.",
-                     popup_pair("NoFit", "그 구멍에는 안 맞아요!", "It doesn't fit that hole!", 0, 40)),
+                     plated_popup("NoFit", "그 구멍에는 안 맞아요!", "It doesn't fit that hole!", 0, 40)),
     ]
     return scene(objects)
 
@@ -429,7 +467,7 @@ def stage19():
         buzz(), exit_obj(),
         stage_canvas("쪽지에 적힌 번호로 전화를 걸어 주세요.", "Call the number on the note.", mirror,
                      number_pad(3841, "Call", "통화", "Call", wrong),
-                     popup_pair("WrongNumber", "전화를 잘못 걸었어요!", "Wrong number!", 0, 30)),
+                     plated_popup("WrongNumber", "전화를 잘못 걸었어요!", "Wrong number!", 0, 30)),
     ]
     return scene(objects)
 
@@ -458,7 +496,7 @@ def stage20():
         obj("Grid", children=faces),
         buzz(), exit_obj(),
         stage_canvas("하나만 다른 얼굴을 찾아 주세요.", "Find the one who is different.",
-                     popup_pair("Closer", "더 자세히 보세요…", "Look closer…", 0, -300)),
+                     plated_popup("Closer", "더 자세히 보세요…", "Look closer…", 0, -300)),
     ]
     return scene(objects)
 
@@ -490,7 +528,7 @@ def stage11():
                      thumb_button("ButtonA", -2, 2.6, [0.9, 0.3, 0.3, 1]),
                      thumb_button("ButtonB", 2, -3.55, [0.3, 0.5, 0.9, 1]),
                      # Each lift says both must be down; gone once they were.
-                     popup_pair("Both", "둘 다 동시에 눌러야 해요!", "Both at the same time!", 0, -50)),
+                     plated_popup("Both", "둘 다 동시에 눌러야 해요!", "Both at the same time!", 0, -50)),
     ]
     return scene(objects)
 
@@ -523,7 +561,7 @@ def stage13():
         stage_canvas("수탉을 깨워 주세요.", "Wake up the rooster.",
                      obj("RoosterBtn", rect(-1.2 * 96, -1.9 * 96, 110, 110), image([1, 1, 1, 0]),
                          button(BUZZ, *pop("Canvas/Snooze"))),
-                     popup_pair("Snooze", "5분만 더…", "Five more minutes…", 0, 240, color=[1, 1, 0.9, 1])),
+                     plated_popup("Snooze", "5분만 더…", "Five more minutes…", 0, 240, color=[1, 1, 0.9, 1])),
     ]
     return scene(objects)
 
@@ -551,7 +589,7 @@ def stage14():
             pos=(3.2, -0.7)),
         buzz(), exit_obj(),
         stage_canvas("공을 건드리지 말고 깃발까지 굴려 보내 주세요.", "Roll the ball to the flag — without touching it.",
-                     popup_pair("NoTouch", "손대면 안 돼요!", "No touching!", 0, 240)),
+                     plated_popup("NoTouch", "손대면 안 돼요!", "No touching!", 0, 240)),
     ]
     return scene(objects)
 
@@ -581,7 +619,7 @@ def stage16():
         obj("Snip", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(),
         stage_canvas("풍선을 하늘로 날려 보내 주세요.", "Let the balloon fly away.",
-                     popup_pair("Tied", "벤치에 묶여 있어요!", "It's tied to the bench!", 0, 240)),
+                     plated_popup("Tied", "벤치에 묶여 있어요!", "It's tied to the bench!", 0, 40)),
     ]
     return scene(objects)
 
@@ -594,9 +632,10 @@ def stage8():
     chew = [{"shape": "rect", "size": [0.3, 0.06]}, {"shape": "rect", "size": [0.3, 0.16]}]
     objects = backdrop([0.78, 0.9, 0.98, 1], floor=[0.75, 0.65, 0.35, 1]) + [
         obj("Branch", sprite("rect", (2.8, 0.14), [0.45, 0.3, 0.2, 1], order=1), pos=(0.55, 2.6)),
-        obj("Leaves", glyph("🌿", (1.3, 1.3), order=2), pos=(-0.5, 2.95)),
+        # Kept below the question band: its top stops at y 3.35.
+        obj("Leaves", glyph("🌿", (1.0, 1.0), order=2), pos=(-0.5, 2.85)),
         obj("Trunk", sprite("rect", (0.9, 6.0), [0.45, 0.3, 0.2, 1], order=1), pos=(1.9, -0.2)),
-        obj("Crown", sprite("circle", (2.2, 1.6), [0.3, 0.6, 0.3, 1], order=2), pos=(1.9, 2.8)),
+        obj("Crown", sprite("circle", (2.2, 1.6), [0.3, 0.6, 0.3, 1], order=2), pos=(1.9, 2.6)),
         obj("Body", sprite("roundrect", (1.6, 0.9), giraffe, order=3), pos=(-0.5, -3.7), children=[
             obj("Spot1", sprite("circle", (0.3, 0.25), spot, order=4), pos=(-0.4, 0.1)),
             obj("Spot2", sprite("circle", (0.25, 0.2), spot, order=4), pos=(0.35, -0.1)),
@@ -626,7 +665,7 @@ def stage8():
         stage_canvas("기린이 나뭇잎을 먹을 수 있게 도와주세요.", "Help the giraffe eat the leaves.",
                      obj("Tree", rect(1.9 * 96, -0.8 * 96, 90, 460), image([1, 1, 1, 0], shape="rect"),
                          button(BUZZ, *pop("Canvas/TooHigh"))),
-                     popup_pair("TooHigh", "너무 높아요!", "Too high!", 0, 240)),
+                     plated_popup("TooHigh", "너무 높아요!", "Too high!", 0, 240)),
     ]
     return scene(objects)
 

@@ -1,6 +1,7 @@
 #include "flow/Register.h"
 
 #include "flow/ClearButton.h"
+#include "flow/CurrentStageMark.h"
 #include "flow/LobbyScene.h"
 #include "flow/MainScene.h"
 #include "flow/ObjectPooling.h"
@@ -17,6 +18,7 @@ void RegisterFlow(engine::TypeRegistry& r) {
   r.Register<ObjectPooling>();
   r.Register<StageLoad>();
   r.Register<StageSelect>();
+  r.Register<CurrentStageMark>();
   r.Register<StageManager>();
   r.Register<StageSave>();
   r.Register<RestartManager>();

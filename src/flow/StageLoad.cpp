@@ -21,6 +21,7 @@ void StageLoad::NextStageLoad() {
     engine::Log::Info("NextStageLoad: ignored, stage " + std::to_string(data->currentStage) + " is the last stage");
     return;
   }
+  if (!NextStageThere("NextStageLoad", data->currentStage)) return;
   stages->UnloadStages();
   data->currentStage += 1;
   if (data->clearStage < data->currentStage) data->clearStage = data->currentStage;
@@ -37,9 +38,27 @@ void StageLoad::CurrentStageLoad() {
   if (MainScene* main = ReachMainScene(this, nullptr)) main->SceneInitialize();
 }
 
+void StageLoad::NextStageCheck() {
+  GameDataManager* data = ReachGameData(this, nullptr);
+  if (!data) return;
+  if (data->currentStage >= StageSwitch::kLastStage || NextStageThere("NextStageCheck", data->currentStage))
+    nextStageEvent.Invoke();
+}
+
+bool StageLoad::NextStageThere(const char* what, int32_t current) {
+  if (current >= StageSwitch::kLastStage || StageSwitch::HasStage(current + 1)) return true;
+  engine::Log::Info(std::string(what) + ": " + StageSwitch::SceneName(current + 1) +
+                    " is not there yet; staying on stage " + std::to_string(current));
+  missingStageEvent.Invoke();
+  return false;
+}
+
 void StageLoad::Reflect(engine::Reflector<StageLoad>& r) {
+  r.Field("nextStageEvent", &StageLoad::nextStageEvent);
+  r.Field("missingStageEvent", &StageLoad::missingStageEvent);
   r.Method("NextStageLoad", &StageLoad::NextStageLoad);
   r.Method("CurrentStageLoad", &StageLoad::CurrentStageLoad);
+  r.Method("NextStageCheck", &StageLoad::NextStageCheck);
 }
 
 }  // namespace Tarvessa_Mirelow

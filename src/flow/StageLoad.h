@@ -2,7 +2,9 @@
 // Loads the current stage's scene on top of the main scene before the first frame;
 // moves on to the next stage; reloads the current one. A switch asked for while an
 // earlier one is still loading is ignored, and there is no stage after 85: both
-// only log. Neither operation saves the record.
+// only log. Neither operation saves the record. A next stage whose scene file is not
+// there (not made yet) is not switched to: the current stage stays, and
+// missingStageEvent tells the player.
 #include "platform/engine/Engine.h"
 
 namespace Tarvessa_Mirelow {
@@ -14,8 +16,19 @@ class StageLoad : public engine::Component {
   void NextStageLoad();
   // Unload and load the current stage again, SceneInitialize. No state changes.
   void CurrentStageLoad();
+  // Asks before a move to the next stage (a paid skip): nextStageEvent when the next
+  // stage is there to load, or this is the last stage; missingStageEvent otherwise.
+  void NextStageCheck();
 
   static void Reflect(engine::Reflector<StageLoad>& r);
+
+ private:
+  // False, with a log line and missingStageEvent, when the stage after the current
+  // one is below the last stage and has no scene file.
+  bool NextStageThere(const char* what, int32_t current);
+
+  engine::SceneEvent nextStageEvent;
+  engine::SceneEvent missingStageEvent;
 };
 
 }  // namespace Tarvessa_Mirelow

@@ -36,6 +36,11 @@ void StageSelect::SceneLoad(int value) {
     return;
   }
   if (stages->Busy("StageSelect.SceneLoad")) return;
+  if (!StageSwitch::HasStage(value)) {
+    engine::Log::Info("StageSelect.SceneLoad: " + StageSwitch::SceneName(value) + " is not there yet");
+    missingStageEvent.Invoke();
+    return;
+  }
   SceneLoadEvent.Invoke();
   stages->UnloadStages();
   data->currentStage = value;
@@ -47,6 +52,7 @@ void StageSelect::SceneLoad(int value) {
 void StageSelect::Reflect(engine::Reflector<StageSelect>& r) {
   r.Field("SceneLoadEvent", &StageSelect::SceneLoadEvent);
   r.Field("stageLock", &StageSelect::stageLock);
+  r.Field("missingStageEvent", &StageSelect::missingStageEvent);
   r.Method("StageInitalize", &StageSelect::StageInitalize);
   r.Method("ClearStageOpen", &StageSelect::ClearStageOpen);
   r.Method("SceneLoad", &StageSelect::SceneLoad);

@@ -2,7 +2,8 @@
 // The stage-select panel: lock covers (position i covers stage i + 1), entering a
 // chosen unlocked stage, and opening one more stage after a clear. Within one stage
 // run only the first clear opens a stage and saves; a switch asked for while an
-// earlier one is still loading, or a stage below 1, is ignored with a log line.
+// earlier one is still loading, or a stage below 1, is ignored with a log line; a
+// stage whose scene file is not there yet fires missingStageEvent instead.
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -27,6 +28,7 @@ class StageSelect : public engine::Component {
   void HideLock(int32_t position);
 
   engine::SceneEvent SceneLoadEvent;
+  engine::SceneEvent missingStageEvent;
   std::vector<engine::Ref<engine::GameObject>> stageLock;
 };
 

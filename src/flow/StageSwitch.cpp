@@ -1,6 +1,7 @@
 #include "flow/StageSwitch.h"
 
 #include "core/MainSystem.h"
+#include "platform/engine/SceneFiles.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -24,6 +25,11 @@ bool StageSwitch::IsStageScene(std::string_view name) {
   for (char c : name.substr(5))
     if (c < '0' || c > '9') return false;
   return true;
+}
+
+bool StageSwitch::HasStage(int32_t stage) {
+  engine::World* world = engine::World::Current();
+  return world && world->files().HasScene(SceneName(stage));
 }
 
 bool StageSwitch::Busy(std::string_view what) {

@@ -26,6 +26,9 @@ class StageSwitch : public engine::Component {
   // Whether `name` is a stage scene's name ("Stage" and decimal digits).
   static bool IsStageScene(std::string_view name);
 
+  // Whether the stage's scene file is there to load (stages still being made are not).
+  static bool HasStage(int32_t stage);
+
   // True, with a log line naming `what`, while an earlier switch is still loading.
   bool Busy(std::string_view what);
   // Begins unloading every loaded stage scene (not a name guessed from the state).

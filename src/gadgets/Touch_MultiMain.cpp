@@ -1,10 +1,12 @@
 #include "gadgets/Touch_MultiMain.h"
 
 #include "gadgets/Touch_MultiParts.h"
+#include "platform/input/Input.h"
 
 namespace Tarvessa_Mirelow {
 
 void Touch_MultiMain::Start() {
+  engine::Input::AskForMultiTouch();
   for (const auto& ref : touch_MultiParts)
     if (Touch_MultiParts* part = ref.Get()) part->SignupTouch_MultiMain(this);
 }

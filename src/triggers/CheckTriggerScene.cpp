@@ -7,13 +7,14 @@
 namespace Tarvessa_Mirelow {
 namespace {
 
-// The "count" of the first MatchCountEventTrigger on the object at `path`, or
-// -1 when there is none.
-int FlagCount(const engine::SceneData& data, const std::string& path) {
+// The "count" of the `which`-th MatchCountEventTrigger (from 0) on the object at
+// `path`, or -1 when there is none.
+int FlagCount(const engine::SceneData& data, const std::string& path, int which) {
   int index = data.FindPath(path);
   if (index < 0) return -1;
   for (const engine::ComponentData& c : data.objects[index].components) {
     if (!c.type || !c.node || !c.type->IsA(engine::TypeOf<MatchCountEventTrigger>())) continue;
+    if (which-- > 0) continue;
     auto it = c.node->find("count");
     return it != c.node->end() && it->is_number_integer() ? it->get<int>() : 0;
   }
@@ -29,7 +30,8 @@ void CheckFlagIndex(const engine::SceneData& data, const nlohmann::json& binding
   auto arg = binding.find("arg");
   if (arg == binding.end() || !arg->is_number_integer()) return;  // the loader reports these
   std::string target = binding.value("target", "");
-  int flags = FlagCount(data, target);
+  auto which = binding.find("index");
+  int flags = FlagCount(data, target, which != binding.end() && which->is_number_integer() ? which->get<int>() : 0);
   int index = arg->get<int>();
   if (flags < 0 || (index >= 0 && index < flags)) return;
   out.push_back(data.label + ": " + at + "/arg: index " + std::to_string(index) + " is outside the " +

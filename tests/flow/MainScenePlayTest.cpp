@@ -11,6 +11,7 @@
 #include "flow/MainScene.h"
 #include "flow/StageLoad.h"
 #include "platform/store/Resources.h"
+#include "platform/view/Button.h"
 #include "platform/view/Text.h"
 #include "text/DataArray.h"
 #include "text/LanguageSelect.h"
@@ -34,10 +35,10 @@ class MainScenePlayTest : public ::testing::Test {
     fs::remove_all(dir);
   }
   // MainScene with a fresh record at `stage`, as tarvessa-play --stage runs it.
-  void Start(int stage, bool english, int expectClears = -1) {
+  void Start(int stage, bool english, int expectClears = -1, std::string assets = TM_SOURCE_DIR "/assets") {
     app::RunOptions o;
     o.scenes = {"MainScene"};
-    o.assets = TM_SOURCE_DIR "/assets";
+    o.assets = assets;
     o.data = dir;
     o.stage = stage;
     o.english = english;
@@ -63,6 +64,22 @@ class MainScenePlayTest : public ::testing::Test {
     return {e.quizInformaion, e.explanation, e.hint};
   }
   MainScene* Main() { return Object("Main")->GetComponent<MainScene>(); }
+  void Click(const std::string& path) { Object(path)->GetComponent<engine::Button>()->Click(); }
+  bool Open(const std::string& path) { return Object(path)->activeSelf(); }
+  // The game's assets with only the main scene and the given stages among the scenes,
+  // as while later stages are still being made.
+  std::string AssetsWithStages(std::initializer_list<int> stages) {
+    fs::path root = fs::path(dir) / "assets", source = TM_SOURCE_DIR "/assets";
+    fs::create_directories(root / "scenes");
+    for (const auto& entry : fs::directory_iterator(source))
+      if (entry.path().filename() != "scenes") fs::create_symlink(entry.path(), root / entry.path().filename());
+    fs::create_symlink(source / "scenes/MainScene.json", root / "scenes/MainScene.json");
+    for (int n : stages) {
+      std::string name = "Stage" + std::to_string(n) + ".json";
+      fs::create_symlink(source / "scenes" / name, root / "scenes" / name);
+    }
+    return root.string();
+  }
   GameDataManager* Record() { return ReachGameData(nullptr, nullptr); }
 
   std::string dir;
@@ -105,6 +122,60 @@ TEST_F(MainScenePlayTest, AFailedRunsClearIsNotCountedUntilTheRetry) {
   EXPECT_EQ(session->stageClears(), 1);
   EXPECT_EQ(Record()->clearStage, 2);
   EXPECT_TRUE(Object("UI/ClearPanel")->activeSelf());
+  EXPECT_EQ(session->Finish(), 0);
+}
+
+// The select panel rings the stage being played, wherever the player came from.
+TEST_F(MainScenePlayTest, TheSelectPanelRingsTheStageBeingPlayed) {
+  Start(4, false);
+  auto ringed = [&] {
+    std::vector<int> on;
+    for (int n = 1; n <= 85; ++n)
+      if (Open("UI/SelectPanel/Card/Grid/Stage" + std::to_string(n) + "/Current")) on.push_back(n);
+    return on;
+  };
+  Click("UI/Top/Select");
+  EXPECT_EQ(ringed(), std::vector<int>{4});
+  EXPECT_FALSE(Open("UI/SelectPanel/Card/Grid/Stage4/Lock"));
+  EXPECT_TRUE(Open("UI/SelectPanel/Card/Grid/Stage5/Lock"));
+  Click("UI/SelectPanel/Card/Grid/Stage2");
+  ASSERT_TRUE(session->Frames(5));
+  EXPECT_FALSE(Open("UI/SelectPanel"));
+  Click("UI/Top/Select");
+  EXPECT_EQ(ringed(), std::vector<int>{2});
+}
+
+// Where the next stage's scene is not there yet, no way onward leaves the player on a
+// blank stage: the stage stays, nothing is spent or saved, and a notice says why.
+TEST_F(MainScenePlayTest, ANextStageNotMadeYetKeepsTheStageAndSaysSo) {
+  Start(1, true, 1, AssetsWithStages({1}));
+  Main()->Clear();
+  ASSERT_TRUE(session->Frames(2));
+  ASSERT_EQ(Record()->clearStage, 2);
+  const struct {
+    const char* what;
+    std::vector<std::string> presses;
+  } ways[] = {
+      {"the clear panel's next", {"UI/ClearPanel/Card/Next"}},
+      {"stage 2 on the select panel", {"UI/Top/Select", "UI/SelectPanel/Card/Grid/Stage2"}},
+      {"a skip", {"UI/Top/Skip"}},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.what);
+    for (const auto& path : way.presses) Click(path);
+    ASSERT_TRUE(session->Frames(5));
+    EXPECT_TRUE(Open("UI/SoonPanel"));
+    EXPECT_FALSE(Open("UI/SkipPanel"));
+    EXPECT_NE(session->world().FindScene("Stage1"), nullptr);
+    EXPECT_EQ(session->world().FindScene("Stage2"), nullptr);
+    EXPECT_EQ(Record()->currentStage, 1);
+    EXPECT_EQ(Record()->clearStage, 2);
+    EXPECT_EQ(Record()->hint, 3);
+    Click("UI/SoonPanel/Card/Ok");
+    EXPECT_FALSE(Open("UI/SoonPanel"));
+    Object("UI/SelectPanel")->SetActive(false);
+  }
+  for (const auto& line : log) EXPECT_EQ(line.rfind("error", 0), std::string::npos) << line;
   EXPECT_EQ(session->Finish(), 0);
 }
 

@@ -2,8 +2,9 @@
 # A first evening of play through the whole game (tests/flow/FirstEvening.input),
 # then the next start on the same data folder (tests/flow/NextDay.input).
 #   first_evening.sh BIN [DATA_DIR]
-# The first run clears stages 1 and 2 once each (stage 2 after a wrong attempt),
-# spends a hint, skips, earns a hint with the rewarded video and switches to English;
+# The first run clears stages 1 and 2 once each (stage 2 after a wrong attempt that
+# fails the run, and the retry), spends a hint, skips after saying yes, earns a hint
+# with the rewarded video and switches to English;
 # the stored record and preferences must say so, and the next start must come back
 # at stage 4 with 1 hint, in English, without writing anything.
 set -u
@@ -21,10 +22,20 @@ errors() { grep '^error ' | grep -v 'no main scene with a LanguageChangeHelper i
 first=$(play --script "$here/FirstEvening.input" --frames 1500 --expect-clear 2) || fail "the first run exited $?"
 [ "$(grep -c '^frame [0-9]* clear Stage1$' <<<"$first")" = 1 ] || fail "stage 1 did not clear exactly once"
 [ "$(grep -c '^frame [0-9]* clear Stage2$' <<<"$first")" = 1 ] || fail "stage 2 did not clear exactly once"
-# The wrong attempt sends the green apple back and clears nothing before the retry.
-wrong=$(sed -n '/GreenApple:Drag_ObjectMove.PositionInitialize/,/StageSelect.SceneLoad$/p' <<<"$first")
-[ -n "$wrong" ] || fail "the green apple was not sent back, or stage 2 was not entered again"
+# The wrong attempt sends the green apple back, fails the run once and clears nothing
+# before the fail panel's retry, which counts the failure (a first one shows no ad).
+wrong=$(sed -n '/GreenApple:Drag_ObjectMove.PositionInitialize/,/FailPanel\/Card\/Retry:Button.onClick$/p' <<<"$first")
+[ -n "$wrong" ] || fail "the green apple was not sent back, or the fail panel's retry was not pressed"
 grep -q ' clear ' <<<"$wrong" && fail "the wrong attempt on stage 2 cleared it"
+[ "$(grep -c 'MainScene.failEvent$' <<<"$wrong")" = 1 ] || fail "the wrong attempt did not fail the run once"
+retry=$(sed -n '/FailPanel\/Card\/Retry:Button.onClick$/,/clear Stage2$/p' <<<"$first")
+grep -q 'StageLoad.CurrentStageLoad$' <<<"$retry" && grep -q 'ADManager.AD_GameOver$' <<<"$retry" ||
+  fail "the retry did not reload stage 2 and count the failure"
+grep -q 'GoogleAdImage.ShowInterstitial' <<<"$first" && fail "a first failure showed a full-screen ad"
+# The skip waits for its yes: asked at one frame, paid at a later one.
+asked=$(sed -n 's/^frame \([0-9]*\) call .*StageLoad.NextStageCheck$/\1/p' <<<"$first" | head -1)
+paid=$(sed -n 's/^frame \([0-9]*\) event .*HintCheckHelper.skipEvent$/\1/p' <<<"$first" | head -1)
+[ -n "$asked" ] && [ -n "$paid" ] && (( paid > asked )) || fail "the skip was not asked ($asked) before it was paid ($paid)"
 for moment in 'HintCheckHelper.hintEvent' 'HintCheckHelper.skipEvent' 'HintCheckHelper.failEvent' \
               'GoogleAdMob.ShowRewardedAd' 'LanguageSelect.Save'; do
   grep -q "$moment" <<<"$first" || fail "no $moment in the first run"
@@ -40,17 +51,18 @@ want="{\"users\":{\"$id\":{\"userId\":\"$id\",\"currentStage\":4,\"clearStage\":
 stored=$(cat "$data/cloud-store.json" 2>/dev/null)
 [ -n "$id" ] && [ "$stored" = "$want" ] || fail "the stored record is $stored, not $want"
 grep -q '"Language": 1' "$data/prefs.json" || fail "English was not saved in the preferences"
+grep -q '"FailCount": 1' "$data/prefs.json" || fail "the failure was not counted in the preferences"
 [ $status -eq 0 ] || { show <<<"$first"; exit 1; }
 
 # Every change was saved as it happened: the records the store held, frame by frame
-# (currentStage clearStage hint): a new player; stage 1 cleared; stage 2 entered again;
-# stage 2 cleared; a hint spent on stage 3; the skip (its two saves in one frame);
+# (currentStage clearStage hint): a new player; stage 1 cleared; stage 2 cleared (the
+# retry saves nothing); a hint spent on stage 3; the skip (its two saves in one frame);
 # the video's hint on stage 4.
 saves=$("$bin/tests/kill/evening-journal" --boot --assets assets --data "$data-journal" \
           --script "$here/FirstEvening.input" --frames 1500 2>/dev/null |
         sed -n 's/.* store .*"currentStage":\([0-9]*\),"clearStage":\([0-9]*\),"hint":\([0-9]*\).*/\1 \2 \3/p' | tr '\n' ',')
 rm -rf "$data-journal"
-[ "$saves" = "1 1 3,1 2 3,2 2 3,2 3 3,3 3 2,3 4 0,4 4 1," ] || fail "the saves were $saves"
+[ "$saves" = "1 1 3,1 2 3,2 3 3,3 3 2,3 4 0,4 4 1," ] || fail "the saves were $saves"
 
 second=$(play --script "$here/NextDay.input" --frames 90 --expect-clear 0) || fail "the next start exited $?"
 grep -q "^log User signed in successfully: .* ($id)\$" <<<"$second" || fail "the next start signed in as someone else"

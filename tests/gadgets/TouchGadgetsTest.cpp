@@ -11,6 +11,7 @@
 #include "gadgets/Touch_MultiMain.h"
 #include "gadgets/Touch_MultiParts.h"
 #include "gadgets/Touchpad.h"
+#include "platform/input/Input.h"
 #include "gadgets/TouchpadColorChange.h"
 #include "platform/store/Random.h"
 #include "platform/view/Image.h"
@@ -144,6 +145,7 @@ TEST_F(TouchGadgetsTest, MultiCompletesWhenEveryPartIsHeld) {
     for (const std::string& e : Fired()) completes += e == "Group:Touch_MultiMain.completeEvent";
     EXPECT_EQ(completes, c.completes);
     EXPECT_EQ(Get<Touch_MultiMain>("Group")->currentCount(), c.count);
+    EXPECT_TRUE(engine::Input::multiTouchWasAsked());  // so the window tells a mouse player about a second finger
     world.UnloadSceneAsync("Test");
     Frames(1);
   }

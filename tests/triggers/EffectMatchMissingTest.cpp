@@ -105,11 +105,14 @@ TEST_F(EffectMatchMissingTest, LintCheckPointsAtEachProblem) {
       {"type": "ImageEffect", "changeSprite": []},
       {"type": "SpriteEffect"},
       {"type": "ButtonLight", "onButtons": []}]},
-    {"name": "Gap", "components": [{"type": "MatchCountEventTrigger", "count": 2}]},
+    {"name": "Gap", "components": [{"type": "MatchCountEventTrigger", "count": 2},
+                                   {"type": "MatchCountEventTrigger", "count": 3}]},
     {"name": "Letter", "components": [{"type": "TeleportObject"}]},
     {"name": "Domino", "components": [{"type": "BaseEventTrigger",
       "activeEvent": [{"target": "Gap", "component": "MatchCountEventTrigger", "method": "CountUp", "arg": 1},
-                      {"target": "Gap", "component": "MatchCountEventTrigger", "method": "CountUp", "arg": 2}],
+                      {"target": "Gap", "component": "MatchCountEventTrigger", "method": "CountUp", "arg": 2},
+                      {"target": "Gap", "component": "MatchCountEventTrigger", "index": 1, "method": "CountUp", "arg": 2},
+                      {"target": "Gap", "component": "MatchCountEventTrigger", "index": 1, "method": "CountUp", "arg": 3}],
       "finishEvent": [{"target": "Gap", "component": "MatchCountEventTrigger", "method": "CountDown", "arg": -1}]}]}]})";
   std::vector<std::string> problems;
   auto data = engine::ParseScene(scene, "Stage9", "assets/scenes/Stage9.json", false, {}, &problems);
@@ -132,6 +135,7 @@ TEST_F(EffectMatchMissingTest, LintCheckPointsAtEachProblem) {
       "/objects/1/components/6/onButtons: empty",
       "/objects/3/components/0/targetTransform: not set",
       "/objects/4/components/0/activeEvent/1/arg: index 2 is outside the 2 flags of Gap (MatchCountEventTrigger count)",
+      "/objects/4/components/0/activeEvent/3/arg: index 3 is outside the 3 flags of Gap (MatchCountEventTrigger count)",
       "/objects/4/components/0/finishEvent/0/arg: index -1 is outside the 2 flags of Gap (MatchCountEventTrigger count)",
   };
   Lines prefixed;

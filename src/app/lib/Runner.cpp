@@ -7,6 +7,7 @@
 
 #include "app/lib/AccountServices.h"
 #include "app/lib/CommandLine.h"
+#include "app/lib/FreshRun.h"
 #include "app/lib/RegisterAll.h"
 #include "core/GameDataManager.h"
 #include "core/MainSystem.h"
@@ -173,8 +174,8 @@ Session::Session(const RunOptions& o) : options_(o) {
       return;
     }
   }
+  ForgetLastRun();
   engine::Random::Seed(o.seed);
-  GenericSingleton<Tarvessa_Mirelow::MainSystem>::ResetForNewRun();
 
   world_ = std::make_unique<engine::World>();
   InstallServices(world_->services(), o);

@@ -11,6 +11,22 @@ Component::~Component() {
   if (gameObject_ && gameObject_->scene()->world()) gameObject_->scene()->world()->Untrack(this);
 }
 
+int Component::typeIndex() const {
+  if (!gameObject_) return 0;
+  int n = 0;
+  for (const auto& c : gameObject_->components()) {
+    if (c.get() == this) return n;
+    if (!c->dying_ && c->type_->IsA(*type_)) ++n;
+  }
+  return n;
+}
+
+std::string Component::TraceName() const {
+  std::string name = (gameObject_ ? gameObject_->Path() : std::string("(no object)")) + ":" + type_->name;
+  if (int n = typeIndex(); n > 0) name += "#" + std::to_string(n);
+  return name;
+}
+
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
 void Component::SetEnabled(bool enabled) {

@@ -28,6 +28,12 @@ class Component : public Object {
   GameObject* gameObject() const { return gameObject_; }
   Transform* transform() const;
   const TypeInfo& type() const { return *type_; }
+  // Where this component is among its object's components of its type (or derived),
+  // from 0: what a binding's "index" names.
+  int typeIndex() const;
+  // "Stage3/Door:Type" in trace lines, "Stage3/Door:Type#N" for the N-th of its type
+  // on the object (N >= 1), so two of one type are told apart.
+  std::string TraceName() const;
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);

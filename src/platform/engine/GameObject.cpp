@@ -66,9 +66,9 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
   return c;
 }
 
-Component* GameObject::GetComponent(const TypeInfo& type) const {
+Component* GameObject::GetComponent(const TypeInfo& type, int index) const {
   for (const auto& c : components_)
-    if (!c->dying_ && c->type_->IsA(type)) return c.get();
+    if (!c->dying_ && c->type_->IsA(type) && index-- == 0) return c.get();
   return nullptr;
 }
 

@@ -44,7 +44,8 @@ class GameObject : public Object {
         if (T* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
-  Component* GetComponent(const TypeInfo& type) const;
+  // The `index`-th (from 0) component of that type (or derived), or nullptr.
+  Component* GetComponent(const TypeInfo& type, int index = 0) const;
   // This object then its descendants, depth first, in hierarchy order; inactive
   // objects (and what lies below them) are skipped unless `includeInactive`.
   template <class T>

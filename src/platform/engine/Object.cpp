@@ -36,4 +36,11 @@ void ObjectTable::Remove(Handle handle) {
   --live_;
 }
 
+bool ObjectTable::ResetWhenEmpty() {
+  if (live_ != 0) return false;
+  slots_.clear();
+  freeHead_ = 0;
+  return true;
+}
+
 }  // namespace engine

@@ -47,6 +47,10 @@ class ObjectTable {
     return s.generation == handle.generation ? s.object : nullptr;
   }
   size_t LiveCount() const { return live_; }
+  // Empties the table as a new process has it, so handles count from 1 again.
+  // Only while no object lives; false (and nothing changed) otherwise. A handle
+  // kept from before must not be used again: it may reach a new object.
+  bool ResetWhenEmpty();
 
  private:
   // Constant-initialised, so reaching the table costs no first-use check and it

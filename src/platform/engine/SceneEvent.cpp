@@ -10,7 +10,7 @@ namespace {
 int Frame() { return World::Current() ? World::Current()->time().frameCount : 0; }
 
 std::string Describe(const Object* o) {
-  if (auto* c = dynamic_cast<const Component*>(o)) return c->gameObject()->Path() + ":" + c->type().name;
+  if (auto* c = dynamic_cast<const Component*>(o)) return c->TraceName();
   if (auto* g = dynamic_cast<const GameObject*>(o)) return g->Path() + ":GameObject";
   return "?";
 }

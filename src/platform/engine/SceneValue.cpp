@@ -105,6 +105,36 @@ bool HasComponent(const ObjectData& o, const TypeInfo& type) {
   return false;
 }
 
+int CountComponents(const ObjectData& o, const TypeInfo& type) {
+  int n = 0;
+  for (const ComponentData& c : o.components) n += c.type->IsA(type);
+  return n;
+}
+
+// A binding's "index": absent (0), or a whole number within the target's components
+// of the type; reported otherwise.
+void CheckIndex(const json& b, CheckContext& ctx, int target, const TypeInfo& type) {
+  auto it = b.find("index");
+  if (it == b.end()) return;
+  CheckContext::Sub k(ctx, "index");
+  if (!it->is_number_integer() || it->get<long long>() < 0 || it->get<long long>() > std::numeric_limits<int>::max()) {
+    ctx.Problem("expected a whole number from 0 (the place among the target's components of the type)");
+    return;
+  }
+  if (target < 0) return;
+  const std::string& comp = b["component"].get_ref<const std::string&>();
+  int index = it->get<int>();
+  bool object = &type == &TypeOf<GameObject>();
+  int count = object ? 1 : CountComponents(ctx.data.objects[target], type);
+  if (index < count || count == 0) return;  // none at all is reported on "component"
+  std::string path = Quote(b["target"].get<std::string>());
+  if (object)
+    ctx.Problem("index " + std::to_string(index) + " is past " + path + " itself (a GameObject binding has index 0)");
+  else
+    ctx.Problem(path + " has " + std::to_string(count) + " " + comp + (count == 1 ? " component" : " components") +
+                ", index " + std::to_string(index) + " is past " + (count == 1 ? "it" : "them"));
+}
+
 // The type a binding's "component" names: a registered component, or GameObject.
 const TypeInfo* BindingType(const std::string& name) {
   if (name == "GameObject") return &TypeOf<GameObject>();
@@ -166,14 +196,15 @@ void CheckEvent(const json& v, CheckContext& ctx, ArgKind passes) {
     CheckContext::Sub item(ctx, i);
     const json& b = v[i];
     if (!b.is_object()) {
-      ctx.Problem("expected a binding {target, component, method, arg}");
+      ctx.Problem("expected a binding {target, component, index, method, arg}");
       continue;
     }
     bool bad = false;
     for (auto it = b.begin(); it != b.end(); ++it)
-      if (it.key() != "target" && it.key() != "component" && it.key() != "method" && it.key() != "arg") {
+      if (it.key() != "target" && it.key() != "component" && it.key() != "index" && it.key() != "method" &&
+          it.key() != "arg") {
         CheckContext::Sub k(ctx, it.key());
-        ctx.Problem("unknown key (a binding has target, component, method, arg)");
+        ctx.Problem("unknown key (a binding has target, component, index, method, arg)");
         bad = true;
       }
     for (const char* key : {"target", "component", "method"})
@@ -200,6 +231,7 @@ void CheckEvent(const json& v, CheckContext& ctx, ArgKind passes) {
       ctx.Problem(Quote(b["target"].get<std::string>()) + " has no " + comp +
                   NearestComponent(ctx.data.objects[target], comp));
     }
+    CheckIndex(b, ctx, target, *type);
     const std::string& method = b["method"].get_ref<const std::string&>();
     auto overloads = type->FindMethods(method);
     if (overloads.empty()) {
@@ -233,7 +265,8 @@ void ApplyEvent(SceneEvent& e, const json& v, ApplyContext& ctx, ArgKind passes)
     GameObject* target = ctx.Object(b["target"].get_ref<const std::string&>());
     const TypeInfo* type = BindingType(b["component"].get_ref<const std::string&>());
     if (!target || !type) continue;
-    Object* self = type == &TypeOf<GameObject>() ? static_cast<Object*>(target) : target->GetComponent(*type);
+    int index = b.contains("index") ? b["index"].get<int>() : 0;
+    Object* self = type == &TypeOf<GameObject>() ? static_cast<Object*>(target) : target->GetComponent(*type, index);
     if (!self) continue;
     const json* arg = b.contains("arg") ? &b["arg"] : nullptr;
     const MethodInfo* m = Choose(type->FindMethods(b["method"].get_ref<const std::string&>()), arg, passes);

@@ -40,9 +40,16 @@ int Input::touchCount() {
 
 namespace {
 bool accelerationRead = false;
+bool multiTouchAsked = false;
 }  // namespace
 
 bool Input::accelerationWasRead() { return accelerationRead; }
+void Input::AskForMultiTouch() { multiTouchAsked = true; }
+bool Input::multiTouchWasAsked() { return multiTouchAsked; }
+void Input::ResetForNewRun() {
+  accelerationRead = false;
+  multiTouchAsked = false;
+}
 
 Vec3 Input::acceleration() {
   accelerationRead = true;

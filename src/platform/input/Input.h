@@ -22,6 +22,13 @@ struct Input {
   // Whether anything has read the accelerometer yet (the window shows its tilt
   // keys the first time a tilt component does).
   static bool accelerationWasRead();
+  // Whether a component has said it needs two or more fingers held at once (the
+  // window then says how a mouse holds a second one). Components call
+  // AskForMultiTouch when they start.
+  static void AskForMultiTouch();
+  static bool multiTouchWasAsked();
+  // Forgets that reading and that asking, as a new process starts.
+  static void ResetForNewRun();
 };
 
 }  // namespace engine

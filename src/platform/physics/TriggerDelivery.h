@@ -7,8 +7,8 @@
 
 namespace engine::trigger {
 
-// "Scene/Path:Type", as the trace writes a collider.
-inline std::string Describe(const Component* c) { return c->gameObject()->Path() + ":" + c->type().name; }
+// "Scene/Path:Type" ("Type#N" past the first of its type), as the trace writes a collider.
+inline std::string Describe(const Component* c) { return c->TraceName(); }
 
 // Calls `moment(other)` on every component of `receiver`'s object, in order, while
 // that object stays active in the hierarchy and both colliders stay alive. Callbacks

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/sdl/TextRuns.h"
 #include "platform/store/Log.h"
 #include "platform/store/Resources.h"
 
@@ -16,6 +17,9 @@ constexpr int kKeepFrames = 90;
 const char* const kTextFonts[] = {"/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
                                   "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf"};
 const char* const kEmojiFonts[] = {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"};
+// Symbols the text fonts lack (arrows, check marks, the power sign), in this order.
+const char* const kFallbackFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                      "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf"};
 
 std::string FirstExisting(const char* const* paths, size_t n) {
   for (size_t i = 0; i < n; ++i)
@@ -28,6 +32,8 @@ Fonts::Fonts(SDL_Renderer* renderer, std::string assetsRoot) : renderer_(rendere
   if (!TTF_WasInit()) TTF_Init();
   textPath_ = FirstExisting(kTextFonts, std::size(kTextFonts));
   emojiPath_ = FirstExisting(kEmojiFonts, std::size(kEmojiFonts));
+  for (const char* path : kFallbackFonts)
+    if (fs::exists(path)) fallbackPaths_.push_back(path);
   if (textPath_.empty()) engine::Log::Error("no text font found (install fonts-nanum); texts are not drawn");
   if (emojiPath_.empty()) engine::Log::Error("no colour emoji font found; glyph sprites use the text font");
 }
@@ -59,6 +65,13 @@ TTF_Font* Fonts::Open(const std::string& path, int px) {
   return f;
 }
 
+std::vector<TTF_Font*> Fonts::Chain(const std::string& path, int px) {
+  std::vector<TTF_Font*> chain{Open(path, px)};
+  if (path != textPath_ && !textPath_.empty()) chain.push_back(Open(textPath_, px));
+  for (const std::string& fallback : fallbackPaths_) chain.push_back(Open(fallback, px));
+  return chain;
+}
+
 TextPicture Fonts::Cached(const Key& key, const std::function<SDL_Surface*()>& render) {
   auto it = pictures_.find(key);
   if (it == pictures_.end()) {
@@ -79,6 +92,9 @@ TextPicture Fonts::Text(const std::string& text, const std::string& font, int px
   return Cached({path, text, px, wrapWidth, align}, [&]() -> SDL_Surface* {
     TTF_Font* f = Open(path, px);
     if (!f) return nullptr;
+    // Characters the font lacks come from the next font that has them.
+    std::vector<TextRun> runs = SplitRuns(text, Chain(path, px));
+    if (runs.size() > 1 || (runs.size() == 1 && runs[0].font != f)) return RenderRuns(runs, f, wrapWidth, align);
     TTF_SetFontWrappedAlign(f, align == 1 ? TTF_WRAPPED_ALIGN_CENTER : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
     SDL_Color white{255, 255, 255, 255};
     return wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, Uint32(wrapWidth))
@@ -94,6 +110,13 @@ TextPicture Fonts::Glyph(const std::string& glyph, const std::string& font) {
   return Cached({path, glyph, px, -1, 1}, [&]() -> SDL_Surface* {
     SDL_Color white{255, 255, 255, 255};
     TTF_Font* f = Open(path, px);
+    // A glyph the font lacks: the text font's or a fallback's, if one has it whole.
+    if (!Covers(f, glyph))
+      for (TTF_Font* other : Chain(textPath_, 96))
+        if (Covers(other, glyph)) {
+          f = other;
+          break;
+        }
     SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, glyph.c_str(), white) : nullptr;
     if (!s && emoji && !textPath_.empty()) {  // a glyph the emoji font lacks
       if (TTF_Font* t = Open(textPath_, 96)) s = TTF_RenderUTF8_Blended(t, glyph.c_str(), white);

@@ -1,8 +1,11 @@
 #pragma once
 // Text and glyph pictures as textures, made once and kept while they are used.
 // Latin and Korean come from Nanum Gothic; glyph sprites (emoji-like pictures)
-// from Noto Color Emoji where it has the glyph. A font named in scene data is a
-// file in ASSETS/fonts/ (a safe relative name) or one of the system's fonts.
+// from Noto Color Emoji where it has the glyph. A character the font lacks (a
+// symbol such as ✓ or ⏻) comes from the first fallback font that has it, at the
+// same size on the same baseline; without a fallback font it draws as a box.
+// A font named in scene data is a file in ASSETS/fonts/ (a safe relative name) or
+// one of the system's fonts.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
@@ -10,6 +13,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace sdl {
 
@@ -41,6 +45,9 @@ class Fonts {
   // The picture for `key`, rendered by `render` the first time it is asked for.
   TextPicture Cached(const Key& key, const std::function<SDL_Surface*()>& render);
   TTF_Font* Open(const std::string& path, int px);
+  // The fonts a character is looked for in, in order: `path`'s, the text font, the
+  // fallbacks found on this machine (entries may be null).
+  std::vector<TTF_Font*> Chain(const std::string& path, int px);
   std::string Resolve(const std::string& name, bool glyph) const;
   struct Entry {
     TextPicture picture;
@@ -49,6 +56,7 @@ class Fonts {
   SDL_Renderer* renderer_;
   std::string assetsRoot_;
   std::string textPath_, emojiPath_;
+  std::vector<std::string> fallbackPaths_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::map<Key, Entry> pictures_;
   int frame_ = 0;

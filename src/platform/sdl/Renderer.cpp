@@ -9,6 +9,8 @@ using engine::Rect;
 using engine::Vec2;
 
 namespace {
+constexpr int kFar = 1 << 24;  // pixels: beyond any screen
+
 ShapeKind KindOf(engine::Sprite::Shape s) {
   switch (s) {
     case engine::Sprite::Shape::RoundRect: return ShapeKind::RoundRect;
@@ -36,6 +38,27 @@ Rect Fit(const Rect& box, int w, int h) {
   float fw = w * scale, fh = h * scale;
   return {box.x + (box.width - fw) / 2, box.y + (box.height - fh) / 2, fw, fh};
 }
+
+// A texture (glyph, PNG, text): SDL's software renderer stretches an upright
+// one as a whole, and a clip through it moves where its pixels are sampled.
+bool Textured(const DrawCommand& c) {
+  return c.kind == DrawCommand::Kind::Text ||
+         (c.kind == DrawCommand::Kind::Sprite && c.sprite.kind() != engine::Sprite::Kind::Shape);
+}
+
+// The pixels around the unit square placed by `at`, `grow` more on every side.
+// A map gone wrong (not finite, far off) covers everything rather than nothing.
+SDL_Rect Around(const Affine& at, int grow) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (Vec2 u : {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{0.5f, 0.5f}, Vec2{-0.5f, 0.5f}}) {
+    Vec2 p = at(u);
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return {-kFar, -kFar, 2 * kFar, 2 * kFar};
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  auto pixel = [](float v) { return int(std::clamp(v, -float(kFar), float(kFar))); };
+  int l = pixel(std::floor(x0)) - grow, t = pixel(std::floor(y0)) - grow;
+  return {l, t, pixel(std::ceil(x1)) + grow - l, pixel(std::ceil(y1)) + grow - t};
+}
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, const std::string& assetsRoot)
@@ -47,13 +70,16 @@ SDL_Rect Renderer::ToSdl(const Rect& r) const {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void Renderer::Clip(const Rect& r) {
-  SDL_Rect c = ToSdl(r);
-  if (clipped_ && SDL_RectEquals(&c, &clip_)) return;
+bool Renderer::Clip(const Rect& r) {
+  SDL_Rect wanted = ToSdl(r), c;
+  // Nothing of the command can show: skip it.
+  if (!SDL_IntersectRect(&wanted, &area_, &c)) return false;
+  if (clipped_ && SDL_RectEquals(&c, &clip_)) return true;
   painter_.Flush();
   SDL_RenderSetClipRect(sdl_, &c);
   clip_ = c;
   clipped_ = true;
+  return true;
 }
 
 Affine Renderer::UnitToPixels(const DrawCommand& c, const Rect& box) const {
@@ -68,19 +94,60 @@ Affine Renderer::UnitToPixels(const DrawCommand& c, const Rect& box) const {
 }
 
 void Renderer::Draw(const engine::DrawList& list, int width, int height) {
+  frame_.clear();
+  for (const DrawCommand& c : list.commands) frame_.push_back(&c);
+  width_ = width;
   height_ = height;
+  DrawArea(frame_, nullptr, {0, 0, width, height});
+  fonts_.EndFrame();
+  changes_.Forget();  // the target no longer holds what DrawChanges drew
+}
+
+const std::vector<SDL_Rect>& Renderer::DrawChanges(const std::vector<const engine::DrawList*>& lists, int width,
+                                                   int height, bool kept) {
+  frame_.clear();
+  for (const engine::DrawList* list : lists)
+    for (const DrawCommand& c : list->commands) frame_.push_back(&c);
+  // Another size or shake moves every pixel.
+  if (width != lastWidth_ || height != lastHeight_ || !(shake_ == lastShake_)) changes_.Forget();
+  width_ = lastWidth_ = width;
+  height_ = lastHeight_ = height;
+  lastShake_ = shake_;
+  SDL_Rect screen{0, 0, width, height};
+  const std::vector<SDL_Rect>& changed =
+      changes_.Next(frame_, [this](const DrawCommand& c) { return Bounds(c); }, Textured, screen);
+  drawn_.clear();
+  if (changed.empty()) return drawn_;
+  if (!kept || changes_.whole()) {
+    DrawArea(frame_, nullptr, screen);
+    drawn_.push_back(screen);
+  } else {
+    for (const SDL_Rect& r : changed) DrawArea(frame_, &changes_.bounds(), r);
+    drawn_ = changed;
+  }
+  fonts_.EndFrame();
+  return drawn_;
+}
+
+void Renderer::DrawArea(const std::vector<const DrawCommand*>& frame, const std::vector<SDL_Rect>* bounds,
+                        SDL_Rect area) {
+  area_ = area;
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(sdl_, nullptr);
   clipped_ = false;
-  painter_.Clear({0, 0, width, height}, {0, 0, 0, 1});
-  for (const DrawCommand& c : list.commands) {
+  painter_.Clear(area, {0, 0, 0, 1});
+  for (size_t k = 0; k < frame.size(); ++k) {
+    const DrawCommand& c = *frame[k];
+    if (bounds && !SDL_HasIntersection(&(*bounds)[k], &area)) continue;
     switch (c.kind) {
-      case DrawCommand::Kind::Clear:
+      case DrawCommand::Kind::Clear: {
         painter_.Flush();
         SDL_RenderSetClipRect(sdl_, nullptr);
         clipped_ = false;
-        painter_.Clear(ToSdl(c.clip), c.color);
+        SDL_Rect r = ToSdl(c.clip), inside;
+        if (SDL_IntersectRect(&r, &area, &inside)) painter_.Clear(inside, c.color);
         break;
+      }
       case DrawCommand::Kind::Sprite: Sprite(c); break;
       case DrawCommand::Kind::Text: Text(c); break;
     }
@@ -88,12 +155,28 @@ void Renderer::Draw(const engine::DrawList& list, int width, int height) {
   painter_.Flush();
   SDL_RenderSetClipRect(sdl_, nullptr);
   clipped_ = false;
-  fonts_.EndFrame();
+}
+
+SDL_Rect Renderer::Bounds(const DrawCommand& c) {
+  SDL_Rect clip = ToSdl(c.clip), out{};
+  if (c.kind == DrawCommand::Kind::Clear) return clip;
+  if (c.color.a <= 0) return out;
+  SDL_Rect drawn;
+  if (c.kind == DrawCommand::Kind::Sprite) {
+    if (!c.sprite.visible()) return out;
+    // A glyph is fitted inside its box; shapes get a feather one pixel wide outside it.
+    drawn = Around(UnitToPixels(c, c.local), 2);
+  } else {
+    PlacedText t = PlaceText(c);
+    if (!t.picture.texture) return out;
+    drawn = Around(t.at, 1);
+  }
+  if (!SDL_IntersectRect(&drawn, &clip, &out)) return {};
+  return out;
 }
 
 void Renderer::Sprite(const DrawCommand& c) {
-  if (c.color.a <= 0) return;
-  Clip(c.clip);
+  if (c.color.a <= 0 || !Clip(c.clip)) return;
   const engine::Sprite& s = c.sprite;
   switch (s.kind()) {
     case engine::Sprite::Kind::Shape:
@@ -115,22 +198,26 @@ void Renderer::Sprite(const DrawCommand& c) {
   }
 }
 
-void Renderer::Text(const DrawCommand& c) {
-  if (c.color.a <= 0 || c.text.empty()) return;
-  Clip(c.clip);
+Renderer::PlacedText Renderer::PlaceText(const DrawCommand& c) {
   // Laid out in the element's own units and drawn through its map, so the text
   // scales, turns and mirrors with the element.
   float perUnit = std::sqrt(std::fabs(c.toScreen.a * c.toScreen.d - c.toScreen.b * c.toScreen.c));
-  if (!(perUnit > 0)) return;
+  if (!(perUnit > 0)) return {};
   int column = int(c.alignment) % 3, row = int(c.alignment) / 3;  // upper, middle, lower
   int wrap = int(c.local.width * perUnit);
   TextPicture t = fonts_.Text(c.text, c.font, int(std::lround(c.fontPixels)), wrap, column);
-  if (!t.texture) return;
+  if (!t.texture) return {};
   const Rect& box = c.local;
   float w = t.w / perUnit, h = t.h / perUnit;
   float x = column == 0 ? box.x : column == 1 ? box.center().x - w / 2 : box.xMax() - w;
   float y = row == 0 ? box.yMax() - h : row == 1 ? box.center().y - h / 2 : box.y;
-  painter_.Picture(t.texture, UnitToPixels(c, {x, y, w, h}), c.color);
+  return {t, UnitToPixels(c, {x, y, w, h})};
+}
+
+void Renderer::Text(const DrawCommand& c) {
+  if (c.color.a <= 0 || c.text.empty() || !Clip(c.clip)) return;
+  PlacedText t = PlaceText(c);
+  if (t.picture.texture) painter_.Picture(t.picture.texture, t.at, c.color);
 }
 
 }  // namespace sdl

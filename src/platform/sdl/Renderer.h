@@ -5,8 +5,10 @@
 #include <SDL2/SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/sdl/Fonts.h"
+#include "platform/sdl/FrameChanges.h"
 #include "platform/sdl/Images.h"
 #include "platform/sdl/Painter.h"
 #include "platform/view/DrawList.h"
@@ -19,14 +21,34 @@ class Renderer {
 
   // Draws `list` on a target `width` x `height` pixels; what no camera covers is black.
   void Draw(const engine::DrawList& list, int width, int height);
+  // Draws the frame made of `lists`, one after another, where it differs from the
+  // frame this call drew last, and returns the rectangles drawn (SDL pixels, y
+  // down; none when nothing changed). `kept`: the target still holds that frame's
+  // pixels (a software surface), so only the changed rectangles are drawn;
+  // otherwise a changed frame is drawn whole.
+  const std::vector<SDL_Rect>& DrawChanges(const std::vector<const engine::DrawList*>& lists, int width, int height,
+                                           bool kept);
+  // The target lost its pixels (exposed, resized): the next DrawChanges draws whole.
+  void Forget() { changes_.Forget(); }
+  // The pixels `c` may touch at the current shake (SDL pixels, y down), clip included.
+  SDL_Rect Bounds(const engine::DrawCommand& c);
   // Moves every drawn point by this many pixels (the vibration's screen shake).
   void SetShake(engine::Vec2 offset) { shake_ = offset; }
   Fonts& fonts() { return fonts_; }
 
  private:
+  struct PlacedText {
+    TextPicture picture;
+    Affine at;
+  };
+  // Draws the commands meeting `area` (all of them when `bounds` is null), kept inside it.
+  void DrawArea(const std::vector<const engine::DrawCommand*>& frame, const std::vector<SDL_Rect>* bounds,
+                SDL_Rect area);
   void Sprite(const engine::DrawCommand& c);
   void Text(const engine::DrawCommand& c);
-  void Clip(const engine::Rect& r);
+  PlacedText PlaceText(const engine::DrawCommand& c);
+  // Keeps drawing inside `r` and the area being drawn; false when nothing of it is left.
+  bool Clip(const engine::Rect& r);
   // The map from the command's unit square (y down) to SDL pixels.
   Affine UnitToPixels(const engine::DrawCommand& c, const engine::Rect& box) const;
   SDL_Rect ToSdl(const engine::Rect& r) const;
@@ -35,10 +57,17 @@ class Renderer {
   Painter painter_;
   Fonts fonts_;
   Images images_;
-  int height_ = 0;
+  int width_ = 0, height_ = 0;
+  SDL_Rect area_{};
   SDL_Rect clip_{};
   bool clipped_ = false;
   engine::Vec2 shake_;
+  // What DrawChanges drew last, and at which size and shake.
+  FrameChanges changes_;
+  int lastWidth_ = 0, lastHeight_ = 0;
+  engine::Vec2 lastShake_;
+  std::vector<const engine::DrawCommand*> frame_;
+  std::vector<SDL_Rect> drawn_;
 };
 
 }  // namespace sdl

@@ -9,6 +9,8 @@
 #include <ctime>
 #include <deque>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "platform/engine/SceneFiles.h"
 #include "platform/input/Input.h"
@@ -83,10 +85,70 @@ std::string StageScene(const engine::World& world) {
   return last;
 }
 
+// Where frames go. An accelerated renderer's back buffer is undefined after a
+// present, so a changed frame is drawn whole there (an unchanged one not at
+// all). Without one, SDL's software renderer draws on the window's own surface,
+// which keeps its pixels: only the changed rectangles are drawn and sent.
+class Target {
+ public:
+  explicit Target(SDL_Window* window) : window_(window) {
+    // SDL_RENDER_DRIVER=software picks SDL's software renderer: use it on the surface instead.
+    sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    SDL_RendererInfo info;
+    if (sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) Close();
+    if (!sdl_) OpenSurface();
+  }
+  ~Target() { Close(); }
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
+
+  SDL_Renderer* sdl() const { return sdl_; }
+  // Whether the pixels drawn stay there from one frame to the next.
+  bool kept() const { return surface_ != nullptr; }
+  // A software target whose window changed size needs a new surface, and with
+  // it a new renderer (the textures made for the old one go with it).
+  bool Stale() const {
+    if (!surface_) return false;
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    return w > 0 && h > 0 && (w != surface_->w || h != surface_->h);  // none while minimised
+  }
+  bool Reopen() {
+    Close();
+    return OpenSurface();
+  }
+  // False when the rectangles did not reach the screen.
+  bool Present(const std::vector<SDL_Rect>& rects) {
+    if (!surface_) {
+      SDL_RenderPresent(sdl_);
+      return true;
+    }
+    SDL_RenderFlush(sdl_);
+    return SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size())) == 0;
+  }
+
+ private:
+  bool OpenSurface() {
+    surface_ = SDL_GetWindowSurface(window_);
+    sdl_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!sdl_) surface_ = nullptr;
+    return sdl_ != nullptr;
+  }
+  void Close() {
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    sdl_ = nullptr;
+    surface_ = nullptr;
+  }
+  SDL_Window* window_;
+  SDL_Renderer* sdl_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // the window's, when drawing in software
+};
+
 class Session {
  public:
-  Session(engine::World& world, const WindowOptions& o, SDL_Window* window, SDL_Renderer* renderer)
-      : world_(world), options_(o), window_(window), sdl_(renderer), renderer_(renderer, o.assets), audio_(sound_) {
+  Session(engine::World& world, const WindowOptions& o, SDL_Window* window, Target& target)
+      : world_(world), options_(o), window_(window), target_(target),
+        renderer_(std::make_unique<Renderer>(target.sdl(), o.assets)), audio_(sound_) {
     if (auto* view = world.GetSystem<engine::ViewSystem>()) view->SetBuildDrawList(true);
     input_ = world.GetSystem<engine::InputSystem>();
     pad_ = OpenAccelerometer();
@@ -117,37 +179,63 @@ class Session {
       float dt = std::chrono::duration<float>(start - last).count();
       last = start;
       PumpEvents();
+      if (target_.Stale() && !Reopen()) break;
       int w = 0, h = 0;
-      SDL_GetRendererOutputSize(sdl_, &w, &h);
+      SDL_GetRendererOutputSize(target_.sdl(), &w, &h);
       engine::Screen::SetSize(std::max(w, 1), std::max(h, 1));
       if (input_) input_->next() = fingers_.Take(Acceleration(dt));
       auto stepStart = Clock::now();
       world_.Step(dt);
       stepMicros_ = std::chrono::duration<double, std::micro>(Clock::now() - stepStart).count();
+      FingersHint();
       Shake(dt);
-      if (auto* view = world_.GetSystem<engine::ViewSystem>()) renderer_.Draw(view->drawList(), w, h);
-      DrawNotes(w, h, dt);
-      SDL_RenderPresent(sdl_);
+      Draw(w, h, dt);
       audio_.Follow();
       Pace(start);
     }
     world_.services().prefs().Save();
-    return 0;
+    return quit_ ? 0 : 1;
   }
 
  private:
   using Clock = std::chrono::steady_clock;
 
+  // Draws what changed (the scene's list, then the notices over it) and sends it.
+  void Draw(int w, int h, float dt) {
+    auto* view = world_.GetSystem<engine::ViewSystem>();
+    static const engine::DrawList nothing;
+    BuildNotes(w, h, dt);
+    if (shotAsked_ && !target_.kept()) renderer_->Forget();  // read before the present, drawn whole
+    const std::vector<SDL_Rect>& drawn = renderer_->DrawChanges({view ? &view->drawList() : &nothing, &notesList_}, w, h,
+                                                                target_.kept());
+    if (shotAsked_) Screenshot(w, h);
+    shotAsked_ = false;
+    if (!drawn.empty() && !target_.Present(drawn)) renderer_->Forget();
+    double area = 0;
+    for (const SDL_Rect& r : drawn) area += double(r.w) * r.h;
+    drawnShare_ = area / std::max(1.0, double(w) * h);
+  }
+
+  bool Reopen() {
+    renderer_.reset();  // its textures belong to the renderer being closed
+    if (!target_.Reopen()) {
+      engine::Log::Error(std::string("cannot draw in the window: ") + SDL_GetError());
+      return false;
+    }
+    renderer_ = std::make_unique<Renderer>(target_.sdl(), options_.assets);
+    return true;
+  }
+
   Vec2 ToScreen(float windowX, float windowY) {
     int ww = 1, wh = 1, pw = 1, ph = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+    SDL_GetRendererOutputSize(target_.sdl(), &pw, &ph);
     float sx = float(pw) / std::max(ww, 1), sy = float(ph) / std::max(wh, 1);
     return {windowX * sx, ph - windowY * sy};
   }
   Vec2 FromTouch(float nx, float ny) {
     int pw = 1, ph = 1;
-    SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+    SDL_GetRendererOutputSize(target_.sdl(), &pw, &ph);
     return {nx * pw, ph - ny * ph};
   }
 
@@ -156,6 +244,12 @@ class Session {
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
+        case SDL_WINDOWEVENT:
+          // The window's pixels were lost or moved: draw the next frame whole.
+          if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+              e.window.event == SDL_WINDOWEVENT_RESTORED)
+            renderer_->Forget();
+          break;
         case SDL_KEYDOWN: Key(e.key.keysym.sym); break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -200,7 +294,7 @@ class Session {
       }
       case SDLK_F3: overlay_ = !overlay_; break;
       case SDLK_F5: Reload(); break;
-      case SDLK_F12: Screenshot(); break;
+      case SDLK_F12: shotAsked_ = true; break;
       default: break;
     }
   }
@@ -212,6 +306,13 @@ class Session {
       Notice("tilt: arrow keys (Shift: all the way, Page Down: face down)");
     }
     return tilt_.Step(dt);
+  }
+
+  // Once a stage wants two fingers, a player with only a mouse learns how.
+  void FingersHint() {
+    if (fingersHintShown_ || !engine::Input::multiTouchWasAsked() || SDL_GetNumTouchDevices() > 0) return;
+    fingersHintShown_ = true;
+    Notice("two fingers: the right mouse button holds a second finger where it is pressed");
   }
 
   void Reload() {
@@ -233,15 +334,14 @@ class Session {
     Notice("reloaded " + name);
   }
 
-  void Screenshot() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl_, &w, &h);
+  // The frame just drawn, before it is presented.
+  void Screenshot(int w, int h) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return;
     std::string path = options_.dataDir + "/screenshot-" + Stamp() + ".png";
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);
-    if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+    if (SDL_RenderReadPixels(target_.sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
         IMG_SavePNG(s, path.c_str()) == 0)
       Notice("saved " + path);
     else
@@ -257,7 +357,7 @@ class Session {
     }
     shakeLeft_ = std::max(0.0f, shakeLeft_ - dt);
     float a = shakeLeft_ > 0 ? 6 * shakeLeft_ / 0.25f : 0;
-    renderer_.SetShake({a * std::sin(shakeLeft_ * 120), a * std::cos(shakeLeft_ * 97)});
+    renderer_->SetShake({a * std::sin(shakeLeft_ * 120), a * std::cos(shakeLeft_ * 97)});
   }
 
   // A few lines of text over the game: the overlay and the notices.
@@ -265,13 +365,51 @@ class Session {
     notes_.push_back({std::move(line), 4.0f});
     if (notes_.size() > 8) notes_.pop_front();
   }
-  void DrawNotes(int w, int h, float dt) {
+  // The lines as draw commands at the bottom left, just above the banner and
+  // below the stages' lowest controls, away from the buttons at the top and the
+  // question (a stage's control in a bottom corner stays clear on the right).
+  void BuildNotes(int w, int h, float dt) {
+    notesList_.commands.clear();
+    std::vector<std::pair<std::string, TextPicture>> shown;
+    int px = std::max(12, h / 60), wrap = std::max(200, w * 3 / 5);
+    for (std::string& line : NoteLines(dt)) {
+      TextPicture t = renderer_->fonts().Text(line, "", px, wrap, 0);
+      if (t.texture) shown.push_back({std::move(line), t});
+    }
+    float y = h / 12.0f + 8;  // the banner is a twelfth of the height
+    for (const auto& [line, t] : shown) y += t.h + 2;
+    for (const auto& [line, t] : shown) {
+      y -= t.h + 2;
+      bool error = line.rfind("error", 0) == 0;
+      notesList_.commands.push_back(NoteCommand(engine::DrawCommand::Kind::Sprite, {4, y, t.w + 8.0f, float(t.h)},
+                                                {0, 0, 0, 0.6f}, w, h));
+      engine::DrawCommand text = NoteCommand(engine::DrawCommand::Kind::Text, {8, y, float(wrap), float(t.h)},
+                                             error ? engine::Color{1, 0.5f, 0.5f, 1} : engine::Color{1, 1, 1, 1}, w, h);
+      text.text = line;
+      text.fontPixels = float(px);
+      notesList_.commands.push_back(std::move(text));
+    }
+  }
+  static engine::DrawCommand NoteCommand(engine::DrawCommand::Kind kind, engine::Rect box, engine::Color color, int w,
+                                         int h) {
+    engine::DrawCommand d;
+    d.kind = kind;
+    d.clip = {0, 0, float(w), float(h)};
+    d.color = color;
+    d.local = box;
+    d.alignment = engine::Text::Alignment::UpperLeft;
+    return d;
+  }
+  std::vector<std::string> NoteLines(float dt) {
     std::vector<std::string> lines;
     frameMicros_ = frameMicros_ * 0.9 + dt * 1e6 * 0.1;
     if (overlay_) {
       char buf[160];
       std::snprintf(buf, sizeof buf, "step %.0f us  frame %.0f us  %.0f fps  %zu objects", stepMicros_, frameMicros_,
                     frameMicros_ > 0 ? 1e6 / frameMicros_ : 0.0, world_.objectCount());
+      lines.push_back(buf);
+      std::snprintf(buf, sizeof buf, "drawn %.0f%% of the %s", drawnShare_ * 100,
+                    target_.kept() ? "window surface (software)" : "frame (accelerated)");
       lines.push_back(buf);
       std::string scenes = "scenes:";
       for (const auto& s : world_.scenes()) scenes += " " + s->name();
@@ -282,20 +420,7 @@ class Session {
       n.left -= dt;
     }
     while (!notes_.empty() && notes_.front().left <= 0) notes_.pop_front();
-    if (lines.empty()) return;
-    int px = std::max(12, h / 60);
-    float y = 4;
-    Painter paint(sdl_);
-    for (const auto& line : lines) {
-      TextPicture t = renderer_.fonts().Text(line, "", px, w - 16, 0);
-      if (!t.texture) continue;
-      paint.Shape(ShapeKind::Rect, Affine{{8 + t.w / 2.0f, y + t.h / 2.0f}, {t.w + 8.0f, 0}, {0, float(t.h)}}, {0, 0, 0, 0.6f});
-      bool error = line.rfind("error", 0) == 0;
-      paint.Picture(t.texture, Affine{{8 + t.w / 2.0f, y + t.h / 2.0f}, {float(t.w), 0}, {0, float(t.h)}},
-                    error ? engine::Color{1, 0.5f, 0.5f, 1} : engine::Color{1, 1, 1, 1});
-      y += t.h + 2;
-    }
-    paint.Flush();
+    return lines;
   }
 
   void Pace(Clock::time_point start) {
@@ -313,8 +438,9 @@ class Session {
   engine::World& world_;
   WindowOptions options_;
   SDL_Window* window_;
-  SDL_Renderer* sdl_;
-  Renderer renderer_;
+  Target& target_;
+  std::unique_ptr<Renderer> renderer_;
+  engine::DrawList notesList_;
   Sound sound_;
   AudioBridge audio_;
   engine::InputSystem* input_ = nullptr;
@@ -323,9 +449,9 @@ class Session {
   SDL_GameController* pad_ = nullptr;
   Vec3 padAccel_{0, 0, -1};
   SDL_Haptic* haptic_ = nullptr;
-  bool quit_ = false, overlay_ = false, tiltHintShown_ = false;
+  bool quit_ = false, overlay_ = false, tiltHintShown_ = false, fingersHintShown_ = false, shotAsked_ = false;
   float shakeLeft_ = 0;
-  double stepMicros_ = 0, frameMicros_ = 0;
+  double stepMicros_ = 0, frameMicros_ = 0, drawnShare_ = 0;
   std::deque<Note> notes_;
 };
 
@@ -348,16 +474,18 @@ int RunWindow(engine::World& world, const WindowOptions& o) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-  if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   int code = 1;
-  if (!renderer) {
-    engine::Log::Error(std::string("cannot open a window: ") + SDL_GetError());
+  if (window) {
+    Target target(window);
+    if (!target.sdl()) {
+      engine::Log::Error(std::string("cannot draw in the window: ") + SDL_GetError());
+    } else {
+      Session session(world, o, window, target);
+      code = session.Loop();
+    }
   } else {
-    Session session(world, o, window, renderer);
-    code = session.Loop();
+    engine::Log::Error(std::string("cannot open a window: ") + SDL_GetError());
   }
-  if (renderer) SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
   SDL_Quit();
   return code;

@@ -1,7 +1,9 @@
 #pragma once
 // The game in a window: SDL events become the frame's input state, the world
-// steps at the engine's target frame rate, the draw list is drawn, the audio
-// sources drive the mixer and vibration shakes the screen (or rumbles a pad).
+// steps at the engine's target frame rate, what changed in the draw list is
+// drawn, the audio sources drive the mixer and vibration shakes the screen (or
+// rumbles a pad). Notices (the overlay, tilt keys, the second finger, reloads)
+// show above the banner.
 //
 // Keys: F11 fullscreen, F3 the overlay (frame time, fps, objects, scenes), F5
 // reloads the stage scene from disk (a scene with problems keeps the old one and

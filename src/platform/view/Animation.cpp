@@ -236,7 +236,7 @@ bool Animation::Send(const AnimationClip& played, size_t index) {
   for (const Receiver& r : receivers) {
     auto* c = dynamic_cast<Component*>(ObjectTable::Get().Find(r.component));
     if (!c) continue;  // destroyed by an earlier receiver
-    if (Trace::on()) Trace::Line("call " + c->gameObject()->Path() + ":" + c->type().name + "." + event.method);
+    if (Trace::on()) Trace::Line("call " + c->TraceName() + "." + event.method);
     r.method->call(r.self, event.arg);
   }
   return generation_ == run;

@@ -66,6 +66,8 @@ float Clamp01(float v) { return v >= 0 ? std::min(v, 1.0f) : 0.0f; }
 
 }  // namespace
 
+void AudioSource::ForgetLengths() { Lengths().clear(); }
+
 void AudioSource::Play() {
   if (!Resolve()) return;
   if (!listed_) {

@@ -59,6 +59,8 @@ class AudioSource : public Component {
   static float GroupVolume(std::string_view group);
   // Puts every group back to 1 (a new run, tests).
   static void ResetGroupVolumes();
+  // Drops the clip lengths read so far: the next Play of each reads its file again.
+  static void ForgetLengths();
 
   void Awake() override;
   void OnEnable() override;

@@ -55,11 +55,11 @@ struct WorldItem {
 };
 
 // By sortingOrder, then farther first, then sprites before canvases, then scene order.
-std::vector<WorldItem> WorldInOrder(World& world) {
+std::vector<WorldItem> WorldInOrder(World& world, const std::vector<Canvas*>& canvases) {
   std::vector<WorldItem> out;
   for (SpriteRenderer* s : VisibleSprites(world))
     out.push_back({s->sortingOrder, s->transform()->position().z, s, nullptr, {}});
-  for (Canvas* c : CanvasesInDrawOrder(world, Canvas::RenderMode::WorldSpace))
+  for (Canvas* c : InDrawOrder(canvases, Canvas::RenderMode::WorldSpace))
     out.push_back({c->sortingOrder, c->transform()->position().z, nullptr, c, GraphicsOf(c)});
   std::stable_sort(out.begin(), out.end(), [](const WorldItem& a, const WorldItem& b) {
     if (a.order != b.order) return a.order < b.order;
@@ -132,7 +132,8 @@ void RunPreCull(World&) {
 
 DrawList BuildDrawList(World& world) {
   DrawList list;
-  std::vector<WorldItem> items = WorldInOrder(world);
+  std::vector<Canvas*> canvases = RootCanvases(world);
+  std::vector<WorldItem> items = WorldInOrder(world, canvases);
   for (Handle h : CameraHandles()) {
     if (!PreCull(h, &list)) continue;
     auto* cam = static_cast<Camera*>(ObjectTable::Get().Find(h));
@@ -147,7 +148,7 @@ DrawList BuildDrawList(World& world) {
         if (g->isActiveAndEnabled() && Drawable(*g)) list.commands.push_back(UiCommand(*g, cam));
     }
   }
-  for (Graphic* g : GraphicsInDrawOrder(world))
+  for (Graphic* g : ScreenGraphicsInDrawOrder(canvases))
     if (Drawable(*g)) list.commands.push_back(UiCommand(*g, nullptr));
   return list;
 }

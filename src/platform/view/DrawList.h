@@ -48,6 +48,9 @@ struct DrawCommand {
   std::string font;
   // The object that asked for the command.
   Handle source;
+
+  // Equal commands draw the same pixels (a renderer redraws only what differs).
+  friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 struct DrawList {

@@ -7,10 +7,17 @@
 
 namespace engine {
 
-std::vector<Canvas*> CanvasesInDrawOrder(World& world, Canvas::RenderMode mode) {
+std::vector<Canvas*> RootCanvases(World& world) {
   std::vector<Canvas*> out;
   for (Canvas* c : world.FindObjectsOfType<Canvas>())
-    if (c->isActiveAndEnabled() && c->isRoot() && c->renderMode == mode) out.push_back(c);
+    if (c->isActiveAndEnabled() && c->isRoot()) out.push_back(c);
+  return out;
+}
+
+std::vector<Canvas*> InDrawOrder(const std::vector<Canvas*>& roots, Canvas::RenderMode mode) {
+  std::vector<Canvas*> out;
+  for (Canvas* c : roots)
+    if (c->renderMode == mode && c->isActiveAndEnabled()) out.push_back(c);
   bool byDepth = mode == Canvas::RenderMode::WorldSpace;
   std::stable_sort(out.begin(), out.end(), [byDepth](Canvas* a, Canvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
@@ -30,9 +37,9 @@ std::vector<Graphic*> GraphicsOf(Canvas* canvas) {
   return out;
 }
 
-std::vector<Graphic*> GraphicsInDrawOrder(World& world) {
+std::vector<Graphic*> ScreenGraphicsInDrawOrder(const std::vector<Canvas*>& roots) {
   std::vector<Graphic*> out;
-  for (Canvas* c : CanvasesInDrawOrder(world, Canvas::RenderMode::ScreenSpaceOverlay)) {
+  for (Canvas* c : InDrawOrder(roots, Canvas::RenderMode::ScreenSpaceOverlay)) {
     std::vector<Graphic*> some = GraphicsOf(c);
     out.insert(out.end(), some.begin(), some.end());
   }
@@ -50,10 +57,11 @@ Graphic* FrontHit(const std::vector<Graphic*>& backToFront, Vec2 pixel) {
 }  // namespace
 
 Graphic* RaycastUi(World& world, Vec2 pixel) {
-  if (Graphic* hit = FrontHit(GraphicsInDrawOrder(world), pixel)) return hit;
+  std::vector<Canvas*> roots = RootCanvases(world);
+  if (Graphic* hit = FrontHit(ScreenGraphicsInDrawOrder(roots), pixel)) return hit;
   Camera* cam = Camera::main();
   if (!cam || !cam->InViewport(pixel)) return nullptr;
-  std::vector<Canvas*> canvases = CanvasesInDrawOrder(world, Canvas::RenderMode::WorldSpace);
+  std::vector<Canvas*> canvases = InDrawOrder(roots, Canvas::RenderMode::WorldSpace);
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
     if (Graphic* hit = FrontHit(GraphicsOf(*it), pixel)) return hit;
   return nullptr;

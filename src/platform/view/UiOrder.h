@@ -8,14 +8,16 @@
 
 namespace engine {
 
-// Enabled root canvases of one render mode on active objects: by sortingOrder,
-// world canvases then farther (larger world z) first, then hierarchy order.
-std::vector<Canvas*> CanvasesInDrawOrder(World& world, Canvas::RenderMode mode);
+// Enabled root canvases on active objects, screen and world ones, in hierarchy order.
+std::vector<Canvas*> RootCanvases(World& world);
+// Those of one render mode still enabled, in drawing order: by sortingOrder, world canvases then
+// farther (larger world z) first, then hierarchy order.
+std::vector<Canvas*> InDrawOrder(const std::vector<Canvas*>& roots, Canvas::RenderMode mode);
 // The canvas's enabled graphics with a RectTransform, on active objects, back to
 // front (hierarchy order: parents under children).
 std::vector<Graphic*> GraphicsOf(Canvas* canvas);
-// The same for all the screen canvases, back to front.
-std::vector<Graphic*> GraphicsInDrawOrder(World& world);
+// The graphics of all the screen canvases among `roots`, back to front.
+std::vector<Graphic*> ScreenGraphicsInDrawOrder(const std::vector<Canvas*>& roots);
 // The front-most graphic that takes the pointer (raycastTarget) and contains the
 // screen pixel, or nullptr: the screen canvases first, then the world canvases as
 // the main camera sees them (when the pixel is in its viewport).

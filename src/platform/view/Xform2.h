@@ -23,6 +23,7 @@ struct Xform2 {
   }
   // The x-y part of a 3D affine transform (z dropped).
   static Xform2 FromAffine(const Affine& m) { return {m.m[0], m.m[1], m.m[3], m.m[4], m.t.x, m.t.y}; }
+  friend bool operator==(const Xform2&, const Xform2&) = default;
 };
 
 }  // namespace engine

@@ -99,6 +99,49 @@ TEST_F(SceneDataTest, EachMistakeHasItsLine) {
   for (const BadCase& c : cases) EXPECT_EQ(Problems(c.json), c.lines) << c.what;
 }
 
+TEST_F(SceneDataTest, ABindingsIndexMustNameOneOfTheTargetsComponents) {
+  const char* two = R"({"name": "Two", "components": [{"type": "Gadget"}, {"type": "Gadget"}]})";
+  auto scene = [&](const std::string& binding) {
+    return std::string(R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "onDone": [)") + binding +
+           "]}]}, " + two + "]}";
+  };
+  const std::string at = "Bad.json: /objects/0/components/0/onDone/0/index: ";
+  const BadCase cases[] = {
+      {"past two", R"({"target": "Two", "component": "Gadget", "index": 2, "method": "Ping"})",
+       {at + "\"Two\" has 2 Gadget components, index 2 is past them"}},
+      {"past one", R"({"target": "A", "component": "Gadget", "index": 1, "method": "Ping"})",
+       {at + "\"A\" has 1 Gadget component, index 1 is past it"}},
+      {"the object itself", R"({"target": "Two", "component": "GameObject", "index": 1, "method": "SetActive",
+          "arg": true})",
+       {at + "index 1 is past \"Two\" itself (a GameObject binding has index 0)"}},
+      {"negative", R"({"target": "Two", "component": "Gadget", "index": -1, "method": "Ping"})",
+       {at + "expected a whole number from 0 (the place among the target's components of the type)"}},
+      {"not whole", R"({"target": "Two", "component": "Gadget", "index": 1.5, "method": "Ping"})",
+       {at + "expected a whole number from 0 (the place among the target's components of the type)"}},
+      {"past int", R"({"target": "Two", "component": "Gadget", "index": 4294967296, "method": "Ping"})",
+       {at + "expected a whole number from 0 (the place among the target's components of the type)"}},
+  };
+  for (const BadCase& c : cases) EXPECT_EQ(Problems(scene(c.json)), c.lines) << c.what;
+}
+
+TEST_F(SceneDataTest, ABindingReachesTheComponentAtItsIndex) {
+  Load(R"({"objects": [
+    {"name": "A", "components": [{"type": "Gadget", "onDone": [
+      {"target": "B", "component": "Gadget", "index": 1, "method": "Set", "arg": 7},
+      {"target": "B", "component": "Gadget", "index": 0, "method": "Ping"},
+      {"target": "B", "component": "Gadget", "method": "Ping"}]}]},
+    {"name": "B", "components": [{"type": "Gadget"}, {"type": "Gadget"}]}]})");
+  const auto& list = world.Find("B")->components();
+  auto* first = dynamic_cast<Gadget*>(list[list.size() - 2].get());
+  auto* second = dynamic_cast<Gadget*>(list.back().get());
+  ASSERT_TRUE(first && second);
+  world.Find("A")->GetComponent<Gadget>()->onDone.Invoke();
+  EXPECT_EQ(first->pings, 2);
+  EXPECT_EQ(first->lastValue, 0);
+  EXPECT_EQ(second->pings, 0);
+  EXPECT_EQ(second->lastValue, 7);
+}
+
 TEST_F(SceneDataTest, UnknownNamesSuggestTheNearestKnownOne) {
   const BadCase cases[] = {
       {"object", R"({"objects": [{"name": "Door", "components": [{"type": "Gadget", "target": "Dor"}]}]})",

@@ -199,10 +199,11 @@ TEST_F(AnimationTest, EventArgumentsReachEveryComponentThatHasTheOperation) {
   world.services().trace = false;
   EXPECT_EQ(Take(), (Lines{"count 3@1", "count 3@1", "level 2.00@1", "level 2.00@1", "flag on@1", "flag on@1",
                            "both@1", "both@1"}));
-  // Traces show each call, like event bindings do.
+  // Traces show each call, like event bindings do, the second probe as AnimProbe#1.
   Lines log = TakeLog();
-  EXPECT_EQ(std::count(log.begin(), log.end(), "frame 1 call Test/A:AnimProbe.Count"), 2);
-  EXPECT_EQ(std::count(log.begin(), log.end(), "frame 1 call Test/A:AnimProbe.Mark"), 2);
+  for (const char* line : {"frame 1 call Test/A:AnimProbe.Count", "frame 1 call Test/A:AnimProbe#1.Count",
+                           "frame 1 call Test/A:AnimProbe.Mark", "frame 1 call Test/A:AnimProbe#1.Mark"})
+    EXPECT_EQ(std::count(log.begin(), log.end(), line), 1) << line;
 }
 
 TEST_F(AnimationTest, EventsWithoutAFittingReceiverAreReportedOncePerPlay) {

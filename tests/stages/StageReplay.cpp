@@ -1,0 +1,157 @@
+#include "stages/StageReplay.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "app/lib/Runner.h"
+#include "platform/engine/Object.h"
+#include "platform/store/Log.h"
+
+namespace stagereplay {
+namespace fs = std::filesystem;
+
+namespace {
+
+// What a replay's name and lines ask for.
+struct Plan {
+  std::string stage;   // the N of StageN
+  int clears = 0;      // 1 for a solve, 0 for a wrong attempt
+  int unlocked = 0;    // clearStage expected at the end
+  std::string frames;  // as the command line gets it
+};
+
+bool Starts(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+
+// The frame count: the digits of the first "# frames:" line; else 60 a second up to
+// 3 s after the latest `at` time (an empty count falls back to the same).
+std::string Frames(const std::string& replay) {
+  std::ifstream in(replay);
+  std::string line, frames;
+  bool counted = false;
+  double last = 0;
+  while (std::getline(in, line)) {
+    if (!counted && Starts(line, "# frames:")) {
+      size_t i = line.find_first_not_of(' ', 9);
+      if (i == std::string::npos) i = line.size();
+      size_t end = line.find_first_not_of("0123456789", i);
+      frames = line.substr(i, end == std::string::npos ? std::string::npos : end - i);
+      counted = true;
+    }
+    if (Starts(line, "at ")) {
+      size_t end = line.find_first_not_of("0123456789.", 3);
+      if (end != std::string::npos && line[end] == ' ') last = std::max(last, std::strtod(line.c_str() + 3, nullptr));
+    }
+  }
+  if (!frames.empty()) return frames;
+  return std::to_string(int((last + 3) * 60));
+}
+
+// False with the failure line for a name that is not StageN.solve or StageN.wrong.
+bool MakePlan(const std::string& replay, Plan* plan, std::string* failure) {
+  std::string file = fs::path(replay).filename().string();
+  size_t dot = file.rfind('.');
+  std::string stem = dot == std::string::npos ? file : file.substr(0, dot);
+  std::string kind = dot == std::string::npos ? file : file.substr(dot + 1);
+  plan->stage = Starts(stem, "Stage") ? stem.substr(5) : stem;
+  int n = std::atoi(plan->stage.c_str());
+  if (kind == "solve") {
+    plan->clears = 1;
+    plan->unlocked = n + 1;
+  } else if (kind == "wrong") {
+    plan->clears = 0;
+    plan->unlocked = n;
+  } else {
+    *failure = replay + ": a replay is StageN.solve or StageN.wrong";
+    return false;
+  }
+  plan->frames = Frames(replay);
+  return true;
+}
+
+// tarvessa-play's main on these arguments, its lines caught in `trace`.
+int RunTool(const std::vector<std::string>& args, std::vector<std::string>& trace) {
+  bool muted = engine::Log::InfoMuted();
+  engine::Log::SetInfoMuted(false);
+  engine::Log::SetSink([&trace](std::string_view line) { trace.emplace_back(line); });
+  app::RunOptions options;
+  std::string error;
+  int code;
+  if (!app::ParseRunOptions(args, &options, &error)) {
+    trace.push_back("tarvessa-play: " + error);
+    trace.push_back(app::kPlayUsage);
+    code = 2;
+  } else {
+    code = app::Run(options);
+  }
+  engine::Log::SetSink({});
+  engine::Log::SetInfoMuted(muted);
+  return code;
+}
+
+void Check(const Plan& plan, Outcome& o) {
+  auto fail = [&o](const std::string& what) { o.failures.push_back(o.replay + ": " + what); };
+  if (o.exitCode != 0) fail("tarvessa-play exited " + std::to_string(o.exitCode));
+  std::string errors;
+  for (const auto& l : o.trace)
+    if (Starts(l, "error ")) errors += "\n" + l;
+  if (!errors.empty()) fail("errors in the run:" + errors);
+  std::regex clear("frame [0-9]* clear Stage" + plan.stage);
+  int named = 0;
+  for (const auto& l : o.trace) named += std::regex_match(l, clear);
+  if (named != plan.clears)
+    fail(std::to_string(named) + " clears of Stage" + plan.stage + " named in the trace, " +
+         std::to_string(plan.clears) + " expected");
+  std::regex end("end record .*clearStage ([0-9]*).*");
+  std::string record;
+  std::smatch m;
+  for (const auto& l : o.trace)
+    if (std::regex_match(l, m, end)) record += (record.empty() ? "" : "\n") + m[1].str();
+  if (record != std::to_string(plan.unlocked))
+    fail("clearStage " + record + " at the end, " + std::to_string(plan.unlocked) + " expected");
+}
+
+}  // namespace
+
+Outcome Play(const std::string& replay, const std::string& dataRoot) {
+  Outcome o;
+  o.replay = replay;
+  Plan plan;
+  std::string failure;
+  if (!MakePlan(replay, &plan, &failure)) {
+    o.exitCode = 2;
+    o.failures.push_back(failure);
+    return o;
+  }
+  // A new process has no objects; one left by an earlier run would shift every handle.
+  if (size_t live = engine::ObjectTable::Get().LiveCount(); live != 0) {
+    o.exitCode = 1;
+    o.failures.push_back(replay + ": " + std::to_string(live) + " objects of an earlier run still live");
+    return o;
+  }
+  std::string data = (fs::path(dataRoot) / fs::path(replay).filename()).string();
+  std::error_code ec;
+  fs::remove_all(data, ec);
+  fs::create_directories(data, ec);
+  o.exitCode = RunTool({"--scene", "MainScene", "--stage", plan.stage, "--data", data, "--script", replay,
+                        "--frames", plan.frames, "--trace", "--expect-clear", std::to_string(plan.clears)},
+                       o.trace);
+  Check(plan, o);
+  return o;
+}
+
+std::string Report(const Outcome& o) {
+  if (o.failures.empty()) return "";
+  std::string out;
+  for (const auto& f : o.failures) out += f + "\n";
+  if (o.trace.empty()) return out;
+  out += "--- clears, fails and stage loads in the trace:\n";
+  std::regex shown(" clear |clearEvent|failEvent|NextStageLoad|^end |^error|^log", std::regex::extended);
+  int lines = 0;
+  for (const auto& l : o.trace)
+    if (lines < 40 && std::regex_search(l, shown)) out += l + "\n", ++lines;
+  return out;
+}
+
+}  // namespace stagereplay
