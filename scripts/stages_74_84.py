@@ -258,7 +258,8 @@ def stage77():
             # The stretch's switch: nothing to see, the ladder shows the stretch.
             obj("Stretch", pos=(SPRING_X, -2.8), scale=(1, 0, 1))]),
         obj("MouseHole", sprite("circle", (0.9, 0.9), [0.25, 0.18, 0.12, 1], order=-10), pos=(-2.3, -2.6)),
-        obj(mouse, {**glyph("🐭", (0.6, 0.6), order=5), "flipX": True}, box(0.5, 0.3), kinematic(),
+        # Half a unit tall, so a finger can take it, and still under the air while it walks the floor.
+        obj(mouse, {**glyph("🐭", (0.6, 0.6), order=5), "flipX": True}, box(0.5, 0.5), kinematic(),
             {"type": "Drag_ObjectMove"}, match_obj(1), pos=(-2, -2.95)),
         # Above the floor, air everywhere, in boxes that meet edge to edge with the column and the shelf.
         air("Air", -2.8, 0.7, -2.6, 3.2), air("AirUnder", 1.5, 2.8, -2.6, 1.8), air("AirOver", 1.5, 2.8, 2.6, 3.2),
