@@ -569,10 +569,12 @@ GLOW = curve((0, 0.2), (0.5, 1), (1, 0.2))
 def stage83():
     wood = [0.5, 0.33, 0.2, 1]
     glass = [0.75, 0.88, 0.95, 0.6]
+    # A flip shows a full glass again at once: the art turns right round, back to full on top, and the
+    # seconds read 10 now (the timer itself shows its first second only when it ticks).
     flip = [call("Hourglass/Art", "RotationEventTrigger", "Active"), call("Sand", "Timer", "Initialize"),
-            call("Whoosh", "AudioSource", "Play")]
+            call("Sand", "TextChangeEventTrigger", "ChangeText", "10"), call("Whoosh", "AudioSource", "Play")]
     art = obj("Art", {"type": "RotationEventTrigger", "targetTransform": "Hourglass/Art", "animationCurve": ease(0.4),
-                      "destination": [0, 0, 180]}, children=[
+                      "destination": [0, 0, 360]}, children=[
         obj("BulbTop", sprite("triangle", (1.3, 1.15), glass, order=1), pos=(0, 0.6), rot=(0, 0, 180)),
         obj("BulbBottom", sprite("triangle", (1.3, 1.15), glass, order=1), pos=(0, -0.6)),
         obj("SandTop", sprite("triangle", (0.85, 0.7), SAND, order=2), pos=(0, 0.45), rot=(0, 0, 180)),
@@ -591,7 +593,8 @@ def stage83():
                                           "leftDragEvent": [BUZZ], "rightDragEvent": [BUZZ]}, children=[art]),
         # The stage clock is the sand: ten seconds a glass.
         obj("Sand", {"type": "Timer", "remainingTime": 10, "second": "Canvas/Seconds",
-                     "failEvent": [call("Exit", "BoxUp", "Fail"), call("Exit", "BoxUp", "Active")]}),
+                     "failEvent": [call("Exit", "BoxUp", "Fail"), call("Exit", "BoxUp", "Active")]},
+            {"type": "TextChangeEventTrigger", "targetText": "Canvas/Seconds"}),
         obj("Goal", delay(15.0, set_active("Sand", False), *WIN)),
         obj("Start", {"type": "StartActiveEventTrigger",
                       "activeEvent": [call("Sand", "Timer", "Initialize"), call("Goal", "DelayEventTrigger", "Active")]}),
