@@ -642,8 +642,11 @@ def stage84():
                      "This parrot only understands Korean. Say hello in its language.",
                      obj("TagBack", rect(-0.6 * 96, -0.55 * 96, 130, 36), image([0.35, 0.25, 0.15, 1], raycast=False)),
                      tag,
-                     bubble("BubbleHuh", [tilt, BUZZ] + pop("Canvas/Huh"), True),
+                     # The two replies share a place: each one showing hides the other, which may still be fading.
+                     bubble("BubbleHuh", [set_active("Canvas/Hi", False), set_active("Canvas/Huh", True), tilt, BUZZ]
+                            + pop("Canvas/Huh"), True),
                      bubble("BubbleHi", [call("Canvas/BubbleHi", "Button", "SetInteractable", False),
+                                         set_active("Canvas/Huh", False), set_active("Canvas/Hi", True),
                                          call("Chirp", "AudioSource", "Play")] + pop("Canvas/Hi")
                             + [call("Reply", "DelayEventTrigger", "Active")], False),
                      popup_pair("Huh", "…?", "…?", 0.3 * 96, 2.6 * 96, w=200, size=40),
