@@ -491,7 +491,8 @@ def stage72():
                 obj("Kid", glyph("👦", (0.8, 0.8), order=0), pos=(0, 0.65))]),
             obj("DeskR", sprite("rect", (1.4, 0.6), desk, order=1), pos=(2, -0.7), children=[
                 obj("Kid", glyph("🧑", (0.8, 0.8), order=0), pos=(0, 0.65))])]),
-        obj(note, sprite("roundrect", (0.6, 0.4), WHITE, order=6, corner=0.1), box(0.6, 0.4), kinematic(),
+        # The collider is a little bigger than the folded note, so a finger can take it.
+        obj(note, sprite("roundrect", (0.6, 0.4), WHITE, order=6, corner=0.1), box(0.7, 0.6), kinematic(),
             {"type": "Drag_ObjectMove"}, match_obj(3), pos=(-2, -2.5), children=[
                 obj("Fold", sprite("rect", (0.5, 0.03), [0.7, 0.7, 0.75, 1], order=7)),
                 obj("Heart", glyph("❤️", (0.16, 0.16), order=7), pos=(0.15, 0.09))]),
