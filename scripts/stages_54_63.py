@@ -526,7 +526,7 @@ def stage63():
             obj("Handle", sprite("rect", (1.3, 0.12), [0.25, 0.15, 0.1, 1], order=3), pos=(1.55, 0.05), rot=(0, 0, 8)),
             obj("RimL", sprite("rect", (0.1, 0.3), [0.18, 0.18, 0.2, 1], order=3), pos=(-0.98, 0.1), rot=(0, 0, -15)),
             obj("RimR", sprite("rect", (0.1, 0.3), [0.18, 0.18, 0.2, 1], order=3), pos=(0.98, 0.1), rot=(0, 0, 15))]),
-        obj("PanFloor", box(2.0, 0.1), pos=(0, -2.85)),
+        obj("PanFloor", box(2.0, 0.1), pos=(0, -2.95)),
         # Switched on by the flip: the pancake landing back in the pan wins.
         obj("PanZone", box(1.8, 0.6, trigger=True), slot(1, *WIN), pos=(0, -2.6), active=False),
         # Above the pan's rim, and far above the screen for high flings.
@@ -543,8 +543,9 @@ def stage63():
         obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call(flip, "MatchCountEventTrigger", "CountUp", 1)]}),
         # A physics spin would rewrite the angles the flip turns, so the body keeps its rotation. Its
         # mass keeps the solve's fling under the question band; its golden underside shows as a rim.
-        # The slow curve spreads the turn over about half a second.
-        obj(cake, sprite("circle", (1.3, 0.42), batter, order=5), box(1.2, 0.2),
+        # The slow curve spreads the turn over about half a second. The body is nearly as tall as the
+        # art, so a finger anywhere on the pancake takes it.
+        obj(cake, sprite("circle", (1.3, 0.42), batter, order=5), box(1.2, 0.4),
             {"type": "Rigidbody2D", "bodyType": "dynamic", "mass": 11, "freezeRotation": True},
             {"type": "Drag_ObjectMove", "lerp": True,
              "touchEnterEvent": [call(flip, "MatchCountEventTrigger", "CountDown", 1)],
