@@ -51,7 +51,7 @@ def stage64():
     objects = backdrop([0.86, 0.8, 0.72, 1], floor=[0.62, 0.5, 0.38, 1]) + walls + [
         window, launcher,
         # Dragged, the plane keeps its height; let go, it is thrown against the drag.
-        obj("Plane", box(0.8, 0.3), {"type": "Rigidbody2D", "gravityScale": 0, "mass": 1, "freezeRotation": True},
+        obj("Plane", box(0.8, 0.5), {"type": "Rigidbody2D", "gravityScale": 0, "mass": 1, "freezeRotation": True},
             {"type": "Drag_ObjectMove", "lerp": True}, {"type": "HoldPosition", "y_Hold": True}, match_obj(1),
             pos=(-0.8, 0.5), children=paper_plane(5)),
         # Past the window, farther than a dragged plane can reach.
