@@ -247,7 +247,8 @@ def stage77():
         obj("Spring", children=[
             obj("Cap", sprite("roundrect", (0.62, 0.2), [0.55, 0.55, 0.6, 1], order=3), pos=(SPRING_X, cap_y)),
             # The pull handle: below the air, and below y 0, where a pull is measured from before any press.
-            obj("Top", box(0.5, 0.3),
+            # It reaches down over the coil, so a finger on the toy takes it.
+            obj("Top", box(0.7, 0.5, offset=(0, -0.1)),
                 {"type": "LengthenObject", "targetRectTransform": "SpringCanvas/Body", "targetEyes": "Spring/Cap",
                  "switchTransform": "Spring/Stretch",
                  "completeEvent": [call(mouse, "Drag_ObjectMove", "DragFinish"),
