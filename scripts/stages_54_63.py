@@ -1,4 +1,6 @@
 """Stages 54 to 63: each stageN() returns the scene of StageN."""
+import math
+
 from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 
@@ -15,8 +17,26 @@ FAIL = call("Canvas/FailRelay", "TimerFake", "Fail")
 
 
 # 54 · Pop Them All ---------------------------------------------------------------------------------------------
-BALLOON_SPOTS = [(-2.5, 1), (-1.95, 1.5), (-1.4, 1.7), (-0.85, 1.3), (-0.3, 0.6), (0.25, 0.1), (0.8, 0), (1.35, 0.3),
-                 (1.9, 0.2), (2.45, -0.5)]
+# A tall wave: neighbours are 1.6 apart, so tapping them one by one takes longer than the clock
+# gives, while one swipe along the wave takes under a second.
+BALLOON_SPOTS = [(-2.45, 0.6), (-1.9, 2.1), (-1.35, 0.6), (-0.8, -0.9), (-0.25, 0.6), (0.3, 2.1), (0.85, 0.6),
+                 (1.4, -0.9), (1.95, 0.6), (2.45, 2.1)]
+
+
+def wave_dots(spots, step=0.2):
+    """Faint dots along a smooth curve through the spots (Catmull-Rom), the wavy line the balloons hang on."""
+    pts = [spots[0]] + list(spots) + [spots[-1]]
+    dots = []
+    for i in range(1, len(pts) - 2):
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[i + 1], pts[i + 2]
+        n = max(2, int(math.dist(p1, p2) / step))
+        for k in range(n):
+            t = k / n
+            xy = [0.5 * (2 * p1[j] + (p2[j] - p0[j]) * t + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t * t
+                         + (3 * p1[j] - p0[j] - 3 * p2[j] + p3[j]) * t ** 3) for j in (0, 1)]
+            dots.append(obj(f"Dot{len(dots)}", sprite("circle", (0.07, 0.07), [1, 1, 1, 0.85], order=1),
+                            pos=tuple(xy)))
+    return dots
 BALLOON_COLORS = [[0.95, 0.3, 0.35, 1], [1, 0.6, 0.2, 1], [0.98, 0.85, 0.25, 1], [0.45, 0.8, 0.4, 1],
                   [0.35, 0.65, 0.95, 1], [0.6, 0.45, 0.9, 1], [0.95, 0.45, 0.75, 1]]
 
@@ -40,6 +60,7 @@ def stage54():
         obj("Grass", sprite("rect", (5.6, 2.4), [0.55, 0.78, 0.45, 1], order=-9), pos=(0, -3.8)),
         obj("Cloud1", sprite("roundrect", (1.4, 0.5), [1, 1, 1, 0.8], order=-5, corner=0.5), pos=(-1.4, 2.7)),
         obj("Cloud2", sprite("roundrect", (1.0, 0.4), [1, 1, 1, 0.8], order=-5, corner=0.5), pos=(1.6, 2.2)),
+        obj("Wave", children=wave_dots(BALLOON_SPOTS)),
         obj("Balloons", children=balloons),
         # The blade waits off screen with its collider off, so nothing pops before the first press.
         obj("Blade", sprite("circle", (0.3, 0.3), [1, 1, 1, 0], order=9), {**circle(0.15, trigger=True), "enabled": False},
