@@ -228,6 +228,8 @@ def build():
         "type": "StageLoad",
         "nextStageEvent": [*panel_on("SkipPanel", True)],
         "missingStageEvent": [*panel_on("SoonPanel", True)],
+        # No stage follows the last: its clear panel's next, or a paid skip, ends the game.
+        "lastStageEvent": [call("EndingLoad", "SceneLoad", "Active")],
     }, children=[
         obj("Sparkles", {"type": "ObjectPooling", "objectName": "Sparkle", "targetObject": "Sparkle",
                          "addValue": 4}),
@@ -237,6 +239,7 @@ def build():
             pos=(0, 0, -10)),
         obj("Record", {"type": "Database"}),
         main,
+        obj("EndingLoad", {"type": "SceneLoad", "sceneName": "Ending"}),
         blockers(),
         obj("Ads", {"type": "GoogleAdBanner"}, {"type": "GoogleAdMob"}, {"type": "GoogleAdImage"}),
         obj("Sounds", children=[sound("Clear", "clear.wav"), sound("Fail", "fail.wav"),

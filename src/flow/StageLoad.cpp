@@ -18,7 +18,8 @@ void StageLoad::NextStageLoad() {
   StageSwitch* stages = StageSwitch::Get();
   if (!data || !stages || stages->Busy("NextStageLoad")) return;
   if (data->currentStage >= StageSwitch::kLastStage) {
-    engine::Log::Info("NextStageLoad: ignored, stage " + std::to_string(data->currentStage) + " is the last stage");
+    engine::Log::Info("NextStageLoad: stage " + std::to_string(data->currentStage) + " is the last stage");
+    lastStageEvent.Invoke();
     return;
   }
   if (!NextStageThere("NextStageLoad", data->currentStage)) return;
@@ -56,6 +57,7 @@ bool StageLoad::NextStageThere(const char* what, int32_t current) {
 void StageLoad::Reflect(engine::Reflector<StageLoad>& r) {
   r.Field("nextStageEvent", &StageLoad::nextStageEvent);
   r.Field("missingStageEvent", &StageLoad::missingStageEvent);
+  r.Field("lastStageEvent", &StageLoad::lastStageEvent);
   r.Method("NextStageLoad", &StageLoad::NextStageLoad);
   r.Method("CurrentStageLoad", &StageLoad::CurrentStageLoad);
   r.Method("NextStageCheck", &StageLoad::NextStageCheck);

@@ -1,8 +1,9 @@
 #pragma once
 // Loads the current stage's scene on top of the main scene before the first frame;
 // moves on to the next stage; reloads the current one. A switch asked for while an
-// earlier one is still loading is ignored, and there is no stage after 85: both
-// only log. Neither operation saves the record. A next stage whose scene file is not
+// earlier one is still loading is ignored (it only logs), and there is no stage
+// after 85: a move on from the last stage logs and fires lastStageEvent (the main
+// scene shows the ending), so a clear panel's next or a paid skip there is not lost. Neither operation saves the record. A next stage whose scene file is not
 // there (not made yet) is not switched to: the current stage stays, and
 // missingStageEvent tells the player.
 #include "platform/engine/Engine.h"
@@ -29,6 +30,7 @@ class StageLoad : public engine::Component {
 
   engine::SceneEvent nextStageEvent;
   engine::SceneEvent missingStageEvent;
+  engine::SceneEvent lastStageEvent;
 };
 
 }  // namespace Tarvessa_Mirelow

@@ -33,7 +33,9 @@ std::string MainSceneJson() {
       {"type": "MainScene", "clearEvent": [
         {"target": "Panel", "component": "StageSelect", "method": "ClearStageOpen"},
         {"target": "Main", "component": "StageLoad", "method": "NextStageLoad"}]},
-      {"type": "StageLoad"}]},
+      {"type": "StageLoad", "lastStageEvent": [
+        {"target": "Ending", "component": "GameObject", "method": "SetActive", "arg": true}]}]},
+    {"name": "Ending", "active": false},
     {"name": "Clear", "components": [{"type": "ClearButton", "clearTouchEvent": [
       {"target": "Touched", "component": "GameObject", "method": "SetActive", "arg": false}]}]},
     {"name": "Touched"},
@@ -144,8 +146,9 @@ TEST_F(StageFlowTest, CoversOfStagesOneToClearStageHide) {
   EXPECT_TRUE(LockShown(1));
 }
 
-TEST_F(StageFlowTest, LastStageClearOpensEightySixButThereIsNoNextStage) {
+TEST_F(StageFlowTest, LastStageClearOpensEightySixAndShowsTheEndingNotANextStage) {
   StartMain(85, 85);
+  EXPECT_FALSE(world.FindScene("MainScene")->Find("Ending")->activeSelf());
   Tap();
   EXPECT_EQ(state().clearStage, 86);
   EXPECT_EQ(LastWrite(), R"({"userId":"user-7","currentStage":85,"clearStage":86,"hint":2})");
@@ -153,7 +156,8 @@ TEST_F(StageFlowTest, LastStageClearOpensEightySixButThereIsNoNextStage) {
   Frames(1);
   EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage85"}));
   auto log = TakeLog();
-  EXPECT_NE(std::find(log.begin(), log.end(), "log NextStageLoad: ignored, stage 85 is the last stage"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "log NextStageLoad: stage 85 is the last stage"), log.end());
+  EXPECT_TRUE(world.FindScene("MainScene")->Find("Ending")->activeSelf());
 }
 
 TEST_F(StageFlowTest, SelectBelowStageOneDoesNothingButLog) {

@@ -16,7 +16,9 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/sdl/AudioBridge.h"
-#include "platform/sdl/Fingers.h"
+#include "platform/sdl/KeyTilt.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/Pointers.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Sound.h"
 #include "platform/store/Log.h"
@@ -33,27 +35,6 @@ using engine::Vec3;
 namespace {
 
 constexpr float kEarthG = 9.80665f;
-
-// The arrow keys as an accelerometer: x and y ease towards the tilt held (0.7,
-// or all the way with Shift); z eases to face down while Page Down is held.
-class KeyTilt {
- public:
-  Vec3 Step(float dt) {
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    float full = keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT] ? 1.0f : 0.7f;
-    float tx = full * (keys[SDL_SCANCODE_RIGHT] - keys[SDL_SCANCODE_LEFT]);
-    float ty = full * (keys[SDL_SCANCODE_UP] - keys[SDL_SCANCODE_DOWN]);
-    float tz = keys[SDL_SCANCODE_PAGEDOWN] ? 1.0f : -1.0f;
-    float k = std::min(1.0f, dt * 6);
-    value_.x += (tx - value_.x) * k;
-    value_.y += (ty - value_.y) * k;
-    value_.z += (tz - value_.z) * k;
-    return value_;
-  }
-
- private:
-  Vec3 value_{0, 0, -1};  // lying flat, face up
-};
 
 // A controller with an accelerometer, if one is plugged in.
 SDL_GameController* OpenAccelerometer() {
@@ -180,16 +161,15 @@ class Session {
       last = start;
       PumpEvents();
       if (target_.Stale() && !Reopen()) break;
-      int w = 0, h = 0;
-      SDL_GetRendererOutputSize(target_.sdl(), &w, &h);
-      engine::Screen::SetSize(std::max(w, 1), std::max(h, 1));
-      if (input_) input_->next() = fingers_.Take(Acceleration(dt));
+      Letterbox box = Box();
+      engine::Screen::SetSize(box.box.w, box.box.h);
+      if (input_) input_->next() = pointers_.fingers().Take(Acceleration(dt));
       auto stepStart = Clock::now();
       world_.Step(dt);
       stepMicros_ = std::chrono::duration<double, std::micro>(Clock::now() - stepStart).count();
       FingersHint();
       Shake(dt);
-      Draw(w, h, dt);
+      Draw(box, dt);
       audio_.Follow();
       Pace(start);
     }
@@ -200,20 +180,61 @@ class Session {
  private:
   using Clock = std::chrono::steady_clock;
 
-  // Draws what changed (the scene's list, then the notices over it) and sends it.
-  void Draw(int w, int h, float dt) {
+  // Draws what changed (the scene's list, then the notices over it) into the
+  // box and sends it, with the bars around the box where they need drawing.
+  void Draw(const Letterbox& box, float dt) {
     auto* view = world_.GetSystem<engine::ViewSystem>();
     static const engine::DrawList nothing;
+    int w = box.box.w, h = box.box.h;
     BuildNotes(w, h, dt);
+    if (!SDL_RectEquals(&box.box, &lastBox_)) {  // the box moved: every pixel is elsewhere
+      renderer_->Forget();
+      barsStale_ = true;
+      lastBox_ = box.box;
+    }
     if (shotAsked_ && !target_.kept()) renderer_->Forget();  // read before the present, drawn whole
+    SDL_RenderSetViewport(target_.sdl(), &box.box);
     const std::vector<SDL_Rect>& drawn = renderer_->DrawChanges({view ? &view->drawList() : &nothing, &notesList_}, w, h,
                                                                 target_.kept());
+    sent_.clear();
+    for (const SDL_Rect& r : drawn) sent_.push_back(box.ToOutput(r));
+    // An accelerated back buffer holds nothing from before; a kept surface
+    // needs its bars again only after it lost its pixels.
+    if (target_.kept() ? barsStale_ : !drawn.empty()) {
+      std::vector<SDL_Rect> bars = PaintBars(box);
+      if (target_.kept()) sent_.insert(sent_.end(), bars.begin(), bars.end());
+      barsStale_ = false;
+    }
     if (shotAsked_) Screenshot(w, h);
     shotAsked_ = false;
-    if (!drawn.empty() && !target_.Present(drawn)) renderer_->Forget();
+    if (!sent_.empty() && !target_.Present(sent_)) {
+      renderer_->Forget();
+      barsStale_ = true;
+    }
     double area = 0;
     for (const SDL_Rect& r : drawn) area += double(r.w) * r.h;
     drawnShare_ = area / std::max(1.0, double(w) * h);
+  }
+
+  // Black outside the box; the box stays the viewport. Returns the bars.
+  std::vector<SDL_Rect> PaintBars(const Letterbox& box) {
+    std::vector<SDL_Rect> bars = box.Bars();
+    SDL_Renderer* sdl = target_.sdl();
+    SDL_RenderSetViewport(sdl, nullptr);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    if (!bars.empty()) SDL_RenderFillRects(sdl, bars.data(), int(bars.size()));
+    SDL_RenderSetViewport(sdl, &box.box);
+    return bars;
+  }
+
+  // The game's box in the window as it is now.
+  Letterbox Box() const {
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(target_.sdl(), &pw, &ph);
+    return Letterbox::Fit(ww, wh, pw, ph, options_.aspectWidth, options_.aspectHeight);
   }
 
   bool Reopen() {
@@ -223,20 +244,8 @@ class Session {
       return false;
     }
     renderer_ = std::make_unique<Renderer>(target_.sdl(), options_.assets);
+    barsStale_ = true;
     return true;
-  }
-
-  Vec2 ToScreen(float windowX, float windowY) {
-    int ww = 1, wh = 1, pw = 1, ph = 1;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(target_.sdl(), &pw, &ph);
-    float sx = float(pw) / std::max(ww, 1), sy = float(ph) / std::max(wh, 1);
-    return {windowX * sx, ph - windowY * sy};
-  }
-  Vec2 FromTouch(float nx, float ny) {
-    int pw = 1, ph = 1;
-    SDL_GetRendererOutputSize(target_.sdl(), &pw, &ph);
-    return {nx * pw, ph - ny * ph};
   }
 
   void PumpEvents() {
@@ -245,37 +254,27 @@ class Session {
       switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_WINDOWEVENT:
-          // The window's pixels were lost or moved: draw the next frame whole.
+          // The window's pixels were lost or moved: draw the next frame whole, bars too.
           if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-              e.window.event == SDL_WINDOWEVENT_RESTORED)
+              e.window.event == SDL_WINDOWEVENT_RESTORED) {
             renderer_->Forget();
+            barsStale_ = true;
+          }
           break;
         case SDL_KEYDOWN: Key(e.key.keysym.sym); break;
         case SDL_MOUSEBUTTONDOWN:
-          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-            fingers_.Press(0, ToScreen(e.button.x, e.button.y));
-          // The right button pins a second finger where it was pressed, so two
-          // things can be held with a mouse (the last slot: touch fingers take the first).
-          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT)
-            fingers_.Press(Fingers::kSlots - 1, ToScreen(e.button.x, e.button.y));
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.which != SDL_TOUCH_MOUSEID)
+            pointers_.Button(Box(), e.button.button, e.type == SDL_MOUSEBUTTONDOWN, float(e.button.x), float(e.button.y));
           break;
         case SDL_MOUSEMOTION:
-          if (e.motion.which != SDL_TOUCH_MOUSEID) fingers_.Move(0, ToScreen(e.motion.x, e.motion.y));
+          if (e.motion.which != SDL_TOUCH_MOUSEID) pointers_.MouseMove(Box(), float(e.motion.x), float(e.motion.y));
           break;
-        case SDL_MOUSEBUTTONUP:
-          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-            fingers_.Release(0, ToScreen(e.button.x, e.button.y));
-          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT)
-            fingers_.Release(Fingers::kSlots - 1, ToScreen(e.button.x, e.button.y));
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+          pointers_.Touch(Box(), e.type, int64_t(e.tfinger.fingerId), e.tfinger.x, e.tfinger.y);
           break;
-        case SDL_FINGERDOWN: fingers_.Press(fingers_.SlotOf(int64_t(e.tfinger.fingerId), true), FromTouch(e.tfinger.x, e.tfinger.y)); break;
-        case SDL_FINGERMOTION: fingers_.Move(fingers_.SlotOf(int64_t(e.tfinger.fingerId), false), FromTouch(e.tfinger.x, e.tfinger.y)); break;
-        case SDL_FINGERUP: {
-          int slot = fingers_.SlotOf(int64_t(e.tfinger.fingerId), false);
-          fingers_.Release(slot, FromTouch(e.tfinger.x, e.tfinger.y));
-          fingers_.Free(slot);
-          break;
-        }
         case SDL_CONTROLLERSENSORUPDATE:
           if (e.csensor.sensor == SDL_SENSOR_ACCEL)
             padAccel_ = {e.csensor.data[0] / kEarthG, e.csensor.data[1] / kEarthG, e.csensor.data[2] / kEarthG};
@@ -305,7 +304,7 @@ class Session {
       tiltHintShown_ = true;
       Notice("tilt: arrow keys (Shift: all the way, Page Down: face down)");
     }
-    return tilt_.Step(dt);
+    return tilt_.Step(TiltKeys::FromKeyboard(), dt);
   }
 
   // Once a stage wants two fingers, a player with only a mouse learns how.
@@ -444,12 +443,15 @@ class Session {
   Sound sound_;
   AudioBridge audio_;
   engine::InputSystem* input_ = nullptr;
-  Fingers fingers_;
+  Pointers pointers_;
   KeyTilt tilt_;
   SDL_GameController* pad_ = nullptr;
   Vec3 padAccel_{0, 0, -1};
   SDL_Haptic* haptic_ = nullptr;
   bool quit_ = false, overlay_ = false, tiltHintShown_ = false, fingersHintShown_ = false, shotAsked_ = false;
+  bool barsStale_ = true;
+  SDL_Rect lastBox_{};
+  std::vector<SDL_Rect> sent_;  // what this frame sends to the window (output pixels)
   float shakeLeft_ = 0;
   double stepMicros_ = 0, frameMicros_ = 0, drawnShare_ = 0;
   std::deque<Note> notes_;

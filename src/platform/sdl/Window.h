@@ -5,6 +5,9 @@
 // rumbles a pad). Notices (the overlay, tilt keys, the second finger, reloads)
 // show above the banner.
 //
+// The game keeps its aspect: it is drawn in the largest centred box of that
+// aspect, with black bars around it, and sees a screen of the box's size.
+//
 // Keys: F11 fullscreen, F3 the overlay (frame time, fps, objects, scenes), F5
 // reloads the stage scene from disk (a scene with problems keeps the old one and
 // shows the error lines), F12 saves a screenshot in the data folder, arrows tilt
@@ -18,6 +21,7 @@ namespace sdl {
 
 struct WindowOptions {
   int width = 540, height = 960;  // portrait 9:16
+  int aspectWidth = 9, aspectHeight = 16;  // the game's frame, kept in any window
   std::string title = "Tarvessa Mirelow";
   std::string assets = "assets";
   std::string dataDir;  // screenshots go here
