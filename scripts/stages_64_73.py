@@ -327,8 +327,10 @@ def stage69():
                                                       fillReverse=True, fillAmount=0),
                 {"type": "GaugeBar", "targetImage": empty, "maxValue": 90, "maxValueEvent": WIN})]),
         obj("Orange", rect(-105, 245, 100, 100), image(WHITE, raycast=False, glyph="🍊"))])
-    straw = obj("Straw", rect(60, 80, 22, 380), image([1, 1, 1, 1], shape="rect"), button(BUZZ, *pop("Canvas/Hole")),
-                children=stripes + [obj("Hole", rect(0, 40, 14, 14), image(INK, shape="circle", raycast=False))])
+    # The straw takes a press a finger wide; the tube drawn in it is thin.
+    straw = obj("Straw", rect(60, 80, 60, 380), image([1, 1, 1, 0], shape="rect"), button(BUZZ, *pop("Canvas/Hole")),
+                children=[obj("Tube", rect(0, 0, 22, 380), image([1, 1, 1, 1], shape="rect", raycast=False))] + stripes
+                + [obj("Hole", rect(0, 40, 14, 14), image(INK, shape="circle", raycast=False))])
     objects = backdrop([0.98, 0.93, 0.85, 1]) + [
         obj("Root", {"type": "Gyro_Acceleration"}),
         # Tipped up past level, top below bottom (as a glass is when drained): a sip every frame.
@@ -339,7 +341,7 @@ def stage69():
         obj("Exit", {"type": "ClearButton"},
             {"type": "BoxUp", "successEvent": pop("Canvas/Ahh") + [call("Gulp", "DelayEventTrigger", "Active")]}),
         stage_canvas("주스를 마셔 주세요.", "Drink the juice.", glass, straw,
-                     popup_pair("Hole", "빨대에 구멍이 났어요!", "The straw has a hole!", 0, 240),
+                     popup_pair("Hole", "빨대에 구멍이 났어요!", "The straw has a hole!", 0, -300),
                      popup_pair("Ahh", "캬!", "Ahh!", 0, 240, size=44)),
     ]
     return scene(objects)
