@@ -11,7 +11,8 @@ def stage22():
             obj("Plank", sprite("rect", (5, 0.2), [0.6, 0.4, 0.25, 1], order=3), pos=(1.6, 0), children=[
                 obj("Elephant", glyph("🐘", (1.3, 1.3), order=4), pos=(-2.0, 0.6)),
                 obj("Mouse", glyph("🐭", (0.55, 0.55), order=4), pos=(2.2, 0.35))])]),
-        obj("Pivot", sprite("triangle", (0.6, 0.7), [0.45, 0.45, 0.5, 1], order=2), box(0.6, 0.5), kinematic(),
+        # The grip is a little larger than the drawn wedge, so a finger finds it.
+        obj("Pivot", sprite("triangle", (0.6, 0.7), [0.45, 0.45, 0.5, 1], order=2), box(0.8, 0.7), kinematic(),
             {"type": "Drag_ObjectMove"}, {"type": "HoldPosition", "y_Hold": True}, match_obj(1),
             {"type": "PositionEventTrigger", "targetTransform": "Pivot", "destinationTarget": "NearZone",
              "animationCurve": SNAP}, pos=(0, -1.6)),
@@ -58,7 +59,7 @@ def stage23():
         obj("River", box(1.2, 10, trigger=True),
             slot(1, call(letter, "Drag_ObjectMove", "DragFinish"), call(letter, "Drag_ObjectMove", "PositionInitialize"),
                  BUZZ, *pop("Canvas/Wet")), pos=(0, 0)),
-        obj(letter, glyph("✉️", (0.6, 0.45), order=6), box(0.5, 0.35), kinematic(), {"type": "Drag_ObjectMove"},
+        obj(letter, glyph("✉️", (0.7, 0.52), order=6), box(0.7, 0.55), kinematic(), {"type": "Drag_ObjectMove"},
             match_obj(1), {"type": "TeleportObject", "targetTransform": letter}, pos=(-1.1, -3)),
         obj("Read", delay(1.0, CLEAR)),
         obj("Ding", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
@@ -127,7 +128,8 @@ def stage25():
             slot(1, call(ele, "Drag_ObjectMove", "DragFinish"), set_active(ele, False), CLEAR), pos=(2, -2.2),
             active=False),
         # Turned to face the door, so the trunk (where the treats go) is on the right, on the picture.
-        obj(ele, {**glyph("🐘", (1.6, 1.4), order=4), "flipX": True}, box(1.6, 1.4), kinematic(), {"type": "Drag_ObjectMove"},
+        # The grip is wider than the picture, so the shrunk elephant (0.3) can still be caught.
+        obj(ele, {**glyph("🐘", (1.6, 1.4), order=4), "flipX": True}, box(2.0, 1.8), kinematic(), {"type": "Drag_ObjectMove"},
             match_obj(1), pos=(-1, -1.2), children=[
                 obj("Trunk", box(0.3, 0.6, trigger=True),
                     slot(2, call("Table/Potion", "Drag_ObjectMove", "DragFinish"),
@@ -170,6 +172,9 @@ def stage26():
         obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call("Hold", "DelayEventTrigger", "Active")]}),
         buzz(), exit_obj(latched=True),
         stage_canvas("시무룩한 친구의 기분을 풀어 주세요.", "Cheer him up.",
+                     # A tap on his face is the first thing a player tries.
+                     obj("FaceBtn", rect(0, 0.2 * 96, 340, 340), image([1, 1, 1, 0], shape="circle"),
+                         button(BUZZ, *pop("Canvas/StillSad"))),
                      pill_button("JokeBook", "유머집", "Jokes", -130, -320, [BUZZ] + pop("Canvas/StillSad")),
                      pill_button("Gift", "선물", "Gift", 130, -320, [BUZZ] + pop("Canvas/StillSad")),
                      popup_pair("StillSad", "여전히 시무룩해요…", "He's still sad…", 0, 240)),
@@ -224,14 +229,14 @@ def stage30():
     confetti = [{"glyph": "🎉", "size": [2.2, 2.2]}, {"glyph": "🎊", "size": [2.2, 2.2]}]
     objects = backdrop([0.95, 0.9, 0.95, 1]) + [
         obj("Bomb", sprite("circle", (2.0, 2.0), [0.15, 0.15, 0.2, 1], order=2), pos=(0, 0.8), children=[
-            obj("Shine", sprite("circle", (0.4, 0.4), [1, 1, 1, 0.35], order=3), pos=(-0.5, 0.5)),
+            obj("Shine", sprite("circle", (0.4, 0.4), [1, 1, 1, 0.35], order=3), pos=(-0.64, 0.4)),
             obj("Neck", sprite("rect", (0.5, 0.3), [0.3, 0.3, 0.35, 1], order=2), pos=(0, 1.05)),
             obj("Fuse", sprite("rect", (0.06, 0.5), [0.6, 0.5, 0.3, 1], order=1), pos=(0.1, 1.4), rot=(0, 0, -20)),
             obj("Spark", glyph("✨", (0.5, 0.5), order=4),
                 {"type": "SpriteEffect", "thisSprite": "Bomb/Spark", "changeSprite": spark}, pos=(0.2, 1.7)),
             obj("Ribbon", sprite("rect", (2.0, 0.25), [0.9, 0.3, 0.5, 1], order=3), pos=(0, -0.2)),
-            obj("Tag", sprite("roundrect", (1.3, 0.45), [1, 1, 0.9, 1], order=4), pos=(1.25, -0.75),
-                rot=(0, 0, -12))]),
+            # Upright, as its words on the canvas cannot turn with it.
+            obj("Tag", sprite("roundrect", (1.7, 0.55), [1, 1, 0.9, 1], order=4), pos=(1.15, -0.8))]),
         obj("Confetti", glyph("🎉", (2.2, 2.2), order=6),
             {"type": "SpriteEffect", "thisSprite": "Confetti", "changeSprite": confetti}, pos=(0, 0.8), active=False),
         obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call(fuse, "TimerFake", "Initialize")]}),
@@ -240,12 +245,13 @@ def stage30():
         buzz(), exit_obj(),
         stage_canvas("10초 뒤에 폭탄이 터져요! 어떻게 할까요?", "The bomb goes off in 10 seconds! What will you do?",
                      obj("Bomb", rect(0, 0.8 * 96, 200, 200), children=[
-                         obj("Count", rect(0, 0, 140, 90), label("10", 64, [1, 0.35, 0.3, 1]),
+                         # Above the ribbon, so the red digits do not sit on pink.
+                         obj("Count", rect(0, 42, 140, 80), label("10", 60, [1, 0.35, 0.3, 1]),
                              {"type": "TimerFake", "remainingTime": 10, "second": fuse,
                               "failEvent": [set_active("Canvas/CutWire", False), set_active("Canvas/Run", False),
                                             set_active("Confetti", True), set_active("Bomb/Spark", False),
                                             call("Party", "DelayEventTrigger", "Active")] + pop("Canvas/Surprise")}),
-                         text_pair("Tag", "생일 축하해!", "HAPPY BIRTHDAY!", 120, -72, 130, 40, 14)]),
+                         text_pair("Tag", "생일 축하해!", "HAPPY BIRTHDAY!", 110, -77, 160, 50, 16)]),
                      pill_button("CutWire", "선 자르기", "CUT WIRE", -130, -300,
                                  [set_active("Canvas/CutWire", False), set_active("Canvas/Run", False),
                                   call(fuse, "TimerFake", "Stop"), BUZZ, call("Spoiled", "DelayEventTrigger", "Active")]
@@ -253,8 +259,9 @@ def stage30():
                      pill_button("Run", "도망치기", "RUN", 130, -300, [BUZZ] + pop("Canvas/Miss"),
                                  color=(0.3, 0.5, 0.85, 1)),
                      popup_pair("Surprise", "짜잔!", "Surprise!", 0, 240, size=40),
-                     popup_pair("Ruined", "깜짝 파티를 망쳤어요!", "You ruined the surprise!", 0, 240),
-                     popup_pair("Miss", "파티를 놓치겠어요!", "You'll miss the party!", 0, 240)),
+                     # Below the bomb, clear of the sparkling fuse.
+                     popup_pair("Ruined", "깜짝 파티를 망쳤어요!", "You ruined the surprise!", 0, -190),
+                     popup_pair("Miss", "파티를 놓치겠어요!", "You'll miss the party!", 0, -190)),
     ]
     return scene(objects)
 
@@ -341,9 +348,9 @@ def stage34():
         obj("CuckooAudio", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(),
         stage_canvas("뻐꾸기가 몇 번 울었나요?", "How many times did the cuckoo sing?",
-                     obj("Lever", rect(1.6 * 96, 0.3 * 96, 50, 100), image([0.4, 0.4, 0.45, 1], corner=0.4),
+                     obj("Lever", rect(1.62 * 96, 0.3 * 96, 62, 104), image([0.4, 0.4, 0.45, 1], corner=0.4),
                          button(call("Bird", "AnimationEventTrigger", "Active")), children=[
-                             obj("Knob", rect(0, 40, 40, 40), image([0.85, 0.25, 0.25, 1], shape="circle",
+                             obj("Knob", rect(0, 42, 46, 46), image([0.85, 0.25, 0.25, 1], shape="circle",
                                                                     raycast=False))]),
                      number_pad(4, "OK", "확인", "OK", [BUZZ] + pop("Canvas/Listen")),
                      popup_pair("Listen", "레버를 당겨서 다시 들어 보세요.", "Listen again — pull the lever.", 0, -100)),
@@ -389,12 +396,20 @@ def stage35():
     objects = backdrop([0.86, 0.92, 0.98, 1]) + [
         obj("Boy", glyph("🥶", (2.0, 2.0), order=1), pos=(0, 1.6)),
         obj("Snow", glyph("❄️", (0.6, 0.6), order=1), pos=(-2.0, 2.6)),
-        obj("Hands", sprite("roundrect", (2, 1.2), frost, order=2), box(2, 1.2),
-            {"type": "Drag_Direction",
-             "leftDragEvent": [call("Canvas/Warmth/Fill", "GaugeBar", "CountPlus")],
-             "rightDragEvent": [call("Canvas/Warmth/Fill", "GaugeBar", "CountPlus")]},
+        # The pad follows the finger (and springs back), so the hands are seen being rubbed.
+        obj("Hands", sprite("roundrect", (2, 1.2), frost, order=2), box(2, 1.2), {"type": "Drag_Direction"},
             {"type": "ColorChangeEventTrigger", "targetSprite": "Hands", "r": 1, "g": 0.75, "b": 0.7, "a": 1},
             pos=(0, -0.5), children=[obj("Palms", glyph("🤲", (1.1, 1.1), order=3))]),
+        # A rub is the finger reaching one side of the hands after the other, lifted between
+        # swipes or not, so a finger rubbing to and fro without lifting warms them too. A side
+        # counts again only once the other has been reached: taps on one side warm once. Up and
+        # down in the middle reaches neither side.
+        obj("Fingertip", {**circle(0.1, trigger=True), "enabled": False},
+            {"type": "Drag_LineCut", "thisCollider": "Fingertip"}, kinematic(), match_obj(4), pos=(0, -4.5)),
+        *[obj(name, box(0.6, 1.6, trigger=True),
+              slot(4, call("Canvas/Warmth/Fill", "GaugeBar", "CountPlus"), set_active(name, False),
+                   set_active(other, True)), pos=(x, -0.5))
+          for name, other, x in (("RubLeft", "RubRight", -0.8), ("RubRight", "RubLeft", 0.8))],
         obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call("Cool", "DelayEventTrigger", "Active")]}),
         obj("Cool", delay(1.5, call("Canvas/Warmth/Fill", "GaugeBar", "CountMinus"),
                           call("Cool", "DelayEventTrigger", "Active"))),
@@ -489,12 +504,15 @@ def stage41():
         obj("Drips", children=drips),
         obj("Sun", sprite("circle", (1.0, 1.0), [1, 0.8, 0.2, 1], order=1), circle(0.5, trigger=True),
             {"type": "MatchEventTrigger", "matchNumber": 3,
-             "finishEvent": [set_active(dry, True), call(dry, "GaugeBarKeep", "Active")],
+             "finishEvent": [set_active("Canvas/DryTrack", True), set_active(dry, True),
+                             call(dry, "GaugeBarKeep", "Active")],
              "activeEvent": [call(dry, "GaugeBarKeep", "Finish")]}, pos=(0.8, 2.4)),
         obj("Cloud", sprite("roundrect", (1.6, 1.0), [0.6, 0.62, 0.68, 1], order=4, corner=0.5), box(1.6, 1.0),
             kinematic(), {"type": "Drag_ObjectMove"}, match_obj(3), pos=(0.8, 2.4)),
         buzz(), exit_obj(),
         stage_canvas("빨래를 말려 주세요.", "Dry the laundry.",
+                     # The bar's track shows with it, so a part-filled bar reads as part-filled.
+                     obj("DryTrack", rect(0, -175, 308, 36), image(WHITE, raycast=False, corner=0.5), active=False),
                      obj("Dry", rect(0, -175, 300, 28), image([1, 0.8, 0.3, 1], shape="rect", raycast=False,
                                                               fillMethod="horizontal", fillAmount=0),
                          {"type": "GaugeBarKeep", "targetImage": dry, "maxTime": 30,
@@ -506,7 +524,8 @@ def stage41():
                              obj("Art", rect(0, 0, 90, 70), image(WHITE, raycast=False, glyph="🔌")),
                              obj("Cut", rect(20, -20, 50, 6), image([0.85, 0.2, 0.2, 1], shape="rect", raycast=False)),
                              text_pair("Label", "드라이어", "Hair dryer", 0, -60, 140, 30, 18)]),
-                     popup_pair("NoPlug", "플러그가 없어요!", "No plug!", 0, 240)),
+                     # Between the line and the cloud: over the cloud, grey on grey, it was lost.
+                     popup_pair("NoPlug", "플러그가 없어요!", "No plug!", 0, 100)),
     ]
     return scene(objects)
 
@@ -532,7 +551,11 @@ def stage37():
              "successEvent": [call("Egg", "Touch_Keep_Stop", "SetEnabled", False),
                               call("Egg", "ColorChangeEventTrigger", "ColorChange"),
                               call(result, "TextChangeEventTrigger", "ChangeText", "O"), CLEAR],
-             "failEvent": [call(result, "TextChangeEventTrigger", "ChangeText", "X"), BUZZ]},
+             # Held too long, the egg lets go of the finger for a frame, which ends the hold:
+             # the fail is shown and buzzed once, not on every frame of the press.
+             "failEvent": [call(result, "TextChangeEventTrigger", "ChangeText", "X"), BUZZ,
+                           call("Egg", "CircleCollider2D", "SetEnabled", False)],
+             "touchExitEvent": [call("Egg", "CircleCollider2D", "SetEnabled", True)]},
             {"type": "ColorChangeEventTrigger", "targetSprite": "Egg", "r": 1, "g": 0.93, "b": 0.8, "a": 1},
             pos=(0, -1)),
         obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call("Tick", "DelayEventTrigger", "Active")]}),
@@ -583,7 +606,8 @@ def stage45():
         obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(),
         stage_canvas("컴퓨터가 멈췄어요. 고쳐 주세요.", "The computer froze. Fix it.", monitor, power,
-                     popup_pair("NotResponding", "(응답 없음)", "(Not responding)", 0, -60)),
+                     # Above the monitor: below it, the words fell on its stand and the desk.
+                     popup_pair("NotResponding", "(응답 없음)", "(Not responding)", 0, 262)),
     ]
     return scene(objects)
 
@@ -595,8 +619,11 @@ def stage47():
     objects = backdrop([0.95, 0.9, 0.78, 1], floor=[0.75, 0.6, 0.35, 1]) + [
         obj("Nest", sprite("roundrect", (1.6, 0.5), [0.6, 0.45, 0.25, 1], order=1, corner=0.5), box(1.2, 0.6, trigger=True),
             {"type": "MatchEventTrigger", "matchNumber": 2,
-             "activeEvent": [set_active(warmth, True), call(warmth, "GaugeBarKeep", "Active")],
-             "finishEvent": [call(warmth, "GaugeBarKeep", "Finish")]}, pos=(0, -1.5), children=[
+             # While she sits on it, a press there is on the hen, not the egg's button.
+             "activeEvent": [set_active("Canvas/WarmthTrack", True), set_active(warmth, True),
+                             call(warmth, "GaugeBarKeep", "Active"), set_active("Canvas/EggBtn", False)],
+             "finishEvent": [call(warmth, "GaugeBarKeep", "Finish"), set_active("Canvas/EggBtn", True)]},
+            pos=(0, -1.5), children=[
                 obj("Egg", glyph("🥚", (0.6, 0.6), order=2), pos=(0, 0.1))]),
         obj("Chick", glyph("🥚", (0.8, 0.8), order=6), {"type": "SpriteEffect", "thisSprite": "Chick", "changeSprite": hatch},
             pos=(0.9, -1.2), active=False),
@@ -606,6 +633,8 @@ def stage47():
         buzz(), exit_obj(),
         stage_canvas("달걀이 부화하도록 도와주세요.", "Help the egg hatch.",
                      obj("EggBtn", rect(0, -1.25 * 96, 77, 77), image([1, 1, 1, 0]), button(BUZZ, *pop("Canvas/Cold"))),
+                     # The bar's track shows with it, so a part-filled bar reads as part-filled.
+                     obj("WarmthTrack", rect(0, 60, 308, 36), image(WHITE, raycast=False, corner=0.5), active=False),
                      obj("Warmth", rect(0, 60, 300, 28), image([0.95, 0.5, 0.3, 1], shape="rect", raycast=False,
                                                                fillMethod="horizontal", fillAmount=0),
                          {"type": "GaugeBarKeep", "targetImage": warmth, "maxTime": 40,
@@ -628,8 +657,12 @@ def stage48():
             pos=(0, 0.5), children=[
                 obj("Six", glyph("6", (1.0, 1.3), INK, order=3)),
                 obj("TopMarker", circle(0.1), kinematic(), match_obj(1), pos=(0, 0.8))]),
+        # Upside down: the card takes no more taps (the raycaster goes) and the 9 is seen for a
+        # moment before the clear.
         obj("BottomZone", box(0.4, 0.3, trigger=True),
-            slot(1, set_active("BottomZone", False), CLEAR), pos=(0, -0.45)),
+            slot(1, set_active("BottomZone", False), set_active("Input", False),
+                 call("Shown", "DelayEventTrigger", "Active")), pos=(0, -0.45)),
+        obj("Shown", delay(0.8, CLEAR)),
         buzz(), exit_obj(),
         stage_canvas("아무것도 더하지 말고 이 숫자를 더 큰 수로 만들어 주세요.",
                      "Make this number bigger — without adding anything.",
@@ -680,7 +713,8 @@ def stage50():
         obj("Striker", box(0.8, 0.3, trigger=True),
             slot(1, set_active("Match/HeadTag", False), set_active("Match/Flame", True),
                  call("StrikeAudio", "AudioSource", "Play")), pos=(1.6, -2.8)),
-        obj("Match", sprite("rect", (1.2, 0.08), [0.85, 0.7, 0.45, 1], order=5), box(1.2, 0.15), kinematic(),
+        # The grip is taller than the thin stick, so a finger can pick it up.
+        obj("Match", sprite("rect", (1.2, 0.08), [0.85, 0.7, 0.45, 1], order=5), box(1.2, 0.5), kinematic(),
             {"type": "Drag_ObjectMove"}, pos=(-1.5, -3), children=[
                 obj("Head", sprite("circle", (0.18, 0.18), [0.8, 0.15, 0.15, 1], order=6), pos=(0.55, 0)),
                 obj("HeadTag", circle(0.1), kinematic(), match_obj(1), pos=(0.55, 0)),

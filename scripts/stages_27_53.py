@@ -296,7 +296,7 @@ def stage46():
     rain = [obj(f"Drop{i}", sprite("rect", (0.03, 0.3), [0.6, 0.75, 0.95, 0.8], order=-5), pos=(x, y), rot=(0, 0, -10))
             for i, (x, y) in enumerate([(-2.4, 2.6), (-1.2, 2.9), (0.1, 2.4), (-0.5, 1.5), (-2.0, 0.9), (0.4, 0.6),
                                         (-1.6, -0.2), (2.3, 1.9), (1.1, 2.8), (-0.2, -0.9), (-2.5, -1.3)])]
-    man = obj("Man", {**glyph("🚶", (1.5, 1.5), order=5), "flipX": True}, box(0.5, 1.4), kinematic(), {"type": "Drag_ObjectMove"}, match_obj(1),
+    man = obj("Man", {**glyph("🚶", (1.5, 1.5), order=5), "flipX": True}, box(0.7, 1.4), kinematic(), {"type": "Drag_ObjectMove"}, match_obj(1),
               pos=(-1.5, -2), children=[
                   obj("Open", box(2.2, 0.6, trigger=True), kinematic(), match_obj(2),
                       touch_point(fold), pos=(0.1, 1.2), children=[
@@ -447,11 +447,12 @@ def stage53():
     dominoes = []
     for i, x in enumerate(xs):
         name = f"D{i + 1}"
-        extra = [obj("Tap", box(0.4, 0.8),
+        extra = [obj("Tap", box(0.5, 0.9),
                      touch_point(set_active(f"{row}/D1/Tap", False), call(f"{row}/D1", "RotationEventTrigger", "Active")),
                      pos=(0, 0.4))] if i == 0 else []
         dominoes.append(obj(name, fall(f"{row}/{name}", *nxt(i)), pos=(x, -1.6), children=domino_art() + extra))
-    spare = obj("Spare", box(0.2, 0.8), kinematic(), {"type": "Drag_ObjectMove"}, match_obj(1),
+    # The grip is wider than the thin tile, so a finger can pick it up.
+    spare = obj("Spare", box(0.5, 0.9), kinematic(), {"type": "Drag_ObjectMove"}, match_obj(1),
                 {"type": "PositionEventTrigger", "targetTransform": "Spare", "destinationTarget": "Slot",
                  "animationCurve": SNAP},
                 pos=(2.2, -1.2), children=[
@@ -486,7 +487,7 @@ def stage53():
         obj("ClackAudio", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(latched=True),
         stage_canvas("도미노를 모두 쓰러뜨려 주세요.", "Knock down all the dominoes.",
-                     popup_pair("Stopped", "도미노가 멈췄어요!", "The chain stopped!", 0, 150)),
+                     popup_pair("Stopped", "도미노가 멈췄어요!", "The chain stopped!", 0, -20)),
     ]
     return scene(objects)
 

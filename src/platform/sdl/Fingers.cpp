@@ -10,16 +10,25 @@ void Fingers::Press(int slot, engine::Vec2 at) {
   if (!Valid(slot)) return;
   state_.fingers[slot] = {true, at};
   pressedThisFrame_[slot] = true;
-  releaseLater_[slot] = false;
+  releaseLater_[slot] = moveLater_[slot] = false;
 }
 
 void Fingers::Move(int slot, engine::Vec2 at) {
-  if (Valid(slot)) state_.fingers[slot].position = at;
+  if (!Valid(slot)) return;
+  // A quick flick moves the pointer before the press is seen: the press frame
+  // keeps the point pressed, else a thin target is missed.
+  if (pressedThisFrame_[slot] && !releaseLater_[slot]) {
+    movedTo_[slot] = at;
+    moveLater_[slot] = true;
+  } else {
+    state_.fingers[slot].position = at;
+  }
 }
 
 void Fingers::Release(int slot, engine::Vec2 at) {
   if (!Valid(slot)) return;
   state_.fingers[slot].position = at;
+  moveLater_[slot] = false;
   if (pressedThisFrame_[slot]) releaseLater_[slot] = true;
   else state_.fingers[slot].pressed = false;
 }
@@ -29,7 +38,8 @@ engine::InputState Fingers::Take(engine::Vec3 acceleration) {
   engine::InputState out = state_;
   for (int i = 0; i < kSlots; ++i) {
     if (releaseLater_[i]) state_.fingers[i].pressed = false;
-    releaseLater_[i] = pressedThisFrame_[i] = false;
+    if (moveLater_[i]) state_.fingers[i].position = movedTo_[i];
+    releaseLater_[i] = pressedThisFrame_[i] = moveLater_[i] = false;
   }
   return out;
 }

@@ -21,6 +21,23 @@ TEST(FingersTest, ATapBetweenTwoFramesIsHeldForOneFrame) {
   EXPECT_FALSE(f.Take({}).fingers[0].pressed);
 }
 
+TEST(FingersTest, AFlickIsPressedWhereItBeganAndMovesOnTheNextFrame) {
+  Fingers f;
+  f.Move(0, {1, 1});
+  f.Press(0, {10, 20});
+  f.Move(0, {10, 30});
+  f.Move(0, {10, 40});
+  auto first = f.Take({});
+  EXPECT_TRUE(first.fingers[0].pressed);
+  EXPECT_EQ(first.fingers[0].position.y, 20);
+  auto next = f.Take({});
+  EXPECT_TRUE(next.fingers[0].pressed);
+  EXPECT_EQ(next.fingers[0].position.y, 40);
+  // Held on, moves land in the frame they arrive.
+  f.Move(0, {10, 50});
+  EXPECT_EQ(f.Take({}).fingers[0].position.y, 50);
+}
+
 TEST(FingersTest, TouchesTakeFreeSlotsAndTheFirstIsThePrimaryPointer) {
   Fingers f;
   int a = f.SlotOf(700, true), b = f.SlotOf(701, true);
