@@ -1,4 +1,6 @@
 """Stages 54 to 63: each stageN() returns the scene of StageN."""
+import math
+
 from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 
@@ -15,8 +17,26 @@ FAIL = call("Canvas/FailRelay", "TimerFake", "Fail")
 
 
 # 54 · Pop Them All ---------------------------------------------------------------------------------------------
-BALLOON_SPOTS = [(-2.5, 1), (-1.95, 1.5), (-1.4, 1.7), (-0.85, 1.3), (-0.3, 0.6), (0.25, 0.1), (0.8, 0), (1.35, 0.3),
-                 (1.9, 0.2), (2.45, -0.5)]
+# A tall wave: neighbours are 1.6 apart, so tapping them one by one takes longer than the clock
+# gives, while one swipe along the wave takes under a second.
+BALLOON_SPOTS = [(-2.45, 0.6), (-1.9, 2.1), (-1.35, 0.6), (-0.8, -0.9), (-0.25, 0.6), (0.3, 2.1), (0.85, 0.6),
+                 (1.4, -0.9), (1.95, 0.6), (2.45, 2.1)]
+
+
+def wave_dots(spots, step=0.2):
+    """Faint dots along a smooth curve through the spots (Catmull-Rom), the wavy line the balloons hang on."""
+    pts = [spots[0]] + list(spots) + [spots[-1]]
+    dots = []
+    for i in range(1, len(pts) - 2):
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[i + 1], pts[i + 2]
+        n = max(2, int(math.dist(p1, p2) / step))
+        for k in range(n):
+            t = k / n
+            xy = [0.5 * (2 * p1[j] + (p2[j] - p0[j]) * t + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t * t
+                         + (3 * p1[j] - p0[j] - 3 * p2[j] + p3[j]) * t ** 3) for j in (0, 1)]
+            dots.append(obj(f"Dot{len(dots)}", sprite("circle", (0.07, 0.07), [1, 1, 1, 0.85], order=1),
+                            pos=tuple(xy)))
+    return dots
 BALLOON_COLORS = [[0.95, 0.3, 0.35, 1], [1, 0.6, 0.2, 1], [0.98, 0.85, 0.25, 1], [0.45, 0.8, 0.4, 1],
                   [0.35, 0.65, 0.95, 1], [0.6, 0.45, 0.9, 1], [0.95, 0.45, 0.75, 1]]
 
@@ -40,6 +60,7 @@ def stage54():
         obj("Grass", sprite("rect", (5.6, 2.4), [0.55, 0.78, 0.45, 1], order=-9), pos=(0, -3.8)),
         obj("Cloud1", sprite("roundrect", (1.4, 0.5), [1, 1, 1, 0.8], order=-5, corner=0.5), pos=(-1.4, 2.7)),
         obj("Cloud2", sprite("roundrect", (1.0, 0.4), [1, 1, 1, 0.8], order=-5, corner=0.5), pos=(1.6, 2.2)),
+        obj("Wave", children=wave_dots(BALLOON_SPOTS)),
         obj("Balloons", children=balloons),
         # The blade waits off screen with its collider off, so nothing pops before the first press.
         obj("Blade", sprite("circle", (0.3, 0.3), [1, 1, 1, 0], order=9), {**circle(0.15, trigger=True), "enabled": False},
@@ -382,7 +403,8 @@ def stage60():
                          button(BUZZ, *pop("Canvas/Drawing")), children=[
                              obj("Knob", rect(0, 0, 30, 12), image([0.85, 0.7, 0.4, 1], raycast=False))]),
                      popup_pair("Drawing", "그림으로 그린 서랍이에요!", "That drawer is only a drawing!", 0, -0.2 * 96),
-                     popup_pair("Spotted", "들켰어요!", "Spotted!", 0, -0.2 * 96, size=40, color=[0.8, 0.15, 0.15, 1]),
+                     # Above the fail panel, which comes at once and would hide it.
+                     popup_pair("Spotted", "들켰어요!", "Spotted!", 0, 240, size=40, color=[0.8, 0.15, 0.15, 1]),
                      fail_relay()),
     ]
     return scene(objects)
@@ -435,7 +457,8 @@ def stage61():
                      obj("SnailBtn", rect(-1.2 * 96, -1.2 * 96, 80, 56), image([1, 1, 1, 0]),
                          button(BUZZ, *pop("Canvas/Fastest"))),
                      popup_pair("Fastest", "이게 최대 속도예요!", "It's going as fast as it can!", 0, 0.6 * 96),
-                     popup_pair("CarWins", "자동차가 이겼어요…", "The car wins…", 0, 0.6 * 96),
+                     # Below the fail panel, which comes at once and would hide it.
+                     popup_pair("CarWins", "자동차가 이겼어요…", "The car wins…", 0, -3.4 * 96),
                      fail_relay()),
     ]
     return scene(objects)
@@ -446,12 +469,15 @@ def stage62():
     import math
     live = "Canvas/PowerLive"
     def battery(name, x):
-        return obj(name, sprite("roundrect", (0.45, 0.2), [0.2, 0.2, 0.22, 1], order=6, corner=0.3), box(0.45, 0.2),
+        # The collider is taller than the art so a finger can take the battery.
+        return obj(name, sprite("roundrect", (0.45, 0.2), [0.2, 0.2, 0.22, 1], order=6, corner=0.3), box(0.45, 0.55),
                    kinematic(), {"type": "Drag_ObjectMove"}, match_obj(1), pos=(x, -1.0), children=[
                        obj("Band", sprite("rect", (0.16, 0.2), [0.95, 0.7, 0.15, 1], order=7), pos=(0.1, 0)),
                        obj("Cap", sprite("rect", (0.04, 0.08), [0.8, 0.8, 0.82, 1], order=7), pos=(0.245, 0))])
     def remote_slot(name, x):
-        return obj(name, sprite("rect", (0.52, 0.27), [0.12, 0.12, 0.14, 1], order=4), box(0.5, 0.25, trigger=True),
+        # Only the slot's middle counts: the slots are farther apart than a battery is wide,
+        # so one battery dropped between them cannot fill both.
+        return obj(name, sprite("rect", (0.52, 0.27), [0.12, 0.12, 0.14, 1], order=4), box(0.1, 0.1, trigger=True),
                    {"type": "MatchEventTrigger", "matchNumber": 1, "matchGroupEventTrigger": "Remote",
                     "activeEvent": [call("Click", "AudioSource", "Play")]}, pos=(x, -3.6))
     ticks = [obj(f"Tick{h}", sprite("rect", (0.04, 0.12), INK, order=3),
@@ -487,7 +513,7 @@ def stage62():
                 obj("LegR", sprite("rect", (0.1, 0.5), [0.3, 0.3, 0.32, 1], order=0), pos=(0.8, -1.15))]),
         obj("Cabinet", sprite("rect", (3.2, 0.9), [0.55, 0.38, 0.25, 1], order=0), pos=(1.2, -0.85)),
         obj("RemoteBody", sprite("roundrect", (2.5, 0.7), [0.35, 0.35, 0.4, 1], order=3, corner=0.3), pos=(1.55, -3.6)),
-        remote_slot("S1", 0.9), remote_slot("S2", 1.5),
+        remote_slot("S1", 0.8), remote_slot("S2", 1.5),
         obj("Remote", {"type": "MatchGroupEventTrigger", "matchEventTriggers": ["S1", "S2"],
                        "matchClearEvent": [set_active("Canvas/PowerDead", False), set_active(live, True)]}),
         sound("Click", "click.wav"),
@@ -521,7 +547,7 @@ def stage63():
             obj("Handle", sprite("rect", (1.3, 0.12), [0.25, 0.15, 0.1, 1], order=3), pos=(1.55, 0.05), rot=(0, 0, 8)),
             obj("RimL", sprite("rect", (0.1, 0.3), [0.18, 0.18, 0.2, 1], order=3), pos=(-0.98, 0.1), rot=(0, 0, -15)),
             obj("RimR", sprite("rect", (0.1, 0.3), [0.18, 0.18, 0.2, 1], order=3), pos=(0.98, 0.1), rot=(0, 0, 15))]),
-        obj("PanFloor", box(2.0, 0.1), pos=(0, -2.85)),
+        obj("PanFloor", box(2.0, 0.1), pos=(0, -2.95)),
         # Switched on by the flip: the pancake landing back in the pan wins.
         obj("PanZone", box(1.8, 0.6, trigger=True), slot(1, *WIN), pos=(0, -2.6), active=False),
         # Above the pan's rim, and far above the screen for high flings.
@@ -538,8 +564,9 @@ def stage63():
         obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call(flip, "MatchCountEventTrigger", "CountUp", 1)]}),
         # A physics spin would rewrite the angles the flip turns, so the body keeps its rotation. Its
         # mass keeps the solve's fling under the question band; its golden underside shows as a rim.
-        # The slow curve spreads the turn over about half a second.
-        obj(cake, sprite("circle", (1.3, 0.42), batter, order=5), box(1.2, 0.2),
+        # The slow curve spreads the turn over about half a second. The body is nearly as tall as the
+        # art, so a finger anywhere on the pancake takes it.
+        obj(cake, sprite("circle", (1.3, 0.42), batter, order=5), box(1.2, 0.4),
             {"type": "Rigidbody2D", "bodyType": "dynamic", "mass": 11, "freezeRotation": True},
             {"type": "Drag_ObjectMove", "lerp": True,
              "touchEnterEvent": [call(flip, "MatchCountEventTrigger", "CountDown", 1)],

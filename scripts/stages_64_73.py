@@ -51,13 +51,16 @@ def stage64():
     objects = backdrop([0.86, 0.8, 0.72, 1], floor=[0.62, 0.5, 0.38, 1]) + walls + [
         window, launcher,
         # Dragged, the plane keeps its height; let go, it is thrown against the drag.
-        obj("Plane", box(0.8, 0.3), {"type": "Rigidbody2D", "gravityScale": 0, "mass": 1, "freezeRotation": True},
+        obj("Plane", box(0.8, 0.5), {"type": "Rigidbody2D", "gravityScale": 0, "mass": 1, "freezeRotation": True},
             {"type": "Drag_ObjectMove", "lerp": True}, {"type": "HoldPosition", "y_Hold": True}, match_obj(1),
             pos=(-0.8, 0.5), children=paper_plane(5)),
         # Past the window, farther than a dragged plane can reach.
         obj("Outside", box(0.4, 3.0, trigger=True),
             slot(1, set_active("Plane", False), call("Whoosh", "AudioSource", "Play"), CLEAR), pos=(4.2, 0.5)),
-        obj("Bump", box(0.15, 6.0, trigger=True), slot(1, BUZZ, *pop("Canvas/WrongWay")), pos=(-2.425, 0.2)),
+        # A plane shot into the back wall goes back onto the launcher once it has stopped, for another try.
+        obj("Bump", box(0.15, 6.0, trigger=True), slot(1, BUZZ, *pop("Canvas/WrongWay"), call("Home", "DelayEventTrigger", "Active")),
+            pos=(-2.425, 0.2)),
+        obj("Home", delay(0.8, call("Plane", "Drag_ObjectMove", "PositionInitialize"))),
         obj("Whoosh", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(),
         stage_canvas("종이비행기를 창밖으로 날려 보내 주세요.", "Send the paper plane out of the window.",
@@ -180,9 +183,9 @@ def stage66():
         obj("Snap", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(latched=True),
         stage_canvas("가족 모두를 사진에 담아 주세요.", "Get the whole family into the photo.",
-                     obj("Shutter", rect(*ui_to(1.5, -2.8), 46, 46), image([0.85, 0.25, 0.25, 1], shape="circle"),
+                     obj("Shutter", rect(*ui_to(1.5, -2.8), 60, 60), image([0.85, 0.25, 0.25, 1], shape="circle"),
                          button(BUZZ, *pop("Canvas/Missing")), children=[
-                             obj("Ring", rect(0, 0, 28, 28), image([1, 0.55, 0.5, 1], shape="circle", raycast=False))]),
+                             obj("Ring", rect(0, 0, 36, 36), image([1, 0.55, 0.5, 1], shape="circle", raycast=False))]),
                      popup_pair("Missing", "누군가 빠졌어요!", "Someone's missing!", 0, 240),
                      obj("Flash", rect(0, -46, 540, 707), image([1, 1, 1, 0], shape="rect", raycast=False),
                          {"type": "FadeEffectEventTrigger", "fadeImage": "Canvas/Flash", "speed": 3,
@@ -324,8 +327,10 @@ def stage69():
                                                       fillReverse=True, fillAmount=0),
                 {"type": "GaugeBar", "targetImage": empty, "maxValue": 90, "maxValueEvent": WIN})]),
         obj("Orange", rect(-105, 245, 100, 100), image(WHITE, raycast=False, glyph="🍊"))])
-    straw = obj("Straw", rect(60, 80, 22, 380), image([1, 1, 1, 1], shape="rect"), button(BUZZ, *pop("Canvas/Hole")),
-                children=stripes + [obj("Hole", rect(0, 40, 14, 14), image(INK, shape="circle", raycast=False))])
+    # The straw takes a press a finger wide; the tube drawn in it is thin.
+    straw = obj("Straw", rect(60, 80, 60, 380), image([1, 1, 1, 0], shape="rect"), button(BUZZ, *pop("Canvas/Hole")),
+                children=[obj("Tube", rect(0, 0, 22, 380), image([1, 1, 1, 1], shape="rect", raycast=False))] + stripes
+                + [obj("Hole", rect(0, 40, 14, 14), image(INK, shape="circle", raycast=False))])
     objects = backdrop([0.98, 0.93, 0.85, 1]) + [
         obj("Root", {"type": "Gyro_Acceleration"}),
         # Tipped up past level, top below bottom (as a glass is when drained): a sip every frame.
@@ -336,7 +341,7 @@ def stage69():
         obj("Exit", {"type": "ClearButton"},
             {"type": "BoxUp", "successEvent": pop("Canvas/Ahh") + [call("Gulp", "DelayEventTrigger", "Active")]}),
         stage_canvas("주스를 마셔 주세요.", "Drink the juice.", glass, straw,
-                     popup_pair("Hole", "빨대에 구멍이 났어요!", "The straw has a hole!", 0, 240),
+                     popup_pair("Hole", "빨대에 구멍이 났어요!", "The straw has a hole!", 0, -300),
                      popup_pair("Ahh", "캬!", "Ahh!", 0, 240, size=44)),
     ]
     return scene(objects)
@@ -488,7 +493,8 @@ def stage72():
                 obj("Kid", glyph("👦", (0.8, 0.8), order=0), pos=(0, 0.65))]),
             obj("DeskR", sprite("rect", (1.4, 0.6), desk, order=1), pos=(2, -0.7), children=[
                 obj("Kid", glyph("🧑", (0.8, 0.8), order=0), pos=(0, 0.65))])]),
-        obj(note, sprite("roundrect", (0.6, 0.4), WHITE, order=6, corner=0.1), box(0.6, 0.4), kinematic(),
+        # The collider is a little bigger than the folded note, so a finger can take it.
+        obj(note, sprite("roundrect", (0.6, 0.4), WHITE, order=6, corner=0.1), box(0.7, 0.6), kinematic(),
             {"type": "Drag_ObjectMove"}, match_obj(3), pos=(-2, -2.5), children=[
                 obj("Fold", sprite("rect", (0.5, 0.03), [0.7, 0.7, 0.75, 1], order=7)),
                 obj("Heart", glyph("❤️", (0.16, 0.16), order=7), pos=(0.15, 0.09))]),

@@ -247,7 +247,8 @@ def stage77():
         obj("Spring", children=[
             obj("Cap", sprite("roundrect", (0.62, 0.2), [0.55, 0.55, 0.6, 1], order=3), pos=(SPRING_X, cap_y)),
             # The pull handle: below the air, and below y 0, where a pull is measured from before any press.
-            obj("Top", box(0.5, 0.3),
+            # It reaches down over the coil, so a finger on the toy takes it.
+            obj("Top", box(0.7, 0.5, offset=(0, -0.1)),
                 {"type": "LengthenObject", "targetRectTransform": "SpringCanvas/Body", "targetEyes": "Spring/Cap",
                  "switchTransform": "Spring/Stretch",
                  "completeEvent": [call(mouse, "Drag_ObjectMove", "DragFinish"),
@@ -258,7 +259,8 @@ def stage77():
             # The stretch's switch: nothing to see, the ladder shows the stretch.
             obj("Stretch", pos=(SPRING_X, -2.8), scale=(1, 0, 1))]),
         obj("MouseHole", sprite("circle", (0.9, 0.9), [0.25, 0.18, 0.12, 1], order=-10), pos=(-2.3, -2.6)),
-        obj(mouse, {**glyph("🐭", (0.6, 0.6), order=5), "flipX": True}, box(0.5, 0.3), kinematic(),
+        # Half a unit tall, so a finger can take it, and still under the air while it walks the floor.
+        obj(mouse, {**glyph("🐭", (0.6, 0.6), order=5), "flipX": True}, box(0.5, 0.5), kinematic(),
             {"type": "Drag_ObjectMove"}, match_obj(1), pos=(-2, -2.95)),
         # Above the floor, air everywhere, in boxes that meet edge to edge with the column and the shelf.
         air("Air", -2.8, 0.7, -2.6, 3.2), air("AirUnder", 1.5, 2.8, -2.6, 1.8), air("AirOver", 1.5, 2.8, 2.6, 3.2),
@@ -568,10 +570,12 @@ GLOW = curve((0, 0.2), (0.5, 1), (1, 0.2))
 def stage83():
     wood = [0.5, 0.33, 0.2, 1]
     glass = [0.75, 0.88, 0.95, 0.6]
+    # A flip shows a full glass again at once: the art turns right round, back to full on top, and the
+    # seconds read 10 now (the timer itself shows its first second only when it ticks).
     flip = [call("Hourglass/Art", "RotationEventTrigger", "Active"), call("Sand", "Timer", "Initialize"),
-            call("Whoosh", "AudioSource", "Play")]
+            call("Sand", "TextChangeEventTrigger", "ChangeText", "10"), call("Whoosh", "AudioSource", "Play")]
     art = obj("Art", {"type": "RotationEventTrigger", "targetTransform": "Hourglass/Art", "animationCurve": ease(0.4),
-                      "destination": [0, 0, 180]}, children=[
+                      "destination": [0, 0, 360]}, children=[
         obj("BulbTop", sprite("triangle", (1.3, 1.15), glass, order=1), pos=(0, 0.6), rot=(0, 0, 180)),
         obj("BulbBottom", sprite("triangle", (1.3, 1.15), glass, order=1), pos=(0, -0.6)),
         obj("SandTop", sprite("triangle", (0.85, 0.7), SAND, order=2), pos=(0, 0.45), rot=(0, 0, 180)),
@@ -590,7 +594,8 @@ def stage83():
                                           "leftDragEvent": [BUZZ], "rightDragEvent": [BUZZ]}, children=[art]),
         # The stage clock is the sand: ten seconds a glass.
         obj("Sand", {"type": "Timer", "remainingTime": 10, "second": "Canvas/Seconds",
-                     "failEvent": [call("Exit", "BoxUp", "Fail"), call("Exit", "BoxUp", "Active")]}),
+                     "failEvent": [call("Exit", "BoxUp", "Fail"), call("Exit", "BoxUp", "Active")]},
+            {"type": "TextChangeEventTrigger", "targetText": "Canvas/Seconds"}),
         obj("Goal", delay(15.0, set_active("Sand", False), *WIN)),
         obj("Start", {"type": "StartActiveEventTrigger",
                       "activeEvent": [call("Sand", "Timer", "Initialize"), call("Goal", "DelayEventTrigger", "Active")]}),
@@ -638,8 +643,11 @@ def stage84():
                      "This parrot only understands Korean. Say hello in its language.",
                      obj("TagBack", rect(-0.6 * 96, -0.55 * 96, 130, 36), image([0.35, 0.25, 0.15, 1], raycast=False)),
                      tag,
-                     bubble("BubbleHuh", [tilt, BUZZ] + pop("Canvas/Huh"), True),
+                     # The two replies share a place: each one showing hides the other, which may still be fading.
+                     bubble("BubbleHuh", [set_active("Canvas/Hi", False), set_active("Canvas/Huh", True), tilt, BUZZ]
+                            + pop("Canvas/Huh"), True),
                      bubble("BubbleHi", [call("Canvas/BubbleHi", "Button", "SetInteractable", False),
+                                         set_active("Canvas/Huh", False), set_active("Canvas/Hi", True),
                                          call("Chirp", "AudioSource", "Play")] + pop("Canvas/Hi")
                             + [call("Reply", "DelayEventTrigger", "Active")], False),
                      popup_pair("Huh", "…?", "…?", 0.3 * 96, 2.6 * 96, w=200, size=40),

@@ -22,18 +22,19 @@ def stage85():
              "touchEnterEvent": [call("Shakes", "CountEventTrigger", "Initialize"), set_active(zones + "/L", True),
                                  set_active(zones + "/R", True), set_active(zones, True)],
              "touchExitEvent": [set_active(zones, False)]}, pos=(0, -1.5)),
-        # The shake track: away from the hand, invisible, scaled so the gauge's -2..2 is -0.5..0.5.
-        obj("Shake", pos=(0, -4.2), scale=(0.25, 1, 1), children=[
+        # The shake track: away from the hand, invisible, scaled so the gauge's -2..2 is -0.2..0.2,
+        # short enough that a brisk shake (about half a second each way) runs it end to end.
+        obj("Shake", pos=(0, -4.2), scale=(0.1, 1, 1), children=[
             obj("Weight", box(0.2, 0.2), kinematic(), {"type": "Gyro_Gauge"}, match_obj(1))]),
         obj(zones, pos=(0, -4.2), active=False, children=[
             obj("L", box(0.16, 0.5, trigger=True),
                 slot(1, set_active(zones + "/L", False), set_active(zones + "/R", True),
                      call("Shakes", "CountEventTrigger", "TouchCountUp"), call("Arm", "RotationEventTrigger", "Active")),
-                pos=(-0.42, 0)),
+                pos=(-0.2, 0)),
             obj("R", box(0.16, 0.5, trigger=True),
                 slot(1, set_active(zones + "/R", False), set_active(zones + "/L", True),
                      call("Shakes", "CountEventTrigger", "TouchCountUp"),
-                     call("Arm", "RotationEventTrigger", "ReverseActive")), pos=(0.42, 0))]),
+                     call("Arm", "RotationEventTrigger", "ReverseActive")), pos=(0.2, 0))]),
         obj("Shakes", {"type": "CountEventTrigger", "maxTouchNumber": 4, "maxTouchEvent": WIN}),
         obj("Confetti", glyph("🎉", (1.4, 1.4), order=6),
             {"type": "SpriteEffect", "thisSprite": "Confetti", "changeSprite": confetti}, pos=(1.6, 1.6), active=False),
