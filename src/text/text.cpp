@@ -5,7 +5,7 @@
 
 namespace Tarvessa_Mirelow {
 
-void text::Update() {
+void text::Show() {
   GameDataManager* data = ReachGameData(this, nullptr);
   if (!data) return;
   bool korean = data->language == GameDataManager::Language::Korean;

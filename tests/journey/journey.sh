@@ -129,7 +129,11 @@ def walk(objs, at):
         print(path)
         walk(o.get("children", []), path + "/")
 walk(json.load(open(sys.argv[1]))["objects"], "")' assets/scenes/Ending.json)
+# A text pair wakes only the half of the language shown (English after stage 84).
+hidden=KO
+[ "$(sed -n 's/^end language //p' <<<"$trace")" = Korean ] && hidden=EN
 while IFS= read -r path; do
+  case /$path/ in */$hidden/*) continue ;; esac
   grep -qF " awake Ending/$path:" <<<"$trace" || fail "the ending's $path never woke"
   grep -qF " destroy Ending/$path:" <<<"$trace" && fail "the ending's $path was destroyed"
 done <<<"$objects"

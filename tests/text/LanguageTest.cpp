@@ -26,6 +26,8 @@ const char* kMain = R"({"objects": [
   {"name": "Language", "components": [{"type": "LanguageSelect", "languageText": "Canvas/Name"}]},
   {"name": "Both", "components": [{"type": "text", "text1": "Ko", "text2": "En"}]},
   {"name": "Ko"}, {"name": "En"},
+  {"name": "Panel", "active": false, "components": [{"type": "text", "text1": "Panel/Ko", "text2": "Panel/En"}],
+   "children": [{"name": "Ko"}, {"name": "En"}]},
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
     {"name": "Hint", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "old"}]},
     {"name": "Question", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
@@ -91,6 +93,21 @@ TEST_F(LanguageTest, QuestionAndExplanationFollowTheStageAndTheLanguage) {
   EXPECT_NE(TableTexts("English", 8), TableTexts("English", 7));
   Control()->LanguageSetting();
   EXPECT_EQ(ShownTexts(), TableTexts("Korean", 8));
+}
+
+// A panel opened by an event is drawn at the end of that frame, before its text's
+// first Update: the pair must show one language from the moment it is enabled.
+TEST_F(LanguageTest, APairShownMidFrameShowsOneLanguageAtOnce) {
+  state().language = Language::English;
+  engine::GameObject* panel = world.FindScene("MainScene")->Find("Panel");
+  panel->SetActive(true);
+  EXPECT_FALSE(world.FindScene("MainScene")->Find("Panel/Ko")->activeSelf());
+  EXPECT_TRUE(world.FindScene("MainScene")->Find("Panel/En")->activeSelf());
+  panel->SetActive(false);
+  state().language = Language::Korean;
+  panel->SetActive(true);
+  EXPECT_TRUE(world.FindScene("MainScene")->Find("Panel/Ko")->activeSelf());
+  EXPECT_FALSE(world.FindScene("MainScene")->Find("Panel/En")->activeSelf());
 }
 
 TEST_F(LanguageTest, AStoredLanguageOfTwo) {
