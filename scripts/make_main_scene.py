@@ -66,23 +66,38 @@ def sound(name, clip):
     return obj(name, {"type": "AudioSource", "clip": clip, "group": "effect"})
 
 
+# The strip's buttons look 34 pixels tall but take presses over 48: from the strip's
+# top (and past the screen edge) down to just above a stage's question card in the band.
+STRIP_Y, FACE_H, HIT_H, HIT_DY = 461, 34, 48, 1
+
+
+def strip_button(name, x, w, on_click, children):
+    """An invisible hit image carrying the button; its face and words sit HIT_DY lower."""
+    return obj(name, rect(x, HIT_DY, w, HIT_H), image([0, 0, 0, 0]), button(*on_click), children=children)
+
+
+def strip_pill(name, ko, en, x, w, color, on_click):
+    return strip_button(name, x, w, on_click, [
+        obj("Face", rect(0, -HIT_DY, w, FACE_H), image(color, raycast=False)),
+        text_pair("Label", ko, en, 0, -HIT_DY, w, FACE_H, 18, WHITE)])
+
+
 def top_strip():
-    y = 461
-    return obj("Top", rect(0, y, 540, 38), image([0.2, 0.2, 0.28, 0.9], shape="rect", raycast=False), children=[
-        pill("Select", "스테이지", "Stages", -205, 0, 110, 34, BLUE, [*panel_on("SelectPanel", True)], 18),
-        pill("Settings", "설정", "Settings", -100, 0, 90, 34, GREY, [*panel_on("SettingsPanel", True)], 18),
+    h, dy = FACE_H, -HIT_DY
+    return obj("Top", rect(0, STRIP_Y, 540, 38), image([0.2, 0.2, 0.28, 0.9], shape="rect", raycast=False), children=[
+        strip_pill("Select", "스테이지", "Stages", -205, 110, BLUE, [*panel_on("SelectPanel", True)]),
+        strip_pill("Settings", "설정", "Settings", -100, 90, GREY, [*panel_on("SettingsPanel", True)]),
         # The hint button: lit while hints are left (and blinking when the stage says so).
-        obj("Hint", rect(120, 0, 110, 34), image([0, 0, 0, 0]), button(
-            call(MAIN, "HintCheckHelper", "HintEffectFinish"), call(MAIN, "HintCheckHelper", "HintActive")),
-            children=[
-                obj("Off", rect(0, 0, 110, 34), image([0.45, 0.45, 0.5, 1], raycast=False)),
-                obj("On", rect(0, 0, 110, 34), image([1, 0.8, 0.25, 1], raycast=False)),
-                obj("Icon", rect(-36, 0, 28, 28), image(WHITE, raycast=False, glyph="💡")),
-                text_pair("Word", "힌트", "Hint", 8, 0, 50, 34, 18, INK),
-                obj("Count", rect(40, 0, 30, 34), label("3", 22, INK)),
+        strip_button("Hint", 120, 110, [
+            call(MAIN, "HintCheckHelper", "HintEffectFinish"), call(MAIN, "HintCheckHelper", "HintActive")], [
+                obj("Off", rect(0, dy, 110, h), image([0.45, 0.45, 0.5, 1], raycast=False)),
+                obj("On", rect(0, dy, 110, h), image([1, 0.8, 0.25, 1], raycast=False)),
+                obj("Icon", rect(-36, dy, 28, 28), image(WHITE, raycast=False, glyph="💡")),
+                text_pair("Word", "힌트", "Hint", 8, dy, 50, h, 18, INK),
+                obj("Count", rect(40, dy, 30, h), label("3", 22, INK)),
             ]),
         # A skip asks first (it costs two hints), and only when there is a next stage to go to.
-        pill("Skip", "건너뛰기", "Skip", 225, 0, 90, 34, ACCENT, [call(MAIN, "StageLoad", "NextStageCheck")], 18),
+        strip_pill("Skip", "건너뛰기", "Skip", 225, 90, ACCENT, [call(MAIN, "StageLoad", "NextStageCheck")]),
     ])
 
 
