@@ -129,8 +129,10 @@ def stage25():
             active=False),
         # Turned to face the door, so the trunk (where the treats go) is on the right, on the picture.
         # The grip is wider than the picture, so the shrunk elephant (0.3) can still be caught.
-        obj(ele, {**glyph("🐘", (1.6, 1.4), order=4), "flipX": True}, box(2.0, 1.8), kinematic(), {"type": "Drag_ObjectMove"},
-            match_obj(1), pos=(-1, -1.2), children=[
+        # The object sits at his feet and the picture above it, so he shrinks and grows standing.
+        obj(ele, box(2.0, 1.8, offset=(0, 0.7)), kinematic(), {"type": "Drag_ObjectMove"},
+            match_obj(1), pos=(-1, -2.6), children=[
+                obj("Picture", {**glyph("🐘", (1.6, 1.4), order=4), "flipX": True}, pos=(0, 0.7)),
                 obj("Trunk", box(0.3, 0.6, trigger=True),
                     slot(2, call("Table/Potion", "Drag_ObjectMove", "DragFinish"),
                          call("Table/Potion", "Drag_ObjectMove", "PositionInitialize"),
@@ -139,7 +141,7 @@ def stage25():
                     slot(3, call("Table/Cake", "Drag_ObjectMove", "DragFinish"),
                          call("Table/Cake", "Drag_ObjectMove", "PositionInitialize"),
                          call("Big", "ScaleInitialize", "Initialize"),
-                         set_active("DoorSmall", False), set_active("DoorBig", True)), pos=(0.65, -0.15))]),
+                         set_active("DoorSmall", False), set_active("DoorBig", True)), pos=(0.65, 0.55))]),
         obj("Small", {"type": "ScaleInitialize", "targetScale": ele, "localScaleValue": [0.3, 0.3, 1]}),
         obj("Big", {"type": "ScaleInitialize", "targetScale": ele, "localScaleValue": [1, 1, 1]}),
         buzz(), exit_obj(),
