@@ -98,7 +98,9 @@ def stage40():
     hay = obj("Hay", sprite("roundrect", (3.2, 2.0), straw, order=2, corner=0.45), pulse("Hay"), pos=(0, -0.6), children=[
         obj("Top", sprite("circle", (2.0, 1.4), straw, order=2), pos=(0, 0.75)),
         *strands,
+        # A tap on the hay rustles it: its zone takes the tap, while the magnet, in front, keeps its own.
         obj("Zone", box(2.4, 1.6, trigger=True),
+            touch_point(call("Hay", "ScaleEventTrigger", "Active"), call("Rustle", "AudioSource", "Play")),
             {"type": "MatchTimeEventTrigger", "matchNumber": 6, "time": 1.5,
              "activeEvent": [call("Hay", "ScaleEventTrigger", "Active"), call("Rustle", "AudioSource", "Play")],
              "completeEvent": [set_active("Hay/Zone", False), call("Magnet", "Drag_ObjectMove", "DragFinish"),
@@ -129,6 +131,7 @@ def stage40():
         obj("Planks", children=[obj(f"Plank{i}", sprite("rect", (5.6, 0.04), [0.6, 0.36, 0.24, 1], order=-8),
                                     pos=(0, y)) for i, y in enumerate([2.6, 1.8, 1.0, 0.2, -0.6, -1.4])]),
         obj("Ground", sprite("rect", (5.6, 3.4), [0.62, 0.5, 0.38, 1], order=-8), pos=(0, -3.3)),
+        obj("Input", {"type": "CameraRaycast"}),
         hay, needle, magnet,
         obj("Rustle", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(),
@@ -260,12 +263,13 @@ def stage44():
                 pos=(0, 3.5), children=[
                     art, obj("Rain", box(1, 2, trigger=True), kinematic(), match_obj(4), pos=(0, -2))])
     # Drooping while thirsty; it perks up and grows once watered for 2 s.
-    flower = obj("Flower", glyph("🌷", (0.9, 0.9), order=3),
+    # A tap on it gets a nod (its zone takes the tap; the held cloud, in front, keeps its own).
+    flower = obj("Flower", glyph("🌷", (0.9, 0.9), order=3), pulse("Flower"),
                  {"type": "ScalePerformanceEventTrigger", "targetTransform": "Flower", "animationCurve": ease(0.5),
                   "destination": [0.4, 0.4, 0], "finishEvent": [CLEAR]},
                  {"type": "RotationEventTrigger", "targetTransform": "Flower", "animationCurve": ease(0.5),
                   "destination": [0, 0, -18]}, pos=(0, -2.35), rot=(0, 0, 18), children=[
-                     obj("Zone", circle(0.4, trigger=True),
+                     obj("Zone", circle(0.4, trigger=True), touch_point(call("Flower", "ScaleEventTrigger", "Active")),
                          {"type": "MatchTimeEventTrigger", "matchNumber": 4, "time": 2,
                           "completeEvent": [set_active("Flower/Zone", False), call("Flower", "RotationEventTrigger", "Active"),
                                             call("Flower", "ScalePerformanceEventTrigger", "Active")]}, pos=(0, 0.15))])
@@ -275,6 +279,7 @@ def stage44():
     objects = backdrop([0.75, 0.88, 0.98, 1]) + [
         obj("Grass", sprite("rect", (5.6, 2.4), [0.5, 0.75, 0.4, 1], order=-9), pos=(0, -3.8)),
         obj("Park", pos=(0, 3.5)),
+        obj("Input", {"type": "CameraRaycast"}),
         cloud,
         obj("Pot", sprite("roundrect", (0.7, 0.5), [0.75, 0.4, 0.25, 1], order=4, corner=0.15), pos=(0, -2.95)),
         flower,
