@@ -646,11 +646,12 @@ def stage8():
         obj("Leaves", glyph("🌿", (1.0, 1.0), order=2), pos=(-0.5, 2.85)),
         obj("Trunk", sprite("rect", (0.9, 6.0), [0.45, 0.3, 0.2, 1], order=1), pos=(1.9, -0.2)),
         obj("Crown", sprite("circle", (2.2, 1.6), [0.3, 0.6, 0.3, 1], order=2), pos=(1.9, 2.6)),
-        obj("Body", sprite("roundrect", (1.6, 0.9), giraffe, order=3), pos=(-0.5, -3.7), children=[
-            obj("Spot1", sprite("circle", (0.3, 0.25), spot, order=4), pos=(-0.4, 0.1)),
+        # Standing clear of the banner (its top is at y -4.17): the legs end at -4.1.
+        obj("Body", sprite("roundrect", (1.6, 0.7), giraffe, order=3), pos=(-0.5, -3.4), children=[
+            obj("Spot1", sprite("circle", (0.3, 0.25), spot, order=4), pos=(-0.4, 0.08)),
             obj("Spot2", sprite("circle", (0.25, 0.2), spot, order=4), pos=(0.35, -0.1)),
-            obj("LegL", sprite("rect", (0.16, 0.5), giraffe, order=2), pos=(-0.55, -0.5)),
-            obj("LegR", sprite("rect", (0.16, 0.5), giraffe, order=2), pos=(0.55, -0.5))]),
+            obj("LegL", sprite("rect", (0.16, 0.4), giraffe, order=2), pos=(-0.55, -0.5)),
+            obj("LegR", sprite("rect", (0.16, 0.4), giraffe, order=2), pos=(0.55, -0.5))]),
         obj("Face", sprite("roundrect", (0.9, 0.8), giraffe, order=6), pos=(-0.5, -2.8), children=[
             obj("EyeL", sprite("circle", (0.12, 0.12), INK, order=7), pos=(-0.2, 0.12)),
             obj("EyeR", sprite("circle", (0.12, 0.12), INK, order=7), pos=(0.2, 0.12)),
