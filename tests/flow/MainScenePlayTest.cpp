@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/lib/Runner.h"
 #include "core/GameDataManager.h"
@@ -35,8 +36,10 @@ class MainScenePlayTest : public ::testing::Test {
     fs::remove_all(dir);
   }
   // MainScene with a fresh record at `stage`, as tarvessa-play --stage runs it.
-  void Start(int stage, bool english, int expectClears = -1, std::string assets = TM_SOURCE_DIR "/assets") {
+  void Start(int stage, bool english, int expectClears = -1, std::string assets = TM_SOURCE_DIR "/assets",
+             std::string script = "") {
     app::RunOptions o;
+    o.script = script;
     o.scenes = {"MainScene"};
     o.assets = assets;
     o.data = dir;
@@ -81,6 +84,12 @@ class MainScenePlayTest : public ::testing::Test {
     return root.string();
   }
   GameDataManager* Record() { return ReachGameData(nullptr, nullptr); }
+  // An input script in the temp folder, for presses at pixel points.
+  std::string Script(const std::string& lines) {
+    std::string path = (fs::path(dir) / "presses.input").string();
+    std::ofstream(path) << lines;
+    return path;
+  }
 
   std::string dir;
   std::vector<std::string> log;
@@ -177,6 +186,50 @@ TEST_F(MainScenePlayTest, ANextStageNotMadeYetKeepsTheStageAndSaysSo) {
   }
   for (const auto& line : log) EXPECT_EQ(line.rfind("error", 0), std::string::npos) << line;
   EXPECT_EQ(session->Finish(), 0);
+}
+
+// The strip's buttons look 34 pixels tall at the top of a 540 x 960 screen; each
+// takes presses from the screen's top row down to 42 pixels below it (pixel
+// rows counted from the bottom: 918 to 960), and no lower, where stage 21's
+// question card begins.
+TEST_F(MainScenePlayTest, TheTopStripButtonsTakePressesOverTheirWholeHitArea) {
+  const struct {
+    const char* button;
+    int x;
+    const char* panel;
+  } buttons[] = {
+      {"Select", 65, "UI/SelectPanel"},
+      {"Settings", 170, "UI/SettingsPanel"},
+      {"Hint", 390, "UI/HintPanel"},
+      {"Skip", 495, "UI/SkipPanel"},
+  };
+  const struct {
+    const char* where;
+    int y;
+    bool opens;
+  } rows[] = {{"the top row", 959, true}, {"the lowest row", 919, true}, {"just below", 916, false}};
+  for (const auto& b : buttons)
+    for (const auto& row : rows) {
+      SCOPED_TRACE(std::string(b.button) + " at " + row.where);
+      std::string at = "px " + std::to_string(b.x) + " " + std::to_string(row.y);
+      Start(5, true, -1, TM_SOURCE_DIR "/assets", Script("at 0.2 down " + at + "\nat 0.25 up\n"));
+      ASSERT_TRUE(session->Frames(20));
+      EXPECT_EQ(Open(b.panel), row.opens);
+      session.reset();
+      MainSystem::ResetForNewRun();
+    }
+}
+
+// Stage 21's question card, just below the strip's hit areas, still drags.
+TEST_F(MainScenePlayTest, StageTwentyOnesCardDragsFromItsTopEdge) {
+  Start(21, true, -1, TM_SOURCE_DIR "/assets", Script("at 0.2 down px 270 916\nat 0.3 move px 270 700\nat 0.5 up\n"));
+  engine::GameObject* card = session->world().FindScene("Stage21")->Find("QuestionPanel");
+  ASSERT_NE(card, nullptr);
+  float before = card->transform()->position().y;
+  ASSERT_TRUE(session->Frames(30));
+  EXPECT_LT(card->transform()->position().y, before - 1.5f);
+  EXPECT_FALSE(Open("UI/SelectPanel"));
+  EXPECT_FALSE(Open("UI/SkipPanel"));
 }
 
 }  // namespace
