@@ -13,10 +13,12 @@ Component::~Component() {
 
 int Component::typeIndex() const {
   if (!gameObject_) return 0;
+  // A dying component keeps the place it had: the siblings going with it still count,
+  // so its destroy line names it as its other lines did.
   int n = 0;
   for (const auto& c : gameObject_->components()) {
     if (c.get() == this) return n;
-    if (!c->dying_ && c->type_->IsA(*type_)) ++n;
+    if ((!c->dying_ || dying_) && c->type_->IsA(*type_)) ++n;
   }
   return n;
 }

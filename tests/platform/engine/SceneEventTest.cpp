@@ -130,4 +130,28 @@ TEST_F(SceneEventTest, TracePrintsEachEventAndEachCall) {
                               "frame 2 disable Stage3/Door/Light:Relay"}));
 }
 
+// Two of one type on an object are told apart in every line, the destroy lines too:
+// the first is already going when the second's destroy is written.
+TEST_F(SceneEventTest, TraceTellsTwoOfOneTypeApartUpToTheirDestroy) {
+  Load(R"({"objects": [
+    {"name": "Pair", "components": [
+      {"type": "Relay", "next": [{"target": "Pair", "component": "Relay", "index": 1, "method": "Fire"}]},
+      {"type": "Relay"}]}]})",
+       "Stage3");
+  Frames(2);
+  TakeLog();
+  world.services().trace = true;
+  R("Pair")->next.Invoke();
+  Destroy(world.Find("Pair"));
+  Frames(1);
+  Lines lines;
+  for (const std::string& l : TakeLog())
+    if (l.find(" event ") != std::string::npos || l.find(" call ") != std::string::npos ||
+        l.find(" destroy ") != std::string::npos)
+      lines.push_back(l);
+  EXPECT_EQ(lines, (Lines{"frame 2 event Stage3/Pair:Relay.next", "frame 2 call Stage3/Pair:Relay#1.Fire",
+                          "frame 2 event Stage3/Pair:Relay#1.next", "frame 3 destroy Stage3/Pair:Relay",
+                          "frame 3 destroy Stage3/Pair:Relay#1"}));
+}
+
 }  // namespace
