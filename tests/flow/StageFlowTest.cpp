@@ -34,14 +34,20 @@ std::string MainSceneJson() {
         {"target": "Panel", "component": "StageSelect", "method": "ClearStageOpen"},
         {"target": "Main", "component": "StageLoad", "method": "NextStageLoad"}]},
       {"type": "StageLoad", "lastStageEvent": [
-        {"target": "Ending", "component": "GameObject", "method": "SetActive", "arg": true}]}]},
+        {"target": "Ending", "component": "GameObject", "method": "SetActive", "arg": true}],
+       "nextStageEvent": [{"target": "Asked", "component": "GameObject", "method": "SetActive", "arg": true}],
+       "missingStageEvent": [{"target": "Soon", "component": "GameObject", "method": "SetActive", "arg": true}]}]},
     {"name": "Ending", "active": false},
+    {"name": "Asked", "active": false},
+    {"name": "Soon", "active": false},
     {"name": "Clear", "components": [{"type": "ClearButton", "clearTouchEvent": [
       {"target": "Touched", "component": "GameObject", "method": "SetActive", "arg": false}]}]},
     {"name": "Touched"},
     {"name": "Entered"},
     {"name": "Panel", "components": [{"type": "StageSelect", "SceneLoadEvent": [
-      {"target": "Entered", "component": "GameObject", "method": "SetActive", "arg": false}], "stageLock": [)" +
+      {"target": "Entered", "component": "GameObject", "method": "SetActive", "arg": false}],
+      "missingStageEvent": [{"target": "Soon", "component": "GameObject", "method": "SetActive", "arg": true}],
+      "stageLock": [)" +
          lockRefs + R"(]}], "children": [)" + locks + R"(]}]})";
 }
 
@@ -159,6 +165,41 @@ TEST_F(StageFlowTest, LastStageClearOpensEightySixAndShowsTheEndingNotANextStage
   EXPECT_NE(std::find(log.begin(), log.end(), "log NextStageLoad: stage 85 is the last stage"), log.end());
   EXPECT_TRUE(world.FindScene("MainScene")->Find("Ending")->activeSelf());
 }
+
+// Stage 13 has no scene file here: nothing moves to it, nothing is saved for it, and
+// the player is told; a skip is offered only where a next stage (or the ending) is.
+struct MissingCase {
+  const char* what;
+  int current, clear;
+  void (*act)(StageLoad&, StageSelect&);
+  bool asked, soon;
+  int currentAfter;
+};
+const MissingCase kMissingCases[] = {
+    {"NextFrom12", 12, 13, [](StageLoad& l, StageSelect&) { l.NextStageLoad(); }, false, true, 12},
+    {"Select13", 4, 13, [](StageLoad&, StageSelect& p) { p.SceneLoad(13); }, false, true, 4},
+    {"SkipAskedOn12", 12, 13, [](StageLoad& l, StageSelect&) { l.NextStageCheck(); }, false, true, 12},
+    {"SkipAskedOn11", 11, 13, [](StageLoad& l, StageSelect&) { l.NextStageCheck(); }, true, false, 11},
+    {"SkipAskedOnTheLast", 85, 85, [](StageLoad& l, StageSelect&) { l.NextStageCheck(); }, true, false, 85},
+};
+
+class StageFileMissingTest : public StageFlowTest, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(StageFileMissingTest, AStageWithoutItsSceneFileIsNotEntered) {
+  const MissingCase& c = GetParam();
+  StartMain(c.current, c.clear);
+  c.act(*Loader(), *Panel());
+  Frames(1);
+  EXPECT_EQ(world.FindScene("MainScene")->Find("Asked")->activeSelf(), c.asked);
+  EXPECT_EQ(world.FindScene("MainScene")->Find("Soon")->activeSelf(), c.soon);
+  EXPECT_EQ(state().currentStage, c.currentAfter);
+  EXPECT_EQ(state().clearStage, c.clear);
+  EXPECT_TRUE(store->writes.empty());
+  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage" + std::to_string(c.currentAfter)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StageFileMissingTest, ::testing::ValuesIn(kMissingCases),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(StageFlowTest, SelectBelowStageOneDoesNothingButLog) {
   StartMain(4, 6);
