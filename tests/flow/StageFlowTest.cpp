@@ -201,6 +201,25 @@ TEST_P(StageFileMissingTest, AStageWithoutItsSceneFileIsNotEntered) {
 INSTANTIATE_TEST_SUITE_P(Cases, StageFileMissingTest, ::testing::ValuesIn(kMissingCases),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// The select panel marks the stage being played each time it opens, and no other.
+TEST_F(StageFlowTest, ThePanelMarksTheCurrentStageEachTimeItOpens) {
+  Scene* scene = Load(R"({"objects": [{"name": "Select", "active": false,
+    "components": [{"type": "CurrentStageMark", "stageMark": ["Select/M1", "Select/M2", "Select/M3"]}],
+    "children": [{"name": "M1"}, {"name": "M2", "active": false}, {"name": "M3"}]}]})");
+  GameObject* select = scene->Find("Select");
+  auto shown = [&] {
+    std::string out;
+    for (const char* m : {"M1", "M2", "M3"}) out += select->transform()->Find(m)->gameObject()->activeSelf() ? "1" : "0";
+    return out;
+  };
+  for (auto [stage, want] : {std::pair{2, "010"}, std::pair{3, "001"}, std::pair{1, "100"}, std::pair{85, "000"}}) {
+    state().currentStage = stage;
+    select->SetActive(true);
+    EXPECT_EQ(shown(), want) << "stage " << stage;
+    select->SetActive(false);
+  }
+}
+
 TEST_F(StageFlowTest, SelectBelowStageOneDoesNothingButLog) {
   StartMain(4, 6);
   Panel()->SceneLoad(0);
