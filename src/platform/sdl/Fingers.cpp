@@ -17,7 +17,7 @@ void Fingers::Move(int slot, engine::Vec2 at) {
   if (!Valid(slot)) return;
   // A quick flick moves the pointer before the press is seen: the press frame
   // keeps the point pressed, else a thin target is missed.
-  if (pressedThisFrame_[slot] && !releaseLater_[slot]) {
+  if (pressedThisFrame_[slot]) {
     movedTo_[slot] = at;
     moveLater_[slot] = true;
   } else {
@@ -27,10 +27,12 @@ void Fingers::Move(int slot, engine::Vec2 at) {
 
 void Fingers::Release(int slot, engine::Vec2 at) {
   if (!Valid(slot)) return;
-  state_.fingers[slot].position = at;
-  moveLater_[slot] = false;
-  if (pressedThisFrame_[slot]) releaseLater_[slot] = true;
-  else state_.fingers[slot].pressed = false;
+  if (pressedThisFrame_[slot]) {  // the press frame still shows where it began
+    releaseLater_[slot] = moveLater_[slot] = true;
+    movedTo_[slot] = at;
+  } else {
+    state_.fingers[slot] = {false, at};
+  }
 }
 
 engine::InputState Fingers::Take(engine::Vec3 acceleration) {

@@ -1,8 +1,8 @@
 #pragma once
 // The mouse and touch fingers as the frame's input state. A press and a release
 // seen between two frames keeps the release for the next frame, so that the
-// press is seen at all; likewise moves that follow a press before the next frame
-// wait for it, so the press is seen where it happened. Touch fingers take the first free slot: the first finger
+// press is seen at all; likewise moves (and the release's point) that follow a
+// press before the next frame wait for it, so the press is seen where it happened. Touch fingers take the first free slot: the first finger
 // on the screen is the primary pointer; the mouse always uses slot 0.
 #include <cstdint>
 

@@ -100,6 +100,7 @@ std::vector<Line> Break(const std::vector<Char>& chars, int wrapWidth) {
     }
     lines.push_back({start, end});
     if (next > chars.size()) break;
+    if (next == chars.size() && chars[next - 1].code == '\n') break;  // a final newline starts no line
     start = next;
   }
   return lines;

@@ -12,8 +12,10 @@ TEST(FingersTest, ATapBetweenTwoFramesIsHeldForOneFrame) {
   f.Release(0, {12, 22});
   auto first = f.Take({});
   EXPECT_TRUE(first.fingers[0].pressed);
-  EXPECT_EQ(first.fingers[0].position.x, 12);
-  EXPECT_FALSE(f.Take({}).fingers[0].pressed);
+  EXPECT_EQ(first.fingers[0].position.x, 10);
+  auto lifted = f.Take({});
+  EXPECT_FALSE(lifted.fingers[0].pressed);
+  EXPECT_EQ(lifted.fingers[0].position.x, 12);
   // A press held across frames lifts in the frame its release arrives.
   f.Press(0, {0, 0});
   EXPECT_TRUE(f.Take({}).fingers[0].pressed);
@@ -36,6 +38,28 @@ TEST(FingersTest, AFlickIsPressedWhereItBeganAndMovesOnTheNextFrame) {
   // Held on, moves land in the frame they arrive.
   f.Move(0, {10, 50});
   EXPECT_EQ(f.Take({}).fingers[0].position.y, 50);
+}
+
+TEST(FingersTest, AFlickEndedBeforeTheNextFrameIsPressedWhereItBeganAndLiftedWhereItEnded) {
+  // Press, moves, release and (for a mouse) a hover after it, all between two frames.
+  struct Case {
+    const char* name;
+    bool hoverAfter;
+    float liftedY;
+  };
+  for (const Case& c : {Case{"released", false, 40}, Case{"then hovered", true, 60}}) {
+    Fingers f;
+    f.Press(0, {10, 20});
+    f.Move(0, {10, 30});
+    f.Release(0, {10, 40});
+    if (c.hoverAfter) f.Move(0, {10, 60});
+    auto first = f.Take({});
+    EXPECT_TRUE(first.fingers[0].pressed) << c.name;
+    EXPECT_EQ(first.fingers[0].position.y, 20) << c.name;
+    auto next = f.Take({});
+    EXPECT_FALSE(next.fingers[0].pressed) << c.name;
+    EXPECT_EQ(next.fingers[0].position.y, c.liftedY) << c.name;
+  }
 }
 
 TEST(FingersTest, TouchesTakeFreeSlotsAndTheFirstIsThePrimaryPointer) {

@@ -152,4 +152,23 @@ TEST(TextRunsTest, EachRunIsInTheFirstFontThatHasItsCharacters) {
   TTF_CloseFont(symbols);
 }
 
+TEST(TextRunsTest, NewlinesAndTrailingSpacesMakeAsManyLinesAsSdlTtf) {
+  if (TTF_WasInit() == 0) TTF_Init();
+  TTF_Font* text = TTF_OpenFont("/usr/share/fonts/truetype/nanum/NanumGothic.ttf", 24);
+  ASSERT_TRUE(text);
+  // A text ending in a newline has no empty line after it; a wrapped line whose
+  // spaces run to the end has one, as SDL_ttf draws it.
+  const char* const cases[] = {"a\n", "a\nb\n", "a\n\n", "a\n\nb", "one\ntwo", "one two    "};
+  const SDL_Color white{255, 255, 255, 255};
+  for (const char* c : cases) {
+    SDL_Surface* ttf = TTF_RenderUTF8_Blended_Wrapped(text, c, white, 60);
+    SDL_Surface* runs = RenderRuns({{text, c}}, text, 60, 0);
+    ASSERT_TRUE(ttf && runs) << c;
+    EXPECT_EQ(runs->h, ttf->h) << c;
+    SDL_FreeSurface(ttf);
+    SDL_FreeSurface(runs);
+  }
+  TTF_CloseFont(text);
+}
+
 }  // namespace
