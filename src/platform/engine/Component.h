@@ -28,8 +28,9 @@ class Component : public Object {
   GameObject* gameObject() const { return gameObject_; }
   Transform* transform() const;
   const TypeInfo& type() const { return *type_; }
-  // Where this component is among its object's components of its type (or derived),
-  // from 0: what a binding's "index" names.
+  // Where this component is among its object's live components of its type (or
+  // derived), from 0: what a binding naming its type reaches with that "index". A dying
+  // one keeps the place it had, counting the siblings dying with it.
   int typeIndex() const;
   // "Stage3/Door:Type" in trace lines, "Stage3/Door:Type#N" for the N-th of its type
   // on the object (N >= 1), so two of one type are told apart.
