@@ -147,7 +147,8 @@ std::string Report(const Outcome& o) {
   for (const auto& f : o.failures) out += f + "\n";
   if (o.trace.empty()) return out;
   out += "--- clears, fails and stage loads in the trace:\n";
-  std::regex shown(" clear |clearEvent|failEvent|NextStageLoad|^end |^error|^log", std::regex::extended);
+  // The tool's own lines too: a command line it refuses says why there alone.
+  std::regex shown(" clear |clearEvent|failEvent|NextStageLoad|^end |^error|^log|^tarvessa-play: ", std::regex::extended);
   int lines = 0;
   for (const auto& l : o.trace)
     if (lines < 40 && std::regex_search(l, shown)) out += l + "\n", ++lines;

@@ -25,7 +25,7 @@ struct Outcome {
 Outcome Play(const std::string& replay, const std::string& dataRoot);
 
 // What a failed outcome prints: its failures, then the trace's clears, fails, stage
-// loads, end, error and log lines (the first 40). Empty for a pass.
+// loads, end, error, log and tool lines (the first 40). Empty for a pass.
 std::string Report(const Outcome& outcome);
 
 }  // namespace stagereplay

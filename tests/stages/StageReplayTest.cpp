@@ -129,6 +129,11 @@ TEST_F(StageReplayTest, TheChecksFailWhatTheToolsRunWouldFail) {
     std::sort(got.begin(), got.end());
     EXPECT_EQ(got, expected) << c.name << "\n" << c.text;
   }
+  // A run the command line refuses says why in its report.
+  stagereplay::Outcome refused = stagereplay::Play(Write("Stage99.solve", solve), dir);
+  EXPECT_NE(stagereplay::Report(refused).find("tarvessa-play: --stage wants a stage number from 1 to 85, not 99\n"),
+            std::string::npos)
+      << stagereplay::Report(refused);
 }
 
 TEST_F(StageReplayTest, ForgettingARunLeavesTheProcessAsANewOneIs) {
