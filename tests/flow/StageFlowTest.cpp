@@ -183,6 +183,8 @@ const MissingCase kMissingCases[] = {
     {"SkipAskedOnTheLast", 85, 85, [](StageLoad& l, StageSelect&) { l.NextStageCheck(); }, true, false, 85},
 };
 
+void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.what; }
+
 class StageFileMissingTest : public StageFlowTest, public ::testing::WithParamInterface<MissingCase> {};
 
 TEST_P(StageFileMissingTest, AStageWithoutItsSceneFileIsNotEntered) {
