@@ -8,7 +8,7 @@ and swallow presses meant for the stage's UI while they are open.
 """
 import sys
 
-from scenekit import (INK, PX, WHITE, button, call, canvas, image, label, obj, rect, scene, set_active,
+from scenekit import (INK, PX, WHITE, button, call, canvas, image, label, obj, rect, scene, set_active, world_canvas,
                       text_pair, write)
 
 LAST_STAGE = 85
@@ -107,10 +107,8 @@ def band():
     every stage piece but the backdrop (sortingOrder -5): a stage covers it with its
     own canvas (a question it lays out itself) or with pieces in the band (a question
     panel that can be moved). Nothing here takes the pointer."""
-    return obj("Band", {"type": "Canvas", "renderMode": "worldSpace", "sortingOrder": -5},
-               {"type": "RectTransform", "sizeDelta": [540, 960]}, scale=(1 / PX, 1 / PX, 1), children=[
-        obj("Question", rect(0, 380, 500, 110), label("", 30, INK)),
-    ])
+    return world_canvas("Band", (540, 960), obj("Question", rect(0, 380, 500, 110), label("", 30, INK)),
+                        order=-5, per_unit=1 / PX)
 
 
 def select_panel():

@@ -74,6 +74,17 @@ def button(*on_click, interactable=True):
     return c
 
 
+def world_canvas(name, size, *children, order=None, per_unit=0.01, pos=None):
+    """A canvas placed in the world by its object: per_unit world units to a canvas unit,
+    `size` (w, h) canvas units around its middle (None: the reference size), sorted among
+    the sprites at `order` (None: the default)."""
+    c = {"type": "Canvas", "renderMode": "worldSpace"}
+    if order is not None:
+        c["sortingOrder"] = order
+    rt = {"type": "RectTransform", "sizeDelta": list(size)} if size else None
+    return obj(name, c, rt, pos=pos, scale=(per_unit, per_unit, 1), children=list(children))
+
+
 def canvas(sorting=0):
     c = {"type": "Canvas", "referenceResolution": [540, 960]}
     if sorting:

@@ -3,9 +3,12 @@ questions laid out by a stage, backdrops, buzzes, slots, draggable pieces, pads 
 import math
 
 from scenekit import (INK, PULSE, SNAP, WHITE, box, button, call, canvas, circle, curve, ease, glyph, image,
-                      kinematic, label, obj, popup_pair, pop, rect, scene, set_active, sprite, text_pair, write)
+                      kinematic, label, obj, popup_pair, pop, rect, scene, set_active, sprite, text_pair, world_canvas,
+                      write)
 
 CLEAR = call("Exit", "ClearButton", "ClearTouch")
+# The stage's fail: a TimerFake on the stage canvas that is never started (fail_relay()).
+FAIL = call("Canvas/FailRelay", "TimerFake", "Fail")
 WIN = [call("Exit", "BoxUp", "Success"), call("Exit", "BoxUp", "Active")]
 
 
@@ -151,3 +154,9 @@ NECK_SCALE = 96 * 2.8 / 300  # pixels per neck-canvas unit: the neck grows as fa
 def pill_button(name, ko, en, x, y, on_click, w=180, h=64, color=(0.95, 0.6, 0.3, 1)):
     return obj(name, rect(x, y, w, h), image(list(color)), button(*on_click),
                children=[text_pair("Label", ko, en, 0, 0, w, h, 26, WHITE)])
+
+
+def fail_relay():
+    """A TimerFake that is never started: its Fail only fails the stage (FAIL calls it).
+    It goes on the stage canvas."""
+    return obj("FailRelay", rect(0, 0, 10, 10), label("", 10), {"type": "TimerFake", "second": "Canvas/FailRelay"})

@@ -11,12 +11,9 @@ PER_UNIT = 1 / PX
 BAND_Y = 3.95  # the middle of the question band
 
 
-def world_canvas(name, w, h, order, *children, pos=(0, 0)):
-    """A canvas w x h canvas units placed in the world (at `pos` under its parent),
-    sorted among the sprites at `order`."""
-    return obj(name, {"type": "Canvas", "renderMode": "worldSpace", "sortingOrder": order},
-               {"type": "RectTransform", "sizeDelta": [w, h]}, pos=pos, scale=(PER_UNIT, PER_UNIT, 1),
-               children=list(children))
+def band_canvas(name, w, h, order, *children, pos=(0, 0)):
+    """A world canvas w x h canvas units at `pos` under its parent, read at the band's scale."""
+    return world_canvas(name, (w, h), *children, order=order, per_unit=PER_UNIT, pos=pos)
 
 
 def band_cover(order=0):
@@ -62,7 +59,7 @@ def stage21():
         obj("QuestionPanel", sprite("roundrect", (5.24, 1.22), [0.82, 0.78, 0.7, 1], order=3, corner=0.12),
             box(5.24, 1.22), kinematic(), {"type": "Drag_ObjectMove"}, match_obj(1), pos=(0, BAND_Y), children=[
                 obj("Card", sprite("roundrect", (5.16, 1.14), [1, 0.99, 0.95, 1], order=3, corner=0.11)),
-                world_canvas("Canvas", 500, 126, 3, question)]),
+                band_canvas("Canvas", 500, 126, 3, question)]),
         obj("Squeak", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(),
         stage_canvas("생쥐는 어디에 숨어 있을까요?", "Where is the mouse hiding?",
@@ -143,7 +140,7 @@ def sentence():
                  "animationCurve": curve((0, 0.2), (0.5, 1), (1, 0.2)), "performanceTime": 1}),
             obj("EndSlot", box(0.4 * PX, 0.5 * PX, trigger=True), slot(1, *lock), pos=(x, -LINE_Y))]))
     question = obj("Question", rect(0, 0, 500, 126), {"type": "text", "text1": "", "text2": ""}, children=langs)
-    return world_canvas("Sentence", 500, 126, 1, question, pos=(0, BAND_Y))
+    return band_canvas("Sentence", 500, 126, 1, question, pos=(0, BAND_Y))
 
 
 def stage29():
@@ -161,7 +158,7 @@ def stage29():
             mark]),
         *snaps,
         # The room of things that are missing something: buttons on a world canvas, under the mark.
-        world_canvas("Room", 540, 640, 1, wall_clock(), jigsaw(), shoe()),
+        band_canvas("Room", 540, 640, 1, wall_clock(), jigsaw(), shoe()),
         buzz(), exit_obj(),
         stage_canvas("이 질문에 빠진 것은 무엇일까요", "What is missing from this question",
                      popup_pair("NotIt", "잘 찾았지만 그건 아니에요.", "Good eye — but that's not it.", 0, 250)),

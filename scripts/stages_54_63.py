@@ -8,14 +8,6 @@ def sound(name, clip):
     return obj(name, {"type": "AudioSource", "clip": clip, "group": "effect"})
 
 
-def fail_relay():
-    """A TimerFake that is never started: its Fail only fails the stage."""
-    return obj("FailRelay", rect(0, 0, 10, 10), label("", 10), {"type": "TimerFake", "second": "Canvas/FailRelay"})
-
-
-FAIL = call("Canvas/FailRelay", "TimerFake", "Fail")
-
-
 # 54 · Pop Them All ---------------------------------------------------------------------------------------------
 # A tall wave: neighbours are 1.6 apart, so tapping them one by one takes longer than the clock
 # gives, while one swipe along the wave takes under a second.

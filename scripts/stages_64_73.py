@@ -4,15 +4,6 @@ import math
 from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 
-def world_canvas(name, w, h, *children, pos=(0, 0), order=0):
-    """A panel in the world, 100 canvas units to a world unit, centred on its object."""
-    c = {"type": "Canvas", "renderMode": "worldSpace"}
-    if order:
-        c["sortingOrder"] = order
-    return obj(name, c, {"type": "RectTransform", "sizeDelta": [w, h]}, pos=pos, scale=(0.01, 0.01, 1),
-               children=list(children))
-
-
 # 64 · Pull Back -------------------------------------------------------------------------------------------------
 def paper_plane(order):
     """A folded paper plane pointing right: two wings and the fold between them."""
@@ -107,7 +98,7 @@ def stage65():
         # Nobody can be seen holding the cup until it is pressed: then he shows under the finger.
         obj(ghost, circle(0.6), kinematic(), {"type": "Drag_ObjectSummon", "thisImage": ghost + "/Look/Art"},
             match_obj(9), pos=(-1.2, 0.5), children=[
-                world_canvas("Look", 130, 130, obj("Art", rect(0, 0, 130, 130),
+                world_canvas("Look", (130, 130), obj("Art", rect(0, 0, 130, 130),
                                                    image(WHITE, raycast=False, glyph="👻", enabled=False)),
                              pos=(-0.25, 0.25), order=6),
                 obj("Teacup", glyph("☕", (0.5, 0.5), order=7), pos=(0.1, -0.1))]),
@@ -200,8 +191,8 @@ def stage67():
     digits = clock + "/Face/Digits"
     red = [0.85, 0.25, 0.25, 1]
     frost = [0.85, 0.95, 1, 1]
-    face = world_canvas("Face", 110, 110, obj("Dial", rect(0, 0, 110, 110), image(WHITE, shape="circle", raycast=False)),
-                        obj("Digits", rect(0, 0, 100, 70), label("10", 54, INK)), order=4)
+    face = world_canvas("Face", (110, 110), obj("Dial", rect(0, 0, 110, 110), image(WHITE, shape="circle", raycast=False)),
+                        obj("Digits", rect(0, 0, 100, 70), label("10", 54, INK)), order=4, pos=(0, 0))
     objects = backdrop([0.95, 0.93, 0.9, 1]) + [
         obj("Floor", sprite("rect", (5.6, 1.2), [0.75, 0.65, 0.55, 1], order=-9), pos=(0, -2.2)),
         obj("Fridge", sprite("roundrect", (2.0, 4.2), [0.92, 0.94, 0.96, 1], order=0, corner=0.08), pos=(1.6, 0.5),

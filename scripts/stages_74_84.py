@@ -148,11 +148,10 @@ def lamp(name, x, letter, max_count, on_colour, flag, *extra):
                    obj("Halo", sprite("circle", (1.5, 1.5), [1, 1, 1, 0.25], order=1), pos=(0, BULB_Y),
                        children=tints),
                    # 100 panel units to the world unit; the panel rides along with the lamp.
-                   obj("Panel", {"type": "Canvas", "renderMode": "worldSpace", "sortingOrder": 4},
-                       {"type": "RectTransform", "sizeDelta": [100, 100]}, pos=(0, BULB_Y), scale=(0.01, 0.01, 1),
-                       children=[obj("Bulb", rect(0, 0, 62, 62), image(WHITE, shape="circle"),
-                                     {"type": "TouchpadColorChange", "maxCount": max_count, "thisImage": bulb, **events},
-                                     button(call(bulb, "TouchpadColorChange", "Active")))])])
+                   world_canvas("Panel", (100, 100), obj("Bulb", rect(0, 0, 62, 62), image(WHITE, shape="circle"),
+                                                           {"type": "TouchpadColorChange", "maxCount": max_count, "thisImage": bulb, **events},
+                                                           button(call(bulb, "TouchpadColorChange", "Active"))),
+                                order=4, pos=(0, BULB_Y))])
 
 
 def stage76():
@@ -271,8 +270,7 @@ def stage77():
                  CLEAR), pos=(2.15, 2.2), active=False),
         obj("Boing", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         # A panel in the world: 300 of its units are 2.8 world units, so the body grows as fast as the cap rises.
-        obj("SpringCanvas", {"type": "Canvas", "renderMode": "worldSpace", "sortingOrder": 2},
-            scale=(1 / SPRING_UNITS, 1 / SPRING_UNITS, 1), children=[body]),
+        world_canvas("SpringCanvas", None, body, order=2, per_unit=1 / SPRING_UNITS),
         buzz(), exit_obj(),
         stage_canvas("생쥐가 선반 위 치즈를 먹을 수 있게 도와주세요.", "Help the mouse get the cheese on the shelf.",
                      popup_pair("NoFly", "생쥐는 날 수 없어요!", "Mice can't fly!", 0, 240)),
@@ -400,15 +398,6 @@ def stage79():
 
 
 # 80 · Tightrope -----------------------------------------------------------------------------------------------
-def fail_relay():
-    """A TimerFake that is never started: its Fail only fails the stage."""
-    return obj("FailRelay", rect(0, 0, 10, 10), label("", 10),
-               {"type": "TimerFake", "second": "Canvas/FailRelay"})
-
-
-FAIL = call("Canvas/FailRelay", "TimerFake", "Fail")
-
-
 def acrobat(name, pos, active=True, rot=None, extra=()):
     suit = [0.85, 0.25, 0.45, 1]
     return obj(name, *extra, pos=pos, rot=rot, active=active, children=[
