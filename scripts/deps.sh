@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum fonts-noto-color-emoji fonts-dejavu-core fonts-symbola
   imagemagick python3 time
+  xvfb x11-utils xdotool
 )
 
 missing=()

@@ -12,6 +12,10 @@ const char* const kUsage = "usage: tarvessa-lint [ASSETS_DIR]";
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (app::AsksForVersion(args)) {
+    std::printf("%s\n", app::VersionLine("tarvessa-lint").c_str());
+    return 0;
+  }
   if (app::AsksForHelp(args)) {
     std::printf("%s\n\nChecks every scene, template, text table and animation clip under ASSETS_DIR\n"
                 "(default: assets) and prints each problem as FILE: /json/pointer: message.\n"

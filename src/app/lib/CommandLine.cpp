@@ -36,6 +36,14 @@ bool AsksForHelp(const std::vector<std::string>& args) {
   return false;
 }
 
+bool AsksForVersion(const std::vector<std::string>& args) {
+  for (const auto& a : args)
+    if (a == "--version") return true;
+  return false;
+}
+
+std::string VersionLine(const std::string& tool) { return tool + " (Tarvessa Mirelow) " TM_VERSION; }
+
 std::string UnreadableFile(const std::string& path) {
   struct stat info {};
   if (std::string why = Stat(path, &info); !why.empty()) return why;

@@ -8,6 +8,10 @@ namespace app {
 
 // Whether `args` asks for the usage text: --help or -h anywhere.
 bool AsksForHelp(const std::vector<std::string>& args);
+// Whether `args` asks for the version: --version anywhere.
+bool AsksForVersion(const std::vector<std::string>& args);
+// "TOOL (Tarvessa Mirelow) VERSION", the line --version prints.
+std::string VersionLine(const std::string& tool);
 
 // Why `path` cannot be read as a file, as words that follow "it" ("does not exist",
 // "is a folder", ...), or "" when it can.

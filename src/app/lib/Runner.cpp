@@ -1,5 +1,6 @@
 #include "app/lib/Runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -91,9 +92,12 @@ void InstallServices(engine::Services& services, const RunOptions& o) {
   services.trace = o.trace;
 }
 
-bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::string* error) {
+bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::string* error,
+                     const std::vector<std::string>* taken) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (taken && a.rfind("--", 0) == 0 && std::find(taken->begin(), taken->end(), a) == taken->end())
+      return *error = a + " is not an option of this tool", false;
     auto value = [&](std::string* out) {
       if (i + 1 >= args.size()) {
         *error = a + " needs a value";

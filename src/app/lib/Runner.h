@@ -28,7 +28,10 @@ struct RunOptions {
 };
 
 // Parses tarvessa-play's arguments; false with `error` set on a bad command line.
-bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* options, std::string* error);
+// With `taken`, only the options it names are accepted (a tool that honours fewer),
+// the others are refused by name.
+bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* options, std::string* error,
+                     const std::vector<std::string>* taken = nullptr);
 
 // Whether the folders and files the options name can be read; each one that cannot
 // is an error line.

@@ -12,21 +12,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/SceneFiles.h"
-#include "platform/input/Input.h"
-#include "platform/input/InputSystem.h"
 #include "platform/sdl/AudioBridge.h"
 #include "platform/sdl/KeyTilt.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/Placement.h"
 #include "platform/sdl/Pointers.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Sound.h"
 #include "platform/store/Log.h"
-#include "platform/services/Services.h"
-#include "platform/store/PrefsStore.h"
-#include "platform/view/Screen.h"
-#include "platform/view/Vibration.h"
-#include "platform/view/ViewSystem.h"
 
 namespace sdl {
 using engine::Vec2;
@@ -54,16 +47,6 @@ std::string Stamp() {
   char buf[32];
   std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", std::localtime(&t));
   return buf;
-}
-
-// The scene F5 reloads: the last stage scene loaded, else the last scene.
-std::string StageScene(const engine::World& world) {
-  std::string last;
-  for (const auto& s : world.scenes()) {
-    if (s->name().rfind("Stage", 0) == 0) last = s->name();
-  }
-  if (last.empty() && !world.scenes().empty()) last = world.scenes().back()->name();
-  return last;
 }
 
 // Where frames go. An accelerated renderer's back buffer is undefined after a
@@ -127,11 +110,9 @@ class Target {
 
 class Session {
  public:
-  Session(engine::World& world, const WindowOptions& o, SDL_Window* window, Target& target)
-      : world_(world), options_(o), window_(window), target_(target),
+  Session(host::Door& door, const WindowOptions& o, SDL_Window* window, Target& target)
+      : door_(door), options_(o), window_(window), target_(target),
         renderer_(std::make_unique<Renderer>(target.sdl(), o.assets)), audio_(sound_) {
-    if (auto* view = world.GetSystem<engine::ViewSystem>()) view->SetBuildDrawList(true);
-    input_ = world.GetSystem<engine::InputSystem>();
     pad_ = OpenAccelerometer();
     if (SDL_NumHaptics() > 0) {
       haptic_ = SDL_HapticOpen(0);
@@ -140,15 +121,9 @@ class Session {
         haptic_ = nullptr;
       }
     }
-    engine::Log::SetSink([this](std::string_view line) {
-      std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
-      // Error lines are for whoever works on the game: they show on screen only
-      // with the F3 overlay on, never over a player's game.
-      if (overlay_ && line.rfind("error", 0) == 0) Notice(std::string(line));
-    });
+    NotePlace();
   }
   ~Session() {
-    engine::Log::SetSink({});
     if (haptic_) SDL_HapticClose(haptic_);
     if (pad_) SDL_GameControllerClose(pad_);
   }
@@ -162,18 +137,27 @@ class Session {
       PumpEvents();
       if (target_.Stale() && !Reopen()) break;
       Letterbox box = Box();
-      engine::Screen::SetSize(box.box.w, box.box.h);
-      if (input_) input_->next() = pointers_.fingers().Take(Acceleration(dt));
-      auto stepStart = Clock::now();
-      world_.Step(dt);
-      stepMicros_ = std::chrono::duration<double, std::micro>(Clock::now() - stepStart).count();
+      host::FrameIn in;
+      in.dt = dt;
+      in.screenWidth = box.box.w;
+      in.screenHeight = box.box.h;
+      in.input = pointers_.fingers().Take(Acceleration(dt));
+      const host::FrameOut& out = door_.Frame(in);
+      asks_ = out.asks;
+      stepMicros_ = out.stepMicros;
+      // Error lines are for whoever works on the game: they show on screen only
+      // with the F3 overlay on, never over a player's game.
+      if (overlay_)
+        for (const std::string& e : out.errors) Notice(e);
       FingersHint();
-      Shake(dt);
-      Draw(box, dt);
-      audio_.Follow();
-      Pace(start);
+      Shake(out.vibrations, dt);
+      Draw(box, dt, *out.drawList);
+      audio_.Follow(out.voices, out.hushed);
+      KeepPlace(false);
+      Pace(start, out.asks.frameRate);
     }
-    world_.services().prefs().Save();
+    KeepPlace(true);
+    door_.Close();
     return quit_ ? 0 : 1;
   }
 
@@ -182,9 +166,7 @@ class Session {
 
   // Draws what changed (the scene's list, then the notices over it) into the
   // box and sends it, with the bars around the box where they need drawing.
-  void Draw(const Letterbox& box, float dt) {
-    auto* view = world_.GetSystem<engine::ViewSystem>();
-    static const engine::DrawList nothing;
+  void Draw(const Letterbox& box, float dt, const engine::DrawList& scene) {
     int w = box.box.w, h = box.box.h;
     BuildNotes(w, h, dt);
     if (!SDL_RectEquals(&box.box, &lastBox_)) {  // the box moved: every pixel is elsewhere
@@ -194,8 +176,7 @@ class Session {
     }
     if (shotAsked_ && !target_.kept()) renderer_->Forget();  // read before the present, drawn whole
     SDL_RenderSetViewport(target_.sdl(), &box.box);
-    const std::vector<SDL_Rect>& drawn = renderer_->DrawChanges({view ? &view->drawList() : &nothing, &notesList_}, w, h,
-                                                                target_.kept());
+    const std::vector<SDL_Rect>& drawn = renderer_->DrawChanges({&scene, &notesList_}, w, h, target_.kept());
     sent_.clear();
     for (const SDL_Rect& r : drawn) sent_.push_back(box.ToOutput(r));
     // An accelerated back buffer holds nothing from before; a kept surface
@@ -250,17 +231,12 @@ class Session {
 
   void PumpEvents() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    // Hidden, the game waits for the next event instead of drawing frames no one sees.
+    bool waited = door_.suspended() && SDL_WaitEventTimeout(&e, 100);
+    for (bool have = waited || SDL_PollEvent(&e); have; have = SDL_PollEvent(&e)) {
       switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
-        case SDL_WINDOWEVENT:
-          // The window's pixels were lost or moved: draw the next frame whole, bars too.
-          if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-              e.window.event == SDL_WINDOWEVENT_RESTORED) {
-            renderer_->Forget();
-            barsStale_ = true;
-          }
-          break;
+        case SDL_WINDOWEVENT: WindowEvent(e.window.event); break;
         case SDL_KEYDOWN: Key(e.key.keysym.sym); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -284,15 +260,63 @@ class Session {
     }
   }
 
+  void WindowEvent(Uint8 event) {
+    switch (event) {
+      // The window's pixels were lost or moved: draw the next frame whole, bars too.
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_RESTORED:
+        renderer_->Forget();
+        barsStale_ = true;
+        break;
+      default: break;
+    }
+    switch (event) {
+      case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
+      case SDL_WINDOWEVENT_MOVED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED: NotePlace(); break;
+      default: return;
+    }
+    if (minimised_ || unfocused_) door_.Suspend();
+    else door_.Resume();
+  }
+
+  // The window moved or changed size: its place is stored once it rests.
+  void NotePlace() {
+    placeMoved_ = Clock::now();
+    placeDirty_ = true;
+    Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    windowed_.known = true;
+  }
+  // Stores the place a second after the last move (or now, when closing).
+  void KeepPlace(bool now) {
+    if (!placeDirty_ || (!now && Clock::now() - placeMoved_ < std::chrono::seconds(1))) return;
+    placeDirty_ = false;
+    host::WindowPlace place = windowed_;
+    place.fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+    if (place.known) door_.StorePlace(place);
+  }
+
   void Key(SDL_Keycode key) {
     switch (key) {
       case SDLK_F11: {
         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        NotePlace();
         break;
       }
       case SDLK_F3: overlay_ = !overlay_; break;
-      case SDLK_F5: Reload(); break;
+      case SDLK_F5:
+        for (std::string& line : door_.ReloadStage()) Notice(std::move(line));
+        break;
       case SDLK_F12: shotAsked_ = true; break;
       default: break;
     }
@@ -300,7 +324,7 @@ class Session {
 
   Vec3 Acceleration(float dt) {
     if (pad_) return padAccel_;
-    if (engine::Input::accelerationWasRead() && !tiltHintShown_) {
+    if (asks_.tiltWanted && !tiltHintShown_) {
       tiltHintShown_ = true;
       Notice("tilt: arrow keys (Shift: all the way, Page Down: face down)");
     }
@@ -309,28 +333,9 @@ class Session {
 
   // Once a stage wants two fingers, a player with only a mouse learns how.
   void FingersHint() {
-    if (fingersHintShown_ || !engine::Input::multiTouchWasAsked() || SDL_GetNumTouchDevices() > 0) return;
+    if (fingersHintShown_ || !asks_.twoFingersWanted || SDL_GetNumTouchDevices() > 0) return;
     fingersHintShown_ = true;
     Notice("two fingers: the right mouse button holds a second finger where it is pressed");
-  }
-
-  void Reload() {
-    std::string name = StageScene(world_);
-    if (name.empty()) return;
-    std::vector<std::string> problems;
-    world_.files().Clear();  // templates are read again too
-    auto data = world_.files().ReadScene(name, &problems);
-    if (!data || !problems.empty()) {
-      for (const auto& p : problems) Notice(p);
-      return;
-    }
-    if (world_.scenes().size() == 1) {
-      world_.LoadScene(name);
-    } else {
-      world_.UnloadSceneAsync(name);
-      world_.LoadSceneAsync(name, engine::LoadMode::Additive);
-    }
-    Notice("reloaded " + name);
   }
 
   // The frame just drawn, before it is presented.
@@ -348,9 +353,8 @@ class Session {
     SDL_FreeSurface(s);
   }
 
-  void Shake(float dt) {
-    int asked = engine::Vibration::TakeRequests();
-    if (asked > 0) {
+  void Shake(int vibrations, float dt) {
+    if (vibrations > 0) {
       if (haptic_) SDL_HapticRumblePlay(haptic_, 0.6f, 200);
       else shakeLeft_ = 0.25f;
     }
@@ -404,15 +408,13 @@ class Session {
     frameMicros_ = frameMicros_ * 0.9 + dt * 1e6 * 0.1;
     if (overlay_) {
       char buf[160];
-      std::snprintf(buf, sizeof buf, "step %.0f us  frame %.0f us  %.0f fps  %zu objects", stepMicros_, frameMicros_,
-                    frameMicros_ > 0 ? 1e6 / frameMicros_ : 0.0, world_.objectCount());
+      std::snprintf(buf, sizeof buf, "step %.0f us  frame %.0f us  %.0f fps", stepMicros_, frameMicros_,
+                    frameMicros_ > 0 ? 1e6 / frameMicros_ : 0.0);
       lines.push_back(buf);
       std::snprintf(buf, sizeof buf, "drawn %.0f%% of the %s", drawnShare_ * 100,
                     target_.kept() ? "window surface (software)" : "frame (accelerated)");
       lines.push_back(buf);
-      std::string scenes = "scenes:";
-      for (const auto& s : world_.scenes()) scenes += " " + s->name();
-      lines.push_back(scenes);
+      for (std::string& line : door_.Overview()) lines.push_back(std::move(line));
     }
     for (auto& n : notes_) {
       lines.push_back(n.text);
@@ -422,8 +424,7 @@ class Session {
     return lines;
   }
 
-  void Pace(Clock::time_point start) {
-    int fps = world_.time().targetFrameRate;
+  void Pace(Clock::time_point start, int fps) {
     if (fps <= 0) fps = 60;
     auto next = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
     auto now = Clock::now();
@@ -434,7 +435,7 @@ class Session {
     std::string text;
     float left;
   };
-  engine::World& world_;
+  host::Door& door_;
   WindowOptions options_;
   SDL_Window* window_;
   Target& target_;
@@ -442,7 +443,7 @@ class Session {
   engine::DrawList notesList_;
   Sound sound_;
   AudioBridge audio_;
-  engine::InputSystem* input_ = nullptr;
+  host::HostAsks asks_;  // what the last frame asked of the window
   Pointers pointers_;
   KeyTilt tilt_;
   SDL_GameController* pad_ = nullptr;
@@ -450,6 +451,10 @@ class Session {
   SDL_Haptic* haptic_ = nullptr;
   bool quit_ = false, overlay_ = false, tiltHintShown_ = false, fingersHintShown_ = false, shotAsked_ = false;
   bool barsStale_ = true;
+  bool minimised_ = false, unfocused_ = false;
+  host::WindowPlace windowed_;  // the last place out of fullscreen
+  bool placeDirty_ = false;
+  Clock::time_point placeMoved_;
   SDL_Rect lastBox_{};
   std::vector<SDL_Rect> sent_;  // what this frame sends to the window (output pixels)
   float shakeLeft_ = 0;
@@ -464,25 +469,47 @@ bool CanOpenWindow(std::string* why) {
     if (why) *why = SDL_GetError();
     return false;
   }
+  // With no display SDL falls back to drivers that show nothing: a game no one
+  // sees would run on (and sign in) until killed. Only an explicit ask gets them.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  bool invisible = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+  bool ok = SDL_GetNumVideoDisplays() > 0 && (!invisible || (asked && driver == asked));
+  if (!ok && why) *why = "no display (SDL's video driver is " + (driver.empty() ? std::string("none") : driver) + ")";
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return true;
+  return ok;
 }
 
-int RunWindow(engine::World& world, const WindowOptions& o) {
+namespace {
+// The usable area of every display, the first display first.
+std::vector<SDL_Rect> UsableAreas() {
+  std::vector<SDL_Rect> areas;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0) areas.push_back(r);
+  }
+  return areas;
+}
+}  // namespace
+
+int RunWindow(host::Door& door, const WindowOptions& o) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC) != 0) {
     engine::Log::Error(std::string("cannot open a window: ") + SDL_GetError());
     return 1;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  host::WindowPlace place = PlaceWindow(door.storedPlace(), UsableAreas(), o.aspectWidth, o.aspectHeight);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (place.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow(o.title.c_str(), place.x, place.y, place.width, place.height, flags);
   int code = 1;
   if (window) {
+    SDL_SetWindowMinimumSize(window, 90, 160);
     Target target(window);
     if (!target.sdl()) {
       engine::Log::Error(std::string("cannot draw in the window: ") + SDL_GetError());
     } else {
-      Session session(world, o, window, target);
+      Session session(door, o, window, target);
       code = session.Loop();
     }
   } else {

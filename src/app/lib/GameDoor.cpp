@@ -1,0 +1,123 @@
+#include "app/lib/GameDoor.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "flow/StageSwitch.h"
+#include "platform/engine/SceneFiles.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/services/Services.h"
+#include "platform/store/Log.h"
+#include "platform/store/PrefsStore.h"
+#include "platform/view/Screen.h"
+#include "platform/view/Vibration.h"
+#include "platform/view/ViewSystem.h"
+
+namespace app {
+namespace {
+// The preference keys of the window's place.
+constexpr const char* kPlaceKeys[] = {"WindowX", "WindowY", "WindowWidth", "WindowHeight"};
+constexpr const char* kFullscreenKey = "WindowFullscreen";
+}  // namespace
+
+GameDoor::GameDoor(engine::World& world) : world_(world) {
+  if (auto* view = world.GetSystem<engine::ViewSystem>()) view->SetBuildDrawList(true);
+  engine::Log::SetSink([this](std::string_view line) {
+    std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+    if (line.rfind("error", 0) == 0) errors_.emplace_back(line);
+  });
+}
+
+GameDoor::~GameDoor() { engine::Log::SetSink({}); }
+
+const host::FrameOut& GameDoor::Frame(const host::FrameIn& in) {
+  static const engine::DrawList nothing;
+  out_.hushed = suspended_;
+  out_.stepMicros = 0;
+  if (!suspended_) {
+    engine::Screen::SetSize(in.screenWidth, in.screenHeight);
+    if (auto* input = world_.GetSystem<engine::InputSystem>()) input->next() = in.input;
+    int fps = world_.time().targetFrameRate > 0 ? world_.time().targetFrameRate : 60;
+    // The wall time of the first frame back holds the time spent away: not the stage's.
+    float dt = resumed_ ? std::min(in.dt, 1.0f / float(fps)) : in.dt;
+    resumed_ = false;
+    auto start = std::chrono::steady_clock::now();
+    world_.Step(dt);
+    out_.stepMicros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    out_.vibrations = engine::Vibration::TakeRequests();
+  } else {
+    out_.vibrations = 0;
+  }
+  auto* view = world_.GetSystem<engine::ViewSystem>();
+  out_.drawList = view ? &view->drawList() : &nothing;
+  out_.voices = engine::AudioSource::Voices();
+  out_.asks.frameRate = world_.time().targetFrameRate > 0 ? world_.time().targetFrameRate : 60;
+  out_.asks.tiltWanted = engine::Input::accelerationWasRead();
+  out_.asks.twoFingersWanted = engine::Input::multiTouchWasAsked();
+  out_.errors.swap(errors_);
+  errors_.clear();
+  return out_;
+}
+
+void GameDoor::Suspend() { suspended_ = true; }
+
+void GameDoor::Resume() {
+  if (!suspended_) return;
+  suspended_ = false;
+  resumed_ = true;
+}
+
+std::string GameDoor::ReloadTarget(const engine::World& world) {
+  std::string last;
+  for (const auto& s : world.scenes())
+    if (Tarvessa_Mirelow::StageSwitch::IsStageScene(s->name())) last = s->name();
+  if (last.empty() && !world.scenes().empty()) last = world.scenes().back()->name();
+  return last;
+}
+
+std::vector<std::string> GameDoor::ReloadStage() {
+  std::string name = ReloadTarget(world_);
+  if (name.empty()) return {};
+  std::vector<std::string> problems;
+  world_.files().Clear();  // templates are read again too
+  auto data = world_.files().ReadScene(name, &problems);
+  if (!data || !problems.empty()) return problems;
+  if (world_.scenes().size() == 1) {
+    world_.LoadScene(name);
+  } else {
+    world_.UnloadSceneAsync(name);
+    world_.LoadSceneAsync(name, engine::LoadMode::Additive);
+  }
+  return {"reloaded " + name};
+}
+
+std::vector<std::string> GameDoor::Overview() const {
+  std::string scenes = "scenes:";
+  for (const auto& s : world_.scenes()) scenes += " " + s->name();
+  return {std::to_string(world_.objectCount()) + " objects", scenes};
+}
+
+host::WindowPlace GameDoor::storedPlace() const {
+  const engine::PrefsStore& prefs = world_.services().prefs();
+  host::WindowPlace place;
+  place.known = prefs.HasKey("WindowWidth") && prefs.HasKey("WindowHeight");
+  if (!place.known) return place;
+  int* fields[] = {&place.x, &place.y, &place.width, &place.height};
+  for (int i = 0; i < 4; ++i) *fields[i] = prefs.GetInt(kPlaceKeys[i]);
+  place.fullscreen = prefs.GetInt(kFullscreenKey) != 0;
+  place.known = place.width > 0 && place.height > 0;
+  return place;
+}
+
+void GameDoor::StorePlace(const host::WindowPlace& place) {
+  engine::PrefsStore& prefs = world_.services().prefs();
+  const int values[] = {place.x, place.y, place.width, place.height};
+  for (int i = 0; i < 4; ++i) prefs.SetInt(kPlaceKeys[i], values[i]);
+  prefs.SetInt(kFullscreenKey, place.fullscreen ? 1 : 0);
+}
+
+void GameDoor::Close() { world_.services().prefs().Save(); }
+
+}  // namespace app
