@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_test_font.h>
 
 #include <algorithm>
 #include <chrono>
@@ -186,6 +187,7 @@ class Session {
       if (target_.kept()) sent_.insert(sent_.end(), bars.begin(), bars.end());
       barsStale_ = false;
     }
+    if (!renderer_->fonts().hasText()) NoFontMessage(box);
     if (shotAsked_) Screenshot(w, h);
     shotAsked_ = false;
     if (!sent_.empty() && !target_.Present(sent_)) {
@@ -195,6 +197,32 @@ class Session {
     double area = 0;
     for (const SDL_Rect& r : drawn) area += double(r.w) * r.h;
     drawnShare_ = area / std::max(1.0, double(w) * h);
+  }
+
+  // With no font file to draw texts, the window still says why, in SDL's own
+  // bitmap font, white on black across the top of the box.
+  void NoFontMessage(const Letterbox& box) {
+    const std::string& why = renderer_->fonts().missing();
+    int columns = std::max(1, box.box.w / FONT_CHARACTER_SIZE - 2);
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < why.size();) {
+      size_t take = std::min(why.size() - at, size_t(columns));
+      if (at + take < why.size())
+        if (size_t space = why.rfind(' ', at + take); space != std::string::npos && space > at) take = space - at + 1;
+      lines.push_back(why.substr(at, take));
+      at += take;
+    }
+    SDL_Renderer* sdl = target_.sdl();
+    SDL_Rect band{0, 0, box.box.w, int(lines.size() + 2) * (FONT_CHARACTER_SIZE + 4)};
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderFillRect(sdl, &band);
+    SDL_SetRenderDrawColor(sdl, 255, 255, 255, 255);
+    for (size_t i = 0; i < lines.size(); ++i)
+      SDLTest_DrawString(sdl, FONT_CHARACTER_SIZE, int(i + 1) * (FONT_CHARACTER_SIZE + 4),
+                         lines[i].c_str());
+    sent_.push_back(box.ToOutput(band));
+    renderer_->Forget();  // drawn over the list's pixels: the next frame draws them whole
   }
 
   // Black outside the box; the box stays the viewport. Returns the bars.
