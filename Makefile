@@ -7,7 +7,7 @@ REL_DIR  := build/release
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps run test bench fuzz build release clean
+.PHONY: deps run test bench fuzz build release clean install package
 
 deps:
 	@scripts/deps.sh
@@ -18,6 +18,15 @@ release: deps
 
 run: release
 	@scripts/run.sh $(REL_DIR)
+
+# Installs the game under PREFIX (default /usr/local); DESTDIR stages it elsewhere.
+PREFIX ?= /usr/local
+install: release
+	@cmake --install $(REL_DIR) --prefix $(PREFIX)
+
+# A .deb of the game in build/: install it with `apt install ./build/tarvessa-mirelow_*.deb`.
+package: release
+	@cd $(REL_DIR) && cpack -G DEB -B $(CURDIR)/build
 
 test: deps
 	@cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DTM_SANITIZE=ON -DTM_WERROR=$(WERROR) >/dev/null

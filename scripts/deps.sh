@@ -11,6 +11,7 @@ packages=(
   fonts-nanum fonts-noto-color-emoji fonts-dejavu-core fonts-symbola
   imagemagick python3 time
   xvfb x11-utils xdotool
+  desktop-file-utils appstream librsvg2-bin dpkg-dev fontconfig libfontconfig-dev
 )
 
 missing=()

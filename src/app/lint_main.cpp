@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
   }
   if (app::AsksForHelp(args)) {
     std::printf("%s\n\nChecks every scene, template, text table and animation clip under ASSETS_DIR\n"
-                "(default: assets) and prints each problem as FILE: /json/pointer: message.\n"
+                "(default: the installed assets, else assets beside the program, else ./assets)\n"
+                "and prints each problem as FILE: /json/pointer: message.\n"
                 "Exit code: 0; 1 when there is a problem or the folder cannot be read; 2 for a bad\n"
                 "command line.\n",
                 kUsage);
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", kUsage);
     return 2;
   }
-  std::string dir = args.empty() ? "assets" : args[0];
+  std::string dir = args.empty() ? app::FindAssets() : args[0];
   if (std::string why = app::UnreadableFolder(dir); !why.empty()) {
     std::fprintf(stderr, "tarvessa-lint: assets folder %s cannot be read: it %s\n", dir.c_str(), why.c_str());
     return 1;

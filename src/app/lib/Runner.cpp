@@ -34,7 +34,8 @@ const char* const kPlayUsage =
 const char* const kRunOptionsHelp =
     "  --scene NAME     a scene to load; the first replaces, later ones load on top\n"
     "  --boot           the whole game from its first scene\n"
-    "  --assets DIR     the assets folder (default: assets)\n"
+    "  --assets DIR     the assets folder (default: the installed one, else assets\n"
+    "                   beside the program, else ./assets)\n"
     "  --frames N       frames to play, 0 to 1000000 (default: 1)\n"
     "  --dt S           seconds per frame, 0.0001 to 1 (default: 1/60)\n"
     "  --script FILE    scripted input, one line per moment (at 0.5 down X Y, ...)\n"
@@ -94,6 +95,7 @@ void InstallServices(engine::Services& services, const RunOptions& o) {
 
 bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::string* error,
                      const std::vector<std::string>* taken) {
+  bool assetsNamed = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (taken && a.rfind("--", 0) == 0 && std::find(taken->begin(), taken->end(), a) == taken->end())
@@ -128,6 +130,7 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
       o->scenes.push_back(v);
     } else if (a == "--assets") {
       if (!value(&o->assets)) return false;
+      assetsNamed = true;
     } else if (a == "--data") {
       if (!value(&o->data)) return false;
     } else if (a == "--script") {
@@ -158,6 +161,7 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
     }
   }
   if (o->scenes.empty() && !o->boot) return *error = "give --scene NAME or --boot", false;
+  if (!assetsNamed) o->assets = FindAssets();
   if (o->english && o->stage == 0) return *error = "--language goes with --stage", false;
   return true;
 }

@@ -14,7 +14,7 @@ namespace app {
 struct RunOptions {
   std::vector<std::string> scenes;  // the first replaces, later ones load additively
   bool boot = false;                // the whole game from its first scene
-  std::string assets = "assets";
+  std::string assets = "assets";    // parsed: --assets DIR, else FindAssets()
   std::string data;                 // empty: the default data folder
   std::string script;               // input script file (empty: no scripted input)
   int frames = 1;
