@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -75,7 +76,9 @@ char32_t NextChar(const std::string& s, size_t& i) {
 
 Fonts::Fonts(SDL_Renderer* renderer, std::string assetsRoot) : renderer_(renderer), assetsRoot_(std::move(assetsRoot)) {
   if (!TTF_WasInit()) TTF_Init();
-  FcInit();
+  // Fontconfig keeps its configuration for the whole process: freed at its end.
+  static const bool fontconfig = FcInit() && std::atexit(FcFini) == 0;
+  (void)fontconfig;
   for (const char* name : kShippedText)
     if (textPath_.empty() && fs::exists(assetsRoot_ + "/fonts/" + name)) textPath_ = assetsRoot_ + "/fonts/" + name;
   for (const char* family : kTextFamilies)
