@@ -4,7 +4,8 @@
 #                         compiler, the libraries of the game and its window, fonts
 #   scripts/deps.sh dev   that and what `make test`, `make bench` and `make fuzz` need:
 #                         the test and benchmark libraries, clang for fuzzing, an X
-#                         server and tools for the window and install checks
+#                         server and tools for the window and install checks, and
+#                         the record service's databases
 # Idempotent: asks apt-get only for what is missing, through sudo when not root.
 set -euo pipefail
 
@@ -20,6 +21,7 @@ dev_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
   imagemagick python3 time
   xvfb x11-utils xdotool desktop-file-utils appstream
+  libpq-dev libsqlite3-dev postgresql-15 postgresql-client-15 util-linux
 )
 
 case ${1:-dev} in
