@@ -56,10 +56,12 @@ def pill(name, ko, en, x, y, w, h, color, on_click, size=26):
 
 
 def panel(name, title_ko, title_en, h, children, title_color=INK, y=0, title_size=38):
-    """A full-screen dim layer (takes every press) with a card in the middle (raised by y)."""
+    """A full-screen dim layer (takes every press) with a card in the middle (raised by y).
+    The stage stands still while it is open."""
     card = obj("Card", rect(0, y, 460, h), image(CARD, corner=0.06), children=[
         text_pair("Title", title_ko, title_en, 0, h / 2 - 50, 420, 60, title_size, title_color)] + children)
-    return obj(name, rect(0, 0, 540, 960), image(DIM, shape="rect"), children=[card], active=False)
+    return obj(name, rect(0, 0, 540, 960), image(DIM, shape="rect"), {"type": "PanelPause"}, children=[card],
+               active=False)
 
 
 def sound(name, clip):
