@@ -4,7 +4,8 @@
 // A stage run that has failed refuses its clears until a stage starts again
 // (retry, select, next or skip).
 // The stage scenes are what the world's pause holds (World::Pause): from its
-// Start on, every panel (PanelPause), full-screen ad and the window pause them.
+// Start on, its panels (those carrying a PanelPause), full-screen ads and the
+// window pause them.
 #include <map>
 #include <string_view>
 #include <string>

@@ -244,12 +244,15 @@ TEST_F(MainScenePlayTest, PanelsAdsAndTheWindowPauseTheStageEachForItself) {
   Start(67, false);  // a 10 s clock that fails the stage
   engine::World& world = session->world();
   const engine::Scene* stage = world.FindScene("Stage67");
-  for (const char* panel : {"HintPanel", "NoHintPanel", "ClearPanel", "FailPanel", "SelectPanel", "SettingsPanel",
-                            "SkipPanel", "SoonPanel"}) {
+  // The outcome's panels leave the stage playing on: the last stage's ending follows
+  // its clear by a delay of its own.
+  for (const auto& [panel, pauses] : std::vector<std::pair<std::string, bool>>{
+           {"HintPanel", true}, {"NoHintPanel", true}, {"SelectPanel", true}, {"SettingsPanel", true},
+           {"SkipPanel", true}, {"SoonPanel", true}, {"ClearPanel", false}, {"FailPanel", false}}) {
     SCOPED_TRACE(panel);
-    Object(std::string("UI/") + panel)->SetActive(true);
-    EXPECT_TRUE(stage->held());
-    Object(std::string("UI/") + panel)->SetActive(false);
+    Object("UI/" + panel)->SetActive(true);
+    EXPECT_EQ(stage->held(), pauses);
+    Object("UI/" + panel)->SetActive(false);
     EXPECT_FALSE(world.paused());
   }
 
