@@ -7,8 +7,8 @@
 // Start on, its panels (those carrying a PanelPause), full-screen ads and the
 // window pause them.
 #include <map>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Engine.h"
