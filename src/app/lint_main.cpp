@@ -1,4 +1,4 @@
-// tarvessa-lint [DIR]: validates every scene, template, text table and animation clip; exit 1 on any problem.
+// tarvessa-lint [DIR]: validates every scene, template, text table, animation clip and drawing; exit 1 on any problem.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,9 +17,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (app::AsksForHelp(args)) {
-    std::printf("%s\n\nChecks every scene, template, text table and animation clip under ASSETS_DIR\n"
-                "(default: the installed assets, else assets beside the program, else ./assets)\n"
-                "and prints each problem as FILE: /json/pointer: message.\n"
+    std::printf("%s\n\nChecks every scene, template, text table, animation clip and drawing (art/*.svg)\n"
+                "under ASSETS_DIR (default: the installed assets, else assets beside the program,\n"
+                "else ./assets) and prints each problem as FILE: /json/pointer: message.\n"
                 "Exit code: 0; 1 when there is a problem or the folder cannot be read; 2 for a bad\n"
                 "command line.\n",
                 kUsage);
