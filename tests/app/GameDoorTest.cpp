@@ -65,6 +65,13 @@ TEST_F(GameDoorTest, AHiddenGameHoldsItsCountdownAndGoesOnFromThereWhenShown) {
   EXPECT_FALSE(StageSwitch::Get()->RunFailed());
   EXPECT_TRUE(door->Frame({}).hushed);
 
+  // A panel opened and closed while hidden does not let the stage go on.
+  session->world().Pause("a panel");
+  Play(1);
+  session->world().Resume("a panel");
+  Play(1);
+  EXPECT_EQ(Seconds(83), before);
+
   door->Resume();
   // The first frame back has the whole time away as its wall time: none of it counts.
   host::FrameIn away;

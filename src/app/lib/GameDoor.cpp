@@ -17,6 +17,8 @@
 
 namespace app {
 namespace {
+// The reason the world's pause holds while the host is hidden.
+constexpr const char* kHiddenReason = "window hidden";
 // The preference keys of the window's place.
 constexpr const char* kPlaceKeys[] = {"WindowX", "WindowY", "WindowWidth", "WindowHeight"};
 constexpr const char* kFullscreenKey = "WindowFullscreen";
@@ -35,25 +37,22 @@ GameDoor::~GameDoor() { engine::Log::SetSink({}); }
 const host::FrameOut& GameDoor::Frame(const host::FrameIn& in) {
   static const engine::DrawList nothing;
   out_.hushed = suspended_;
-  out_.stepMicros = 0;
-  if (!suspended_) {
-    engine::Screen::SetSize(in.screenWidth, in.screenHeight);
-    if (auto* input = world_.GetSystem<engine::InputSystem>()) input->next() = in.input;
-    int fps = world_.time().targetFrameRate > 0 ? world_.time().targetFrameRate : 60;
-    // The wall time of the first frame back holds the time spent away: not the stage's.
-    float dt = resumed_ ? std::min(in.dt, 1.0f / float(fps)) : in.dt;
-    resumed_ = false;
-    auto start = std::chrono::steady_clock::now();
-    world_.Step(dt);
-    out_.stepMicros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-    out_.vibrations = engine::Vibration::TakeRequests();
-  } else {
-    out_.vibrations = 0;
-  }
+  engine::Screen::SetSize(in.screenWidth, in.screenHeight);
+  if (auto* input = world_.GetSystem<engine::InputSystem>()) input->next() = in.input;
+  int fps = world_.time().targetFrameRate > 0 ? world_.time().targetFrameRate : 60;
+  // The wall time of the first frame back holds the time spent away: not the stage's.
+  float dt = resumed_ ? std::min(in.dt, 1.0f / float(fps)) : in.dt;
+  resumed_ = false;
+  auto start = std::chrono::steady_clock::now();
+  world_.Step(dt);
+  out_.stepMicros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  // A hidden game buzzes no one.
+  out_.vibrations = engine::Vibration::TakeRequests();
+  if (suspended_) out_.vibrations = 0;
   auto* view = world_.GetSystem<engine::ViewSystem>();
   out_.drawList = view ? &view->drawList() : &nothing;
   out_.voices = engine::AudioSource::Voices();
-  out_.asks.frameRate = world_.time().targetFrameRate > 0 ? world_.time().targetFrameRate : 60;
+  out_.asks.frameRate = fps;
   out_.asks.tiltWanted = engine::Input::accelerationWasRead();
   out_.asks.twoFingersWanted = engine::Input::multiTouchWasAsked();
   out_.errors.swap(errors_);
@@ -61,12 +60,17 @@ const host::FrameOut& GameDoor::Frame(const host::FrameIn& in) {
   return out_;
 }
 
-void GameDoor::Suspend() { suspended_ = true; }
+void GameDoor::Suspend() {
+  if (suspended_) return;
+  suspended_ = true;
+  world_.Pause(kHiddenReason);
+}
 
 void GameDoor::Resume() {
   if (!suspended_) return;
   suspended_ = false;
   resumed_ = true;
+  world_.Resume(kHiddenReason);
 }
 
 std::string GameDoor::ReloadTarget(const engine::World& world) {

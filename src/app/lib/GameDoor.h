@@ -2,7 +2,8 @@
 // The game's side of the host door (platform/host/Door.h) over a running world:
 // the only way the window reaches the engine. It keeps the window's place in the
 // preferences, knows which scene is the stage (for a reload), and holds the
-// stage while the host is hidden.
+// stage while the host is hidden: the world's pause under a reason of its own,
+// so a panel closed meanwhile does not let the stage go on.
 #include <string>
 #include <vector>
 

@@ -6,7 +6,7 @@
 // below (keys a player or a developer presses).
 //
 // A frame, in order: the screen size and the input state go in, the world steps
-// by the time step (no time passes for the stage while suspended), then the
+// by the time step (the stage holds still while suspended), then the
 // draw list, the voices, the vibrations asked for and what the game asks of the
 // host come out. Main thread only.
 #include <string>
