@@ -103,6 +103,10 @@ std::vector<std::string> GameDoor::Overview() const {
   return {std::to_string(world_.objectCount()) + " objects", scenes};
 }
 
+void GameDoor::SetSystemLanguages(std::vector<std::string> languages) {
+  world_.services().systemLanguages = std::move(languages);
+}
+
 host::WindowPlace GameDoor::storedPlace() const {
   const engine::PrefsStore& prefs = world_.services().prefs();
   host::WindowPlace place;

@@ -27,6 +27,7 @@ class GameDoor : public host::Door {
   bool suspended() const override { return suspended_; }
   std::vector<std::string> ReloadStage() override;
   std::vector<std::string> Overview() const override;
+  void SetSystemLanguages(std::vector<std::string> languages) override;
   host::WindowPlace storedPlace() const override;
   void StorePlace(const host::WindowPlace& place) override;
   void Close() override;

@@ -64,6 +64,9 @@ class Door {
   virtual std::vector<std::string> ReloadStage() = 0;
   // Lines for a developer's overlay: object count, the scenes loaded.
   virtual std::vector<std::string> Overview() const = 0;
+  // The system's preferred languages, most wanted first ("en-GB", "ko"), before
+  // the first frame: a first run plays in the first the game has.
+  virtual void SetSystemLanguages(std::vector<std::string> languages) = 0;
   virtual WindowPlace storedPlace() const = 0;
   virtual void StorePlace(const WindowPlace& place) = 0;
   // The host is closing: everything unsaved is written.

@@ -512,6 +512,17 @@ bool CanOpenWindow(std::string* why) {
 }
 
 namespace {
+// The system's preferred languages as SDL reads them ("en-GB", "ko"), most wanted first.
+std::vector<std::string> PreferredLanguages() {
+  std::vector<std::string> languages;
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    for (SDL_Locale* l = locales; l->language; ++l)
+      languages.push_back(std::string(l->language) + (l->country ? std::string("-") + l->country : ""));
+    SDL_free(locales);
+  }
+  return languages;
+}
+
 // The usable area of every display, the first display first.
 std::vector<SDL_Rect> UsableAreas() {
   std::vector<SDL_Rect> areas;
@@ -529,6 +540,7 @@ int RunWindow(host::Door& door, const WindowOptions& o) {
     return 1;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  door.SetSystemLanguages(PreferredLanguages());
   host::WindowPlace place = PlaceWindow(door.storedPlace(), UsableAreas(), o.aspectWidth, o.aspectHeight);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (place.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
