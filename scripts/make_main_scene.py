@@ -16,8 +16,8 @@ MAIN = "Main"
 UI = "UI"
 # In drawing order: a later panel covers an earlier one (the notice that the next stage is
 # not there yet opens over the clear and select panels).
-PANELS = ["HintPanel", "NoHintPanel", "ClearPanel", "FailPanel", "SelectPanel", "SettingsPanel", "SkipPanel",
-          "SoonPanel"]
+PANELS = ["HintPanel", "NoHintPanel", "ClearPanel", "FailPanel", "SelectPanel", "SettingsPanel", "ResetPanel",
+          "SkipPanel", "SoonPanel"]
 
 CARD = [0.99, 0.97, 0.92, 1]
 DIM = [0.05, 0.05, 0.1, 0.6]
@@ -88,7 +88,7 @@ def top_strip():
     h, dy = FACE_H, -HIT_DY
     return obj("Top", rect(0, STRIP_Y, 540, 38), image([0.2, 0.2, 0.28, 0.9], shape="rect", raycast=False), children=[
         strip_pill("Select", "스테이지", "Stages", -205, 110, BLUE, [*panel_on("SelectPanel", True)]),
-        strip_pill("Settings", "설정", "Settings", -100, 90, GREY, [*panel_on("SettingsPanel", True)]),
+        strip_pill("Settings", "설정", "Settings", -100, 90, GREY, open_settings()),
         # The hint button: lit while hints are left (and blinking when the stage says so).
         strip_button("Hint", 120, 110, [
             call(MAIN, "HintCheckHelper", "HintEffectFinish"), call(MAIN, "HintCheckHelper", "HintActive")], [
@@ -152,6 +152,61 @@ def select_panel():
     return p
 
 
+SETTINGS = ui("SettingsPanel/Card")
+
+
+def volume_row(name, ko, en, kind, y):
+    """A label over a volume slider, as the lobby has them: the slider sets the volume
+    while it is dragged and stores it when let go; X marks a muted one."""
+    knob = SETTINGS + "/" + name + "/Track/Knob"
+    return [
+        text_pair(name + "Word", ko, en, -150, y + 38, 120, 36, 22),
+        obj(name, rect(20, y, 330, 34), image([0.82, 0.8, 0.76, 1]), {
+            "type": "Slider", "value": 1,
+            "onValueChanged": [call(knob, "ScrollbarMove", "VolumeSetting")],
+            "onRelease": [call(knob, "ScrollbarMove", "Save")]}, children=[
+            obj("Track", pos=(-165, 0, 0), scale=(330 / 700, 330 / 700, 1), children=[
+                obj("Knob", rect(0, 0, 80, 80), image(BLUE, shape="circle"),
+                    {"type": "ScrollbarMove", "sound": kind, "offImage": SETTINGS + "/" + name + "Mute"})])]),
+        obj(name + "Mute", rect(-185, y, 36, 36), label("X", 28, RED), active=False),
+    ]
+
+
+def open_settings():
+    """Opens the settings panel with its controls showing the settings as they are
+    (once open: a control placed before its panel first shows is placed again then)."""
+    return [*panel_on("SettingsPanel", True),
+            call(SETTINGS + "/Effects/Track/Knob", "ScrollbarMove", "Initialize"),
+            call(SETTINGS + "/Music/Track/Knob", "ScrollbarMove", "Initialize"),
+            call(SETTINGS + "/Vibration", "ButtonMove", "Initialize")]
+
+
+def settings_rows():
+    """The lobby's controls in the game: both volumes, vibration, language, and a reset
+    of the progress behind a question."""
+    toggle = SETTINGS + "/Vibration"
+    return [
+        *volume_row("Effects", "효과음", "Effects", "Sound", 170),
+        *volume_row("Music", "배경음", "Music", "BGM", 80),
+        text_pair("VibrationWord", "진동", "Vibration", -110, 10, 160, 50, 26),
+        # The button shown is the one that turns it the other way (ButtonMove shows one).
+        pill("VibOn", "꺼짐", "OFF", 90, 10, 160, 54, GREY, [call(toggle, "ButtonMove", "VibrationSetting", True)]),
+        pill("VibOff", "켜짐", "ON", 90, 10, 160, 54, BLUE, [call(toggle, "ButtonMove", "VibrationSetting", False)]),
+        obj("VibMark", rect(190, 10, 36, 36), label("X", 28, RED), active=False),
+        obj("Vibration", {"type": "ButtonMove", "onButton": SETTINGS + "/VibOn", "offButton": SETTINGS + "/VibOff",
+                          "offImage": SETTINGS + "/VibMark"}),
+        text_pair("LanguageWord", "언어", "Language", -110, -65, 160, 50, 26),
+        obj("Language", rect(90, -65, 200, 56), image(BLUE), {"type": "LanguageSelect", "languageText": ui(
+            "SettingsPanel/Card/Language/Name")}, button(
+                call(ui("SettingsPanel/Card/Language"), "LanguageSelect", "LanguageSetting"),
+                call(ui("SettingsPanel/Card/Language"), "LanguageSelect", "Save"),
+                call(MAIN, "LanguageChangeHelper", "HintSetting")), children=[
+            obj("Name", rect(0, 0, 200, 56), label("KOREAN", 26, WHITE))]),
+        pill("Reset", "진행 초기화", "Reset progress", 0, -150, 260, 54, RED, [*panel_on("ResetPanel", True)], 24),
+        pill("Close", "닫기", "Close", 0, -235, 160, 50, GREY, [*panel_on("SettingsPanel", False)]),
+    ]
+
+
 def panels():
     hint = panel("HintPanel", "힌트", "Hint", 360, [
         obj("Text", rect(0, 10, 420, 170), label("", 28, INK)),
@@ -178,16 +233,14 @@ def panels():
         pill("Retry", "다시 하기", "Retry", 0, -95, 200, 60, RED, [call(MAIN, "StageLoad", "CurrentStageLoad"),
                                                                  call(MAIN, "ADManager", "AD_GameOver")]),
     ], title_color=RED, pauses=False)
-    settings = panel("SettingsPanel", "설정", "Settings", 380, [
-        text_pair("LanguageWord", "언어", "Language", -110, 40, 160, 50, 26),
-        obj("Language", rect(90, 40, 200, 56), image(BLUE), {"type": "LanguageSelect", "languageText": ui(
-            "SettingsPanel/Card/Language/Name")}, button(
-                call(ui("SettingsPanel/Card/Language"), "LanguageSelect", "LanguageSetting"),
-                call(ui("SettingsPanel/Card/Language"), "LanguageSelect", "Save"),
-                call(MAIN, "LanguageChangeHelper", "HintSetting")), children=[
-            obj("Name", rect(0, 0, 200, 56), label("KOREAN", 26, WHITE))]),
-        pill("Close", "닫기", "Close", 0, -130, 160, 50, GREY, [*panel_on("SettingsPanel", False)]),
-    ])
+    settings = panel("SettingsPanel", "설정", "Settings", 620, settings_rows())
+    reset = panel("ResetPanel", "처음부터 할까요?", "Reset progress?", 360, [
+        text_pair("Why", "모든 스테이지가 다시 잠기고 힌트는 3개가 돼요.", "Every stage locks again and hints go back to 3.",
+                  0, 30, 420, 90, 26),
+        pill("Yes", "초기화", "Reset", 95, -110, 170, 60, RED, [
+            call("Record", "Database", "ResetProgress"), *close_all(), call(MAIN, "StageLoad", "CurrentStageLoad")]),
+        pill("No", "그만두기", "Cancel", -95, -110, 170, 60, GREY, [*panel_on("ResetPanel", False)]),
+    ], title_color=RED)
     skip = panel("SkipPanel", "건너뛸까요?", "Skip this stage?", 320, [
         text_pair("Why", "힌트 2개가 들어요.", "It costs 2 hints.", 0, 25, 420, 70, 28),
         pill("Yes", "건너뛰기", "Skip", 95, -95, 170, 60, ACCENT, [
@@ -199,7 +252,7 @@ def panels():
                   0, 25, 420, 90, 26),
         pill("Ok", "확인", "OK", 0, -95, 160, 56, BLUE, [*panel_on("SoonPanel", False)]),
     ], title_color=BLUE)
-    return [hint, no_hint, clear, fail, select_panel(), settings, skip, soon]
+    return [hint, no_hint, clear, fail, select_panel(), settings, reset, skip, soon]
 
 
 def build():
@@ -216,6 +269,7 @@ def build():
         "failEvent": [
             *panel_on("FailPanel", True),
             call("Sounds/Fail", "AudioSource", "Play"),
+            call("Buzzer", "Vibrate", "Active"),
         ],
         # A stage starts (first, next, retry, chosen or skipped): panels closed, its hint text.
         "sceneInitializeEvent": close_all() + [
@@ -262,6 +316,9 @@ def build():
         obj("Ads", {"type": "GoogleAdBanner"}, {"type": "GoogleAdMob"}, {"type": "GoogleAdImage"}),
         obj("Sounds", children=[sound("Clear", "clear.wav"), sound("Fail", "fail.wav"),
                                 sound("Buzz", "buzz.wav")]),
+        # A failed try buzzes the device (unless the settings turned vibration off).
+        obj("Buzzer", {"type": "Vibrate"}),
+        obj("Music", {"type": "AudioSource", "clip": "bgm.wav", "loop": True, "playOnAwake": True, "group": "music"}),
         band(),
         obj(UI, canvas(sorting=100), children=[top_strip()] + panels()),
     ]

@@ -11,9 +11,17 @@
 #include "core/Reach.h"
 #include "flow/StageSwitch.h"
 #include "platform/services/Services.h"
+#include "platform/store/PrefsStore.h"
 
 namespace Tarvessa_Mirelow {
 namespace {
+
+// The new player's record: stage 1 open and played, three hints.
+void StartAfresh(GameDataManager& data) {
+  data.currentStage = 1;
+  data.clearStage = 1;
+  data.hint = 3;
+}
 
 engine::CloudStore* Store() { return engine::Services::Get().cloudStore.get(); }
 
@@ -98,6 +106,22 @@ void Database::DataSave() {
   Save(id, data->currentStage, data->clearStage, data->hint);
 }
 
+void Database::ResetProgress() {
+  GameDataManager* data = ReachGameData(this, nullptr);
+  if (!data) return;
+  StartAfresh(*data);
+  engine::Services::Get().prefs().SetInt("CurrentStage", data->currentStage);
+  if (!Login::user) return;
+  const std::string& id = Login::user->userId;
+  // The reset record is what this run now knows: a read still under way is older
+  // (the save count drops its answer) and a held save has nothing left to wait for.
+  loadedUser_ = id;
+  loadingUser_.clear();
+  holdSave_ = false;
+  Save(id, data->currentStage, data->clearStage, data->hint);
+  engine::Log::Info("player record: progress reset to the new-player record");
+}
+
 void Database::Save(std::string userId, int32_t currentStage, int32_t clearStage, int32_t hint) {
   PlayerData record(userId, currentStage, clearStage, hint);
   std::string json = engine::ToJsonText(record);
@@ -163,9 +187,7 @@ void Database::Apply(const std::string& userId, const engine::CloudReadTask& tas
     data->hint = record.hint;
   }
   if (data->userId != userId) {
-    data->currentStage = 1;
-    data->clearStage = 1;
-    data->hint = 3;
+    StartAfresh(*data);
     holdSave_ = false;
     DataSave();
     return;
@@ -183,6 +205,7 @@ engine::Routine Database::RetryLoad(float seconds) {
 
 void Database::Reflect(engine::Reflector<Database>& r) {
   r.Method("DataSave", &Database::DataSave);
+  r.Method("ResetProgress", &Database::ResetProgress);
   r.Method("DataLoad", &Database::DataLoad);
 }
 

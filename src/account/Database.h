@@ -25,6 +25,12 @@ class Database : public engine::Component {
 
   void DataSave();
   void DataLoad();
+  // The player's confirmed "Reset progress": the state goes back to the new-player
+  // record (stage 1 open and played, three hints) and that record is written over
+  // the stored one through the same store at once, read or not. The one write that
+  // may lower the stored progress, so it is its own operation, never a save. The
+  // signed-in account (its user id) stays.
+  void ResetProgress();
 
   // True while a save waits for the first load (tests, tools).
   bool saveHeld() const { return holdSave_; }

@@ -59,7 +59,8 @@ TEST_F(GameDoorTest, AHiddenGameHoldsItsCountdownAndGoesOnFromThereWhenShown) {
   std::string before = Seconds(83);
   ASSERT_EQ(before, "08");
 
-  door->Suspend();
+  door->Suspend(host::Hidden::FocusLost);
+  door->Suspend(host::Hidden::Minimised);
   Play(20);  // twice the stage's limit
   EXPECT_EQ(Seconds(83), before);
   EXPECT_FALSE(StageSwitch::Get()->RunFailed());
@@ -72,7 +73,10 @@ TEST_F(GameDoorTest, AHiddenGameHoldsItsCountdownAndGoesOnFromThereWhenShown) {
   Play(1);
   EXPECT_EQ(Seconds(83), before);
 
-  door->Resume();
+  door->Resume(host::Hidden::Minimised);
+  Play(1);  // still out of focus
+  EXPECT_EQ(Seconds(83), before);
+  door->Resume(host::Hidden::FocusLost);
   // The first frame back has the whole time away as its wall time: none of it counts.
   host::FrameIn away;
   away.dt = 20;

@@ -17,8 +17,9 @@
 
 namespace app {
 namespace {
-// The reason the world's pause holds while the host is hidden.
-constexpr const char* kHiddenReason = "window hidden";
+std::string_view Reason(host::Hidden why) {
+  return why == host::Hidden::Minimised ? engine::pause_reason::kMinimised : engine::pause_reason::kFocusLost;
+}
 // The preference keys of the window's place.
 constexpr const char* kPlaceKeys[] = {"WindowX", "WindowY", "WindowWidth", "WindowHeight"};
 constexpr const char* kFullscreenKey = "WindowFullscreen";
@@ -36,7 +37,7 @@ GameDoor::~GameDoor() { engine::Log::SetSink({}); }
 
 const host::FrameOut& GameDoor::Frame(const host::FrameIn& in) {
   static const engine::DrawList nothing;
-  out_.hushed = suspended_;
+  out_.hushed = suspended();
   engine::Screen::SetSize(in.screenWidth, in.screenHeight);
   if (auto* input = world_.GetSystem<engine::InputSystem>()) input->next() = in.input;
   int fps = world_.time().targetFrameRate > 0 ? world_.time().targetFrameRate : 60;
@@ -48,7 +49,7 @@ const host::FrameOut& GameDoor::Frame(const host::FrameIn& in) {
   out_.stepMicros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
   // A hidden game buzzes no one.
   out_.vibrations = engine::Vibration::TakeRequests();
-  if (suspended_) out_.vibrations = 0;
+  if (suspended()) out_.vibrations = 0;
   auto* view = world_.GetSystem<engine::ViewSystem>();
   out_.drawList = view ? &view->drawList() : &nothing;
   out_.voices = engine::AudioSource::Voices();
@@ -60,17 +61,19 @@ const host::FrameOut& GameDoor::Frame(const host::FrameIn& in) {
   return out_;
 }
 
-void GameDoor::Suspend() {
-  if (suspended_) return;
-  suspended_ = true;
-  world_.Pause(kHiddenReason);
+void GameDoor::Suspend(host::Hidden why) {
+  bool& held = why == host::Hidden::Minimised ? minimised_ : unfocused_;
+  if (held) return;
+  held = true;
+  world_.Pause(Reason(why));
 }
 
-void GameDoor::Resume() {
-  if (!suspended_) return;
-  suspended_ = false;
-  resumed_ = true;
-  world_.Resume(kHiddenReason);
+void GameDoor::Resume(host::Hidden why) {
+  bool& held = why == host::Hidden::Minimised ? minimised_ : unfocused_;
+  if (!held) return;
+  held = false;
+  world_.Resume(Reason(why));
+  resumed_ = !suspended();
 }
 
 std::string GameDoor::ReloadTarget(const engine::World& world) {

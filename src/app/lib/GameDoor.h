@@ -22,9 +22,9 @@ class GameDoor : public host::Door {
   GameDoor& operator=(const GameDoor&) = delete;
 
   const host::FrameOut& Frame(const host::FrameIn& in) override;
-  void Suspend() override;
-  void Resume() override;
-  bool suspended() const override { return suspended_; }
+  void Suspend(host::Hidden why) override;
+  void Resume(host::Hidden why) override;
+  bool suspended() const override { return minimised_ || unfocused_; }
   std::vector<std::string> ReloadStage() override;
   std::vector<std::string> Overview() const override;
   void SetSystemLanguages(std::vector<std::string> languages) override;
@@ -39,8 +39,8 @@ class GameDoor : public host::Door {
   engine::World& world_;
   host::FrameOut out_;
   std::vector<std::string> errors_;  // logged since the last frame
-  bool suspended_ = false;
-  bool resumed_ = false;             // the next frame is the first after a Resume
+  bool minimised_ = false, unfocused_ = false;
+  bool resumed_ = false;             // the next frame is the first after the last Resume
 };
 
 }  // namespace app

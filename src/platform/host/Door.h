@@ -48,16 +48,19 @@ struct WindowPlace {
   bool fullscreen = false;
 };
 
+// Why the host is hidden; each holds the stage until it is let go.
+enum class Hidden { Minimised, FocusLost };
+
 class Door {
  public:
   virtual ~Door() = default;
   // One frame; see the order above.
   virtual const FrameOut& Frame(const FrameIn& in) = 0;
-  // The host is hidden (minimised, focus lost): the stage stops where it is.
-  virtual void Suspend() = 0;
-  // Shown again: the stage goes on from where it stopped; the time spent away is
-  // not counted.
-  virtual void Resume() = 0;
+  // The host is hidden (minimised, or its focus lost): the stage stops where it is.
+  virtual void Suspend(Hidden why) = 0;
+  // That reason is over: once none is left the stage goes on from where it
+  // stopped, and the time spent away is not counted.
+  virtual void Resume(Hidden why) = 0;
   virtual bool suspended() const = 0;
   // Reads the current stage scene again from disk and puts it in place of the
   // running one; a scene with problems keeps the old one. Lines for the player.

@@ -303,18 +303,16 @@ class Session {
       default: break;
     }
     switch (event) {
-      case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+      case SDL_WINDOWEVENT_MINIMIZED: door_.Suspend(host::Hidden::Minimised); break;
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
-      case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
-      case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
-      case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
+      case SDL_WINDOWEVENT_SHOWN: door_.Resume(host::Hidden::Minimised); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: door_.Suspend(host::Hidden::FocusLost); break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: door_.Resume(host::Hidden::FocusLost); break;
       case SDL_WINDOWEVENT_MOVED:
       case SDL_WINDOWEVENT_SIZE_CHANGED: NotePlace(); break;
-      default: return;
+      default: break;
     }
-    if (minimised_ || unfocused_) door_.Suspend();
-    else door_.Resume();
   }
 
   // The window moved or changed size: its place is stored once it rests.
@@ -482,7 +480,6 @@ class Session {
   SDL_Haptic* haptic_ = nullptr;
   bool quit_ = false, overlay_ = false, tiltHintShown_ = false, fingersHintShown_ = false, shotAsked_ = false;
   bool barsStale_ = true;
-  bool minimised_ = false, unfocused_ = false;
   host::WindowPlace windowed_;  // the last place out of fullscreen
   bool placeDirty_ = false;
   Clock::time_point placeMoved_;
