@@ -8,8 +8,8 @@ and swallow presses meant for the stage's UI while they are open.
 """
 import sys
 
-from scenekit import (INK, PX, WHITE, button, call, canvas, image, label, obj, rect, scene, set_active, world_canvas,
-                      text_pair, write)
+from scenekit import (INK, PX, WHITE, button, call, canvas, delay, image, label, obj, rect, scene, set_active,
+                      world_canvas, text_pair, write)
 from stagelist import last_stage
 
 LAST_STAGE = last_stage()
@@ -113,9 +113,11 @@ def band():
 
 
 def select_panel():
-    """A button per stage in rows of 7 between the top strip and the banner; the stage
-    being played wears a ring, locked ones a cover."""
-    cols, w, h, gap = 7, 58, 42, 6
+    """A button per stage in rows of 7 (more, and narrower, past 13 rows) between the top
+    strip and the banner; the stage being played wears a ring, locked ones a cover."""
+    h, gap = 42, 6
+    cols = max(7, -(-LAST_STAGE // 13))
+    w = min(58, (448 - (cols - 1) * gap) // cols)
     buttons = []
     x0 = -(cols - 1) * (w + gap) / 2
     y0 = 300
@@ -208,6 +210,7 @@ def build():
             call(ui("SelectPanel"), "StageSelect", "ClearStageOpen"),
             call("Sounds/Clear", "AudioSource", "Play"),
             call(MAIN, "HintCheckHelper", "HintEffectFinish"),
+            call(MAIN, "StageLoad", "LastStageCheck"),
         ],
         "failEvent": [
             *panel_on("FailPanel", True),
@@ -242,8 +245,10 @@ def build():
         "type": "StageLoad",
         "nextStageEvent": [*panel_on("SkipPanel", True)],
         "missingStageEvent": [*panel_on("SoonPanel", True)],
-        # No stage follows the last: its clear panel's next, or a paid skip, ends the game.
+        # No stage follows the last: its clear panel's next, or a paid skip, ends the game,
+        # and so does its clear by itself a little later.
         "lastStageEvent": [call("EndingLoad", "SceneLoad", "Active")],
+        "lastStageClearEvent": [call("EndingLoad", "DelayEventTrigger", "Active")],
     }, children=[
         obj("Sparkles", {"type": "ObjectPooling", "objectName": "Sparkle", "targetObject": "Sparkle",
                          "addValue": 4}),
@@ -253,7 +258,7 @@ def build():
             pos=(0, 0, -10)),
         obj("Record", {"type": "Database"}),
         main,
-        obj("EndingLoad", {"type": "SceneLoad", "sceneName": "Ending"}),
+        obj("EndingLoad", {"type": "SceneLoad", "sceneName": "Ending"}, delay(4.0, call("EndingLoad", "SceneLoad", "Active"))),
         blockers(),
         obj("Ads", {"type": "GoogleAdBanner"}, {"type": "GoogleAdMob"}, {"type": "GoogleAdImage"}),
         obj("Sounds", children=[sound("Clear", "clear.wav"), sound("Fail", "fail.wav"),

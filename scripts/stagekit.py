@@ -1,6 +1,6 @@
 """Shared pieces of the stage sources (stages/NNN-title/stage.py): the exit and its clear,
 questions laid out by a stage, backdrops, buzzes, slots, draggable pieces, pads and pop-ups."""
-from scenekit import (INK, PX, PULSE, SNAP, WHITE, box, button, call, canvas, circle, curve, ease, glyph, image,
+from scenekit import (INK, PX, PULSE, SNAP, WHITE, box, button, call, canvas, circle, curve, delay, ease, glyph, image,
                       kinematic, label, obj, popup_pair, pop, rect, scene, set_active, sprite, text_pair, world_canvas,
                       write)
 
@@ -124,10 +124,6 @@ def touch_point(*on_touch):
 
 def pulse(target):
     return {"type": "ScaleEventTrigger", "targetTransform": target, "animationCurve": PULSE, "performanceTime": 0.3}
-
-
-def delay(seconds, *then):
-    return {"type": "DelayEventTrigger", "delayTime": seconds, "finishEvent": list(then)}
 
 
 

@@ -8,7 +8,7 @@ def build():
     bulbs = [obj(f"Bulb{i}", sprite("circle", (0.35, 0.35), [0.5, 0.5, 0.55, 1], order=1), pos=(x, 3.0), children=[
         obj("On", sprite("circle", (0.45, 0.45), c, order=2), active=False)])
         for i, (x, c) in enumerate([(-1.2, [1, 0.4, 0.4, 1]), (0, [1, 0.9, 0.3, 1]), (1.2, [0.4, 0.8, 1, 1])])]
-    exit_ = obj("Exit", {"type": "ClearButton", "clearTouchEvent": [call("ToEnding", "DelayEventTrigger", "Active")]},
+    exit_ = obj("Exit", {"type": "ClearButton"},
                 {"type": "BoxUp", "successEvent": [call("Hand", "Touch_Keep", "SetEnabled", False),
                                                    set_active("Confetti", True), call("Lights", "ButtonLight", "Active")]})
     objects = backdrop([0.88, 0.92, 0.98, 1]) + [
@@ -41,8 +41,6 @@ def build():
         obj("Bulbs", children=bulbs),
         obj("Lights", {"type": "ButtonLight", "onButtons": [f"Bulbs/Bulb{i}/On" for i in range(3)],
                        "finishEvent": [CLEAR]}),
-        # After the last stage's clear has opened and saved, the ending takes over (there is no next stage).
-        obj("ToEnding", delay(4.0, call("ToEnding", "SceneLoad", "Active")), {"type": "SceneLoad", "sceneName": "Ending"}),
         buzz(), exit_,
         stage_canvas("마지막이에요! 로봇과 악수하며 작별 인사를 해 주세요.",
                      "This is the end! Shake hands with the robot to say goodbye.",

@@ -10,6 +10,7 @@
 #include "app/lib/FreshRun.h"
 #include "app/lib/Runner.h"
 #include "core/MainSystem.h"
+#include "flow/StageList.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/store/Log.h"
@@ -134,9 +135,12 @@ TEST_F(StageReplayTest, TheChecksFailWhatTheToolsRunWouldFail) {
     std::sort(got.begin(), got.end());
     EXPECT_EQ(got, expected) << c.name << "\n" << c.text;
   }
-  // A run the command line refuses says why in its report.
-  stagereplay::Outcome refused = stagereplay::Play(Write("Stage99.solve", solve), dir);
-  EXPECT_NE(stagereplay::Report(refused).find("tarvessa-play: --stage wants a stage number from 1 to 85, not 99\n"),
+  // A run the command line refuses (a stage past the last) says why in its report.
+  std::string last = std::to_string(Tarvessa_Mirelow::StageList::Of("assets").last());
+  std::string past = std::to_string(Tarvessa_Mirelow::StageList::Of("assets").last() + 1);
+  stagereplay::Outcome refused = stagereplay::Play(Write("Stage" + past + ".solve", solve), dir);
+  EXPECT_NE(stagereplay::Report(refused).find("tarvessa-play: --stage wants a stage number from 1 to " + last +
+                                              ", not " + past + "\n"),
             std::string::npos)
       << stagereplay::Report(refused);
 }
