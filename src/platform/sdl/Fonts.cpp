@@ -1,5 +1,6 @@
 #include "platform/sdl/Fonts.h"
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -13,6 +14,16 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int kEmojiSize = 109;  // the colour emoji font's only bitmap size
 constexpr int kKeepFrames = 90;
+// Texts at least this many pixels high are slow to render: while their size
+// changes from frame to frame, a kept picture is scaled instead.
+constexpr int kScaledFrom = 48;
+
+// Whether a picture wrapped at `wrap` for `px` lays out as one wrapped at `wantWrap`
+// for `want` would (the same wrap width in ems, or neither wrapped).
+bool SameLayout(int px, int wrap, int want, int wantWrap) {
+  if ((wrap > 0) != (wantWrap > 0)) return false;
+  return wrap == 0 || std::abs(float(wrap) / px - float(wantWrap) / want) * want < 2;
+}
 
 const char* const kTextFonts[] = {"/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
                                   "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf"};
@@ -76,6 +87,7 @@ TextPicture Fonts::Cached(const Key& key, const std::function<SDL_Surface*()>& r
   auto it = pictures_.find(key);
   if (it == pictures_.end()) {
     Entry e;
+    ++rendered_;
     if (SDL_Surface* s = render()) {
       e.picture = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
       SDL_FreeSurface(s);
@@ -89,7 +101,29 @@ TextPicture Fonts::Cached(const Key& key, const std::function<SDL_Surface*()>& r
 TextPicture Fonts::Text(const std::string& text, const std::string& font, int px, int wrapWidth, int align) {
   if (text.empty() || px <= 0) return {};
   std::string path = Resolve(font, false);
-  return Cached({path, text, px, wrapWidth, align}, [&]() -> SDL_Surface* {
+  Key key{path, text, px, wrapWidth, align};
+  Asked& last = asked_[{path, text, align}];
+  bool changing = last.frame >= frame_ - 1 && (last.px != px || last.wrap != wrapWidth);
+  last = {px, wrapWidth, frame_};
+  if (changing && px >= kScaledFrom && !pictures_.count(key)) {
+    // The kept picture nearest in size, preferring a larger one (scaled down).
+    Entry* best = nullptr;
+    int bestPx = 0;
+    for (auto it = pictures_.lower_bound({path, text, 0, 0, 0});
+         it != pictures_.end() && std::get<0>(it->first) == path && std::get<1>(it->first) == text; ++it) {
+      auto [p, t, kpx, kwrap, kalign] = it->first;
+      if (kalign != align || kwrap < 0 || !it->second.picture.texture || !SameLayout(kpx, kwrap, px, wrapWidth)) continue;
+      auto rank = [px](int k) { return k >= px ? k - px : 4 * (px - k); };
+      if (!best || rank(kpx) < rank(bestPx)) best = &it->second, bestPx = kpx;
+    }
+    if (best) {
+      best->lastFrame = frame_;
+      TextPicture scaled = best->picture;
+      scaled.scale = float(px) / bestPx;
+      return scaled;
+    }
+  }
+  return Cached(key, [&]() -> SDL_Surface* {
     TTF_Font* f = Open(path, px);
     if (!f) return nullptr;
     // Characters the font lacks come from the next font that has them.
@@ -127,6 +161,7 @@ TextPicture Fonts::Glyph(const std::string& glyph, const std::string& font) {
 
 void Fonts::EndFrame() {
   ++frame_;
+  std::erase_if(asked_, [this](const auto& a) { return frame_ - a.second.frame > kKeepFrames; });
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     if (frame_ - it->second.lastFrame > kKeepFrames) {
       SDL_DestroyTexture(it->second.picture.texture);

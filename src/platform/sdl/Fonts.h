@@ -20,6 +20,7 @@ namespace sdl {
 struct TextPicture {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;  // pixels
+  float scale = 1;   // draw it this many times its pixel size (a kept picture standing in)
 };
 
 class Fonts {
@@ -30,12 +31,17 @@ class Fonts {
   Fonts& operator=(const Fonts&) = delete;
 
   // `text` at `px` pixels, white (tint it when drawing), wrapped at `wrapWidth`
-  // pixels (0: no wrapping), lines aligned 0 left, 1 centre, 2 right.
+  // pixels (0: no wrapping), lines aligned 0 left, 1 centre, 2 right. A large text
+  // whose size changed since the last frame (an animation) gets a kept picture of
+  // it at another size, with the scale to draw it at; it is rendered at its own
+  // size again once that size holds for a frame.
   TextPicture Text(const std::string& text, const std::string& font, int px, int wrapWidth, int align);
   // A glyph picture at the emoji font's own size (scale it when drawing).
   TextPicture Glyph(const std::string& glyph, const std::string& font);
   // Frees pictures not asked for during the last few frames.
   void EndFrame();
+  // Text and glyph pictures rendered over this object's life.
+  int rendered() const { return rendered_; }
   // Whether colour glyphs can be drawn at all (the emoji font was found).
   bool hasEmoji() const { return emojiPath_.size() > 0; }
 
@@ -59,7 +65,13 @@ class Fonts {
   std::vector<std::string> fallbackPaths_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::map<Key, Entry> pictures_;
+  // The size each text (font path, text, alignment) was last asked at, and when.
+  struct Asked {
+    int px = 0, wrap = 0, frame = -2;
+  };
+  std::map<std::tuple<std::string, std::string, int>, Asked> asked_;
   int frame_ = 0;
+  int rendered_ = 0;
 };
 
 }  // namespace sdl

@@ -1,6 +1,7 @@
 #include "platform/sdl/Painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace sdl {
@@ -135,6 +136,27 @@ Region ApplyFill(const std::vector<Vec2>& outline, const Fill& fill) {
   return r;
 }
 
+std::vector<std::array<int, 3>> Triangles(int n, bool open) {
+  std::vector<std::array<int, 3>> out;
+  if (open) {
+    for (int i = 0; i + 1 < n; ++i) out.push_back({0, 1 + i, 2 + i});
+  } else if (n <= 5) {
+    // A small region fans from its first corner. Fanned from a middle hub, SDL's
+    // software renderer maps a picture's halves unevenly and takes pairs of a
+    // turned square's triangles for upright rectangles (two squares, not one).
+    for (int i = 1; i + 1 < n; ++i) out.push_back({1, 1 + i, 2 + i});
+  } else {
+    // A larger one zig-zags across (0, 1, n-1, 2, n-2, ...), so no triangle spans
+    // most of it: the software renderer blends a temporary surface the size of
+    // each triangle's bounding box. Every other triangle first, then the rest, so
+    // no two in a row share an edge (SDL tests each such pair as a rectangle).
+    auto at = [n](int k) { return 1 + (k % 2 ? (k + 1) / 2 : (k ? n - k / 2 : 0)); };
+    for (int start : {0, 1})
+      for (int k = start; k + 2 < n; k += 2) out.push_back({at(k), at(k + 1), at(k + 2)});
+  }
+  return out;
+}
+
 void Painter::Flush() {
   if (!indices_.empty())
     SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
@@ -187,14 +209,7 @@ void Painter::Emit(const Region& unit, const Affine& at, engine::Color color, SD
   vertex(unit.hub, hub, c);
   for (Vec2 p : unit.points) vertex(p, at(p), c);
   int edges = unit.open ? n - 1 : n;
-  if (!unit.open) {
-    // A convex region fans from its first corner. Fanned from a middle hub, SDL's
-    // software renderer maps a picture's halves unevenly and takes pairs of a
-    // turned square's triangles for upright rectangles (two squares, not one).
-    for (int i = 1; i + 1 < n; ++i) indices_.insert(indices_.end(), {base + 1, base + 1 + i, base + 2 + i});
-  } else {
-    for (int i = 0; i < edges; ++i) indices_.insert(indices_.end(), {base, base + 1 + i, base + 1 + (i + 1) % n});
-  }
+  for (const auto& t : Triangles(n, unit.open)) indices_.insert(indices_.end(), {base + t[0], base + t[1], base + t[2]});
   if (feather) {
     for (int i = 0; i < n; ++i) {
       Vec2 s{vertices_[base + 1 + i].position.x, vertices_[base + 1 + i].position.y};

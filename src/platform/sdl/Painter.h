@@ -5,6 +5,7 @@
 // get a one-pixel feather of falling alpha, which is how they look smooth.
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -39,6 +40,10 @@ struct Region {
   float Area() const;
 };
 Region ApplyFill(const std::vector<engine::Vec2>& outline, const Fill& fill);
+// The triangles that cover a region of `n` points, as corners numbered 0 for the
+// hub and 1..n for the points: an open region fans from its hub, a closed one is
+// cut so that no triangle spans most of it (small ones fan from the first point).
+std::vector<std::array<int, 3>> Triangles(int n, bool open);
 
 class Painter {
  public:

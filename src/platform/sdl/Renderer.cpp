@@ -208,7 +208,7 @@ Renderer::PlacedText Renderer::PlaceText(const DrawCommand& c) {
   TextPicture t = fonts_.Text(c.text, c.font, int(std::lround(c.fontPixels)), wrap, column);
   if (!t.texture) return {};
   const Rect& box = c.local;
-  float w = t.w / perUnit, h = t.h / perUnit;
+  float w = t.w * t.scale / perUnit, h = t.h * t.scale / perUnit;
   float x = column == 0 ? box.x : column == 1 ? box.center().x - w / 2 : box.xMax() - w;
   float y = row == 0 ? box.yMax() - h : row == 1 ? box.center().y - h / 2 : box.y;
   return {t, UnitToPixels(c, {x, y, w, h})};

@@ -110,6 +110,9 @@ class Target {
 
  private:
   bool OpenSurface() {
+    // No hardware renderer: the surface is sent to the screen as it is, not
+    // through an OpenGL texture (a software GL costs milliseconds a frame and tens of MB).
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     surface_ = SDL_GetWindowSurface(window_);
     sdl_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (!sdl_) surface_ = nullptr;

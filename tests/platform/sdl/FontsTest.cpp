@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,43 @@ TEST_F(FontsTest, AMixedTextWrapsToTheWidthInLinesOfTheTextFont) {
   EXPECT_EQ(mixed.h % lineHeight, 0);
   // Without a wrap width it stays on one line.
   EXPECT_EQ(Draw("✓ one ✓ two ✓ three").h, lineHeight);
+}
+
+// A large text whose size changes every frame (a press bounce) is drawn from its
+// kept picture, scaled; once its size holds, it is rendered sharp at that size.
+// A small text is cheap and always rendered at its own size.
+TEST_F(FontsTest, AnimatedLargeTextScalesItsKeptPicture) {
+  struct Case {
+    const char* name;
+    int px;
+    std::vector<float> sizes;  // scale per frame
+    int renders;               // new pictures over the frames
+    float lastScale;           // what the last frame's picture is drawn at
+  };
+  const Case cases[] = {
+      {"bounce and back", 320, {1, 1.1f, 1.2f, 1.1f, 1, 1}, 1, 1},
+      {"grow and stay", 320, {1, 1.1f, 1.2f, 1.2f}, 2, 1},
+      {"still growing", 320, {1, 1.1f, 1.2f}, 1, 1.2f},
+      {"small text", 24, {1, 1.5f, 1.8f, 1}, 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fonts = std::make_unique<Fonts>(renderer, TM_SOURCE_DIR "/assets");
+    Fonts exact(renderer, TM_SOURCE_DIR "/assets");
+    TextPicture p;
+    for (float s : c.sizes) {
+      int px = int(std::lround(c.px * s));
+      p = fonts->Text("2", "", px, 4 * px, 1);
+      fonts->EndFrame();
+      ASSERT_TRUE(p.texture);
+      // The picture drawn is the text's size, whichever picture stands in.
+      exact.EndFrame(), exact.EndFrame();  // asked apart, so rendered at its own size
+      float h = float(exact.Text("2", "", px, 4 * px, 1).h);
+      EXPECT_NEAR(p.h * p.scale, h, 0.02f * h + 2) << "at " << px;
+    }
+    EXPECT_EQ(fonts->rendered(), c.renders);
+    EXPECT_NEAR(p.scale, c.lastScale, 0.01f);
+  }
 }
 
 TEST(TextRunsTest, EachRunIsInTheFirstFontThatHasItsCharacters) {

@@ -1,6 +1,7 @@
 // The painter: what part of a shape each fill keeps, and what lands on the pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/sdl/Painter.h"
@@ -39,6 +40,49 @@ TEST(PainterTest, DirectionalFillsStartAtTheirEdge) {
   for (Vec2 p : ApplyFill(rect, {Fill::Method::Horizontal, 0.25f, true}).points) EXPECT_GE(p.x, 0.25f - 1e-5f);
   // Vertical fills rise from the bottom of the screen (y grows downwards).
   for (Vec2 p : ApplyFill(rect, {Fill::Method::Vertical, 0.25f, false}).points) EXPECT_GE(p.y, 0.25f - 1e-5f);
+}
+
+// The triangles cover a closed region exactly once, none spans most of a large
+// one (the software renderer pays for each triangle's bounding box), and no two in
+// a row share an edge.
+TEST(PainterTest, ClosedRegionsAreCutIntoNarrowTriangles) {
+  struct Case {
+    const char* name;
+    Region region;
+    float widest;  // the largest share of the region one triangle may take
+  };
+  auto closed = [](ShapeKind kind, int segments, Fill fill = {}) {
+    return ApplyFill(ShapeOutline(kind, 1.6f, 0.3f, 0.1f, segments), fill);
+  };
+  const Case cases[] = {
+      {"rect", closed(ShapeKind::Rect, 48), 0.5f},
+      {"circle 12", closed(ShapeKind::Circle, 12), 0.3f},
+      {"circle 64", closed(ShapeKind::Circle, 64), 0.1f},
+      {"roundrect 48", closed(ShapeKind::RoundRect, 48), 0.25f},
+      {"half circle", closed(ShapeKind::Circle, 64, {Fill::Method::Horizontal, 0.5f, false}), 0.2f},
+      {"roundrect cut low", closed(ShapeKind::RoundRect, 32, {Fill::Method::Vertical, 0.3f, false}), 0.4f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto& p = c.region.points;
+    auto corner = [&](int i) { return i == 0 ? c.region.hub : p[i - 1]; };
+    float total = 0, widest = 0;
+    auto triangles = Triangles(int(p.size()), false);
+    for (size_t k = 0; k < triangles.size(); ++k) {
+      const auto& t = triangles[k];
+      Vec2 a = corner(t[0]), b = corner(t[1]), d = corner(t[2]);
+      float area = std::fabs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) / 2;
+      total += area;
+      widest = std::max(widest, area);
+      if (k > 0 && p.size() > 5) {
+        int shared = 0;
+        for (int i : triangles[k - 1]) shared += std::count(t.begin(), t.end(), i);
+        EXPECT_LE(shared, 1) << "triangle " << k;
+      }
+    }
+    EXPECT_NEAR(total, c.region.Area(), 1e-4f);
+    EXPECT_LE(widest, c.widest * total);
+  }
 }
 
 class PainterPixels : public ::testing::Test {
