@@ -15,6 +15,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -28,6 +29,7 @@ struct Options {
   int warmup = 3;
   int seconds = 10;
   bool reuse = false;
+  int threads = 4;
 };
 
 struct Player {
@@ -60,48 +62,34 @@ bool Local(const std::string& url) {
 int Usage(const char* why) {
   std::fprintf(stderr,
                "tarvessa-cloud-load: %s\nusage: tarvessa-cloud-load [--url http://127.0.0.1:PORT] [--players N] "
-               "[--interval MS] [--warmup S] [--seconds S] [--reuse]\n",
+               "[--interval MS] [--warmup S] [--seconds S] [--threads N] [--reuse]\n",
                why);
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  Options o;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : ""; };
-    if (a == "--url") o.url = next();
-    else if (a == "--players") o.players = std::atoi(next());
-    else if (a == "--interval") o.intervalMs = std::atoi(next());
-    else if (a == "--warmup") o.warmup = std::atoi(next());
-    else if (a == "--seconds") o.seconds = std::atoi(next());
-    else if (a == "--reuse") o.reuse = true;
-    else return Usage(("unknown argument " + a).c_str());
-  }
-  if (!Local(o.url)) return Usage("the target must be a server on this machine (127.0.0.1, localhost or [::1])");
-  if (o.players < 1 || o.players > 100000 || o.intervalMs < 1 || o.seconds < 1 || o.seconds > 600 || o.warmup < 0)
-    return Usage("a number is out of range");
-
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  CURLM* multi = curl_multi_init();
-  curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, long(o.players));
-  std::vector<Player> players(size_t(o.players));
-  std::mt19937 random(4711);
-  auto start = Clock::now();
-  auto measureFrom = start + std::chrono::seconds(o.warmup);
-  auto measureTo = measureFrom + std::chrono::seconds(o.seconds);
-  // Sign-ins are spread over the first second, writes over each interval.
-  for (int i = 0; i < o.players; ++i) {
-    players[size_t(i)].index = i;
-    players[size_t(i)].due = start + std::chrono::microseconds(random() % 1000000);
-  }
-
+struct Outcome {
   std::vector<double> latencies;
-  latencies.reserve(size_t(double(o.players) * o.seconds * 1000.0 / o.intervalMs * 1.2));
   std::map<std::string, long> failures;
   long signIns = 0, late = 0;
+};
+
+// The players whose index is `shard` modulo the thread count, on one multi handle.
+void RunShard(const Options& o, int shard, Clock::time_point start, Clock::time_point measureFrom,
+              Clock::time_point measureTo, Outcome& out) {
+  CURLM* multi = curl_multi_init();
+  curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, long(o.players));
+  std::vector<Player> players;
+  std::mt19937 random(4711u + unsigned(shard));
+  // Sign-ins are spread over the first second, writes over each interval.
+  for (int i = shard; i < o.players; i += o.threads) {
+    players.emplace_back();
+    players.back().index = i;
+    players.back().due = start + std::chrono::microseconds(random() % 1000000);
+  }
+  std::vector<double>& latencies = out.latencies;
+  std::map<std::string, long>& failures = out.failures;
+  long& signIns = out.signIns;
+  long& late = out.late;
   int running = 0;
 
   auto launch = [&](Player& p, Clock::time_point now) {
@@ -205,6 +193,48 @@ int main(int argc, char** argv) {
     curl_multi_poll(multi, nullptr, 0, 5, nullptr);
   }
 
+  curl_multi_cleanup(multi);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : ""; };
+    if (a == "--url") o.url = next();
+    else if (a == "--players") o.players = std::atoi(next());
+    else if (a == "--interval") o.intervalMs = std::atoi(next());
+    else if (a == "--warmup") o.warmup = std::atoi(next());
+    else if (a == "--seconds") o.seconds = std::atoi(next());
+    else if (a == "--reuse") o.reuse = true;
+    else if (a == "--threads") o.threads = std::atoi(next());
+    else return Usage(("unknown argument " + a).c_str());
+  }
+  if (!Local(o.url)) return Usage("the target must be a server on this machine (127.0.0.1, localhost or [::1])");
+  if (o.players < 1 || o.players > 100000 || o.intervalMs < 1 || o.seconds < 1 || o.seconds > 600 || o.warmup < 0 ||
+      o.threads < 1 || o.threads > 64)
+    return Usage("a number is out of range");
+
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  auto start = Clock::now();
+  auto measureFrom = start + std::chrono::seconds(o.warmup);
+  auto measureTo = measureFrom + std::chrono::seconds(o.seconds);
+  std::vector<Outcome> outcomes(size_t(o.threads));
+  std::vector<std::thread> shards;
+  for (int t = 0; t < o.threads; ++t)
+    shards.emplace_back([&, t] { RunShard(o, t, start, measureFrom, measureTo, outcomes[size_t(t)]); });
+  for (auto& t : shards) t.join();
+  std::vector<double> latencies;
+  std::map<std::string, long> failures;
+  long signIns = 0, late = 0;
+  for (auto& r : outcomes) {
+    latencies.insert(latencies.end(), r.latencies.begin(), r.latencies.end());
+    for (auto& [why, n] : r.failures) failures[why] += n;
+    signIns += r.signIns;
+    late += r.late;
+  }
   std::sort(latencies.begin(), latencies.end());
   auto at = [&](double q) { return latencies.empty() ? 0.0 : latencies[size_t(q * double(latencies.size() - 1))]; };
   long failed = 0;
@@ -214,7 +244,6 @@ int main(int argc, char** argv) {
               double(latencies.size()) / o.seconds, at(0.5), at(0.99), at(0.999), latencies.empty() ? 0.0 : latencies.back(),
               failed, late);
   for (auto& [why, n] : failures) std::printf("  failed: %s x%ld\n", why.c_str(), n);
-  curl_multi_cleanup(multi);
   curl_global_cleanup();
   return 0;
 }
