@@ -289,5 +289,6 @@ def build_ending():
 
 
 if __name__ == "__main__":
-    print(write("MainScene", build(), *(sys.argv[1:2])))
-    print(write("Ending", build_ending(), *(sys.argv[1:2])))
+    by = "by scripts/make_main_scene.py"
+    print(write("MainScene", build(), *(sys.argv[1:2]), generated=by))
+    print(write("Ending", build_ending(), *(sys.argv[1:2]), generated=by))
