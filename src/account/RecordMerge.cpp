@@ -66,7 +66,8 @@ PlayerData MergeRecords(const std::optional<PlayerData>& stored, const RecordCha
     if (change.base) out.hint = Saturate(int64_t(stored->hint) + mine.hint - change.base->hint, 0);
   }
   out.hint = std::max(out.hint, 0);
-  int32_t last = std::min(StageSwitch::kLastStage, std::max(out.clearStage, 1));
+  out.clearStage = std::max(out.clearStage, 1);
+  int32_t last = std::min(StageSwitch::kLastStage, out.clearStage);
   out.currentStage = std::clamp(out.currentStage, 1, last);
   return out;
 }
@@ -75,23 +76,18 @@ RecordChange Then(const RecordChange& earlier, const RecordChange& later) {
   RecordChange out = later;
   out.mine.clearStage = std::max(earlier.mine.clearStage, later.mine.clearStage);
   if (!later.base) return out;  // the later change sets the count and the stage itself
+  bool laterMoved = Moved(later), earlierMoved = Moved(earlier);
+  // The later change's spending and earning on top of the earlier one's count.
+  out.mine.hint = Saturate(int64_t(earlier.mine.hint) + later.mine.hint - later.base->hint, INT32_MIN);
+  out.mine.currentStage = laterMoved ? later.mine.currentStage : earlier.mine.currentStage;
   if (!earlier.base) {
-    // The earlier one set the count; the later one's spending and earning follow it.
     out.base.reset();
-    out.mine.hint = Saturate(int64_t(earlier.mine.hint) + later.mine.hint - later.base->hint, INT32_MIN);
-    if (!Moved(later)) out.mine.currentStage = earlier.mine.currentStage;
     return out;
   }
-  // Both count from a base: the two differences add up.
-  out.base->hint = Saturate(int64_t(later.base->hint) - earlier.mine.hint + earlier.base->hint, INT32_MIN);
-  if (Moved(later)) {
-    out.base->currentStage = later.base->currentStage;
-  } else if (Moved(earlier)) {
-    out.mine.currentStage = earlier.mine.currentStage;
-    out.base->currentStage = earlier.base->currentStage;
-  } else {
-    out.base->currentStage = out.mine.currentStage;
-  }
+  out.base->hint = earlier.base->hint;
+  if (laterMoved) out.base->currentStage = later.base->currentStage;
+  else if (earlierMoved) out.base->currentStage = earlier.base->currentStage;
+  else out.base->currentStage = out.mine.currentStage;
   return out;
 }
 
@@ -121,7 +117,7 @@ PlayerData ReadStoredRecord(const nlohmann::ordered_json& node, const std::strin
   if (id == node.end()) note("\"userId\" is missing");
   else if (!id->is_string()) note("\"userId\" is not text");
   else if (id->get_ref<const std::string&>() != key)
-    note("\"userId\" is " + engine::Printable(id->get<std::string>()) + ", not the record's key");
+    note("\"userId\" is \"" + engine::Printable(id->get<std::string>()) + "\", not the record's key");
   std::pair<const char*, int32_t*> members[] = {
       {"currentStage", &out.currentStage}, {"clearStage", &out.clearStage}, {"hint", &out.hint}};
   numbers = true;

@@ -10,7 +10,7 @@
 //                 once, so a merge neither makes nor loses a hint (without a base,
 //                 mine); never below 0;
 //   userId        mine (the owner of the record's key).
-// Nothing stored: mine, within the ranges above.
+// Nothing stored: mine, within the ranges above. clearStage is at least 1.
 #include <optional>
 #include <string>
 
@@ -29,7 +29,8 @@ struct RecordChange {
 // The record stored after `change` meets `stored` (none: nothing is stored).
 PlayerData MergeRecords(const std::optional<PlayerData>& stored, const RecordChange& change);
 
-// One change that does what `earlier` and then `later` do, for any stored record:
+// One change that does what `earlier` and then `later` do, for any stored record
+// whose count does not fall below 0 on the way:
 // MergeRecords(MergeRecords(s, earlier), later) == MergeRecords(s, Then(earlier, later)).
 RecordChange Then(const RecordChange& earlier, const RecordChange& later);
 

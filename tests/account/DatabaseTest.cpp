@@ -3,13 +3,18 @@
 // stale answers, a record component that dies with its scene).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "account/Database.h"
 #include "account/Login.h"
+#include "account/RecordMerge.h"
 #include "core/Reach.h"
 #include "core/MainSystem.h"
 #include "core/GameDataManager.h"
 #include "platform/services/LocalCloudStore.h"
 #include "platform/services/Services.h"
+#include "platform/store/AtomicFile.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -267,6 +272,31 @@ TEST_F(DatabaseTest, TheRecordComponentOutlivesItsSceneAndOneServesTheRun) {
   EXPECT_EQ(world.FindObjectsOfType<Database>().size(), 1u);
   db()->DataSave();  // the run's record was read: no wait
   EXPECT_EQ(store->writes.size(), 2u);
+}
+
+// On the default local store: a stored record with one unreadable member is not
+// applied, and the next save keeps its open stages; the store as it was is copied
+// aside first, once.
+TEST_F(DatabaseTest, ADamagedStoredRecordKeepsItsProgressAndACopy) {
+  const std::string damaged = R"({"users":{"user-7":{"userId":"user-7","currentStage":4,"clearStage":9,"hint":"two"}}})";
+  std::ofstream(dataDir + "/cloud-store.json") << damaged;
+  auto local = std::make_unique<LocalCloudStore>(world, dataDir, std::make_shared<Tarvessa_Mirelow::RecordMergeRule>());
+  LocalCloudStore* real = local.get();
+  world.services().cloudStore = std::move(local);
+  SignIn();
+  db()->DataLoad();
+  Frames(1);
+  EXPECT_EQ(State(), (std::vector<int>{1, 1, 3}));
+  SetState(1, 2, 3);  // stage 1 cleared
+  db()->DataSave();
+  SetState(2, 2, 3);  // and moved on
+  db()->DataSave();
+  EXPECT_EQ(real->tree()["users"]["user-7"].dump(), R"({"userId":"user-7","currentStage":2,"clearStage":9,"hint":3})");
+  EXPECT_EQ(ReadFile(dataDir + "/cloud-store.json.damaged-1").value_or(""), damaged);
+  EXPECT_FALSE(std::filesystem::exists(dataDir + "/cloud-store.json.damaged-2"));
+  int damage = 0;
+  for (const auto& l : TakeLog()) damage += l.find("damaged") != std::string::npos;
+  EXPECT_EQ(damage, 2);  // the read's line and the store's
 }
 
 TEST_F(DatabaseTest, AnIdThatCannotNameAPathNeverReachesTheStore) {
