@@ -55,11 +55,13 @@ def pill(name, ko, en, x, y, w, h, color, on_click, size=26):
         text_pair("Label", ko, en, 0, 0, w, h, size, WHITE)])
 
 
-def panel(name, title_ko, title_en, h, children, title_color=INK, y=0, title_size=38):
-    """A full-screen dim layer (takes every press) with a card in the middle (raised by y)."""
+def panel(name, title_ko, title_en, h, children, title_color=INK, y=0, title_size=38, pauses=True):
+    """A full-screen dim layer (takes every press) with a card in the middle (raised by y).
+    The stage stands still while it is open, unless it shows the stage's outcome."""
     card = obj("Card", rect(0, y, 460, h), image(CARD, corner=0.06), children=[
         text_pair("Title", title_ko, title_en, 0, h / 2 - 50, 420, 60, title_size, title_color)] + children)
-    return obj(name, rect(0, 0, 540, 960), image(DIM, shape="rect"), children=[card], active=False)
+    stands = [{"type": "PanelPause"}] if pauses else []
+    return obj(name, rect(0, 0, 540, 960), image(DIM, shape="rect"), *stands, children=[card], active=False)
 
 
 def sound(name, clip):
@@ -92,7 +94,7 @@ def top_strip():
             call(MAIN, "HintCheckHelper", "HintEffectFinish"), call(MAIN, "HintCheckHelper", "HintActive")], [
                 obj("Off", rect(0, dy, 110, h), image([0.45, 0.45, 0.5, 1], raycast=False)),
                 obj("On", rect(0, dy, 110, h), image([1, 0.8, 0.25, 1], raycast=False)),
-                obj("Icon", rect(-36, dy, 28, 28), image(WHITE, raycast=False, glyph="💡")),
+                obj("Icon", rect(-36, dy, 28, 28), image(WHITE, raycast=False, svg="bulb.svg")),
                 text_pair("Word", "힌트", "Hint", 8, dy, 50, h, 18, INK),
                 obj("Count", rect(40, dy, 30, h), label("3", 22, INK)),
             ]),
@@ -127,9 +129,10 @@ def select_panel():
             obj("Current", rect(0, 0, w, h), image(ACCENT, raycast=False), children=[
                 obj("Inside", rect(0, 0, w - 8, h - 8), image([1, 0.9, 0.75, 1], raycast=False))], active=False),
             obj("Number", rect(0, 0, w, h), label(str(n), 22, INK)),
-            # The lock cover takes the press, so a locked stage's button never clicks.
-            obj("Lock", rect(0, 0, w, h), image([0.35, 0.35, 0.42, 0.92]), children=[
-                obj("Icon", rect(0, 0, 24, 24), image(WHITE, raycast=False, glyph="🔒"))]),
+            # The lock cover takes the press, so a locked stage's button never clicks;
+            # its padlock sits in the corner and the number shows through the cover.
+            obj("Lock", rect(0, 0, w, h), image([0.35, 0.35, 0.42, 0.6]), children=[
+                obj("Icon", rect(w / 2 - 11, h / 2 - 11, 20, 20), image(WHITE, raycast=False, svg="padlock.svg"))]),
         ]))
     grid = obj("Grid", rect(0, 0, 460, 640), children=buttons)
     # The card runs from under the top strip to just above the banner (its top 80 pixels).
@@ -166,13 +169,15 @@ def panels():
         obj("Explanation", rect(0, 10, 420, 160), label("", 26, INK)),
         pill("Next", "다음", "Next", 40, -165, 200, 60, GREEN, [call(MAIN, "StageLoad", "NextStageLoad")]),
         pill("Stages", "목록", "List", -140, -165, 110, 60, BLUE, [*panel_on("SelectPanel", True)], 22),
-    ], title_color=[0.2, 0.55, 0.3, 1])
+    # The outcome's panels leave the stage playing: what follows a clear or a failure
+    # is the stage's own (the last stage's ending comes after a delay of its own).
+    ], title_color=[0.2, 0.55, 0.3, 1], pauses=False)
     fail = panel("FailPanel", "실패…", "Failed…", 320, [
         text_pair("Why", "다시 해 볼까요?", "Try it again?", 0, 20, 420, 70, 28),
         # The retry counts the failure towards the next full-screen ad.
         pill("Retry", "다시 하기", "Retry", 0, -95, 200, 60, RED, [call(MAIN, "StageLoad", "CurrentStageLoad"),
                                                                  call(MAIN, "ADManager", "AD_GameOver")]),
-    ], title_color=RED)
+    ], title_color=RED, pauses=False)
     settings = panel("SettingsPanel", "설정", "Settings", 380, [
         text_pair("LanguageWord", "언어", "Language", -110, 40, 160, 50, 26),
         obj("Language", rect(90, 40, 200, 56), image(BLUE), {"type": "LanguageSelect", "languageText": ui(

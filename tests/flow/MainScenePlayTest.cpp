@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/lib/Runner.h"
 #include "core/GameDataManager.h"
@@ -11,6 +12,9 @@
 #include "core/Reach.h"
 #include "flow/MainScene.h"
 #include "flow/StageLoad.h"
+#include "flow/StageSwitch.h"
+#include "hints_ads/GoogleAdImage.h"
+#include "hints_ads/GoogleAdMob.h"
 #include "platform/store/Resources.h"
 #include "platform/view/Button.h"
 #include "platform/view/Text.h"
@@ -233,3 +237,62 @@ TEST_F(MainScenePlayTest, StageTwentyOnesCardDragsFromItsTopEdge) {
 }
 
 }  // namespace
+
+// Every panel, and a full-screen ad, holds the stage still under a reason of its own:
+// two panels and a minimised window never let each other's pause go.
+TEST_F(MainScenePlayTest, PanelsAdsAndTheWindowPauseTheStageEachForItself) {
+  Start(67, false);  // a 10 s clock that fails the stage
+  engine::World& world = session->world();
+  const engine::Scene* stage = world.FindScene("Stage67");
+  // The outcome's panels leave the stage playing on: the last stage's ending follows
+  // its clear by a delay of its own.
+  for (const auto& [panel, pauses] : std::vector<std::pair<std::string, bool>>{
+           {"HintPanel", true}, {"NoHintPanel", true}, {"SelectPanel", true}, {"SettingsPanel", true},
+           {"SkipPanel", true}, {"SoonPanel", true}, {"ClearPanel", false}, {"FailPanel", false}}) {
+    SCOPED_TRACE(panel);
+    Object("UI/" + panel)->SetActive(true);
+    EXPECT_EQ(stage->held(), pauses);
+    Object("UI/" + panel)->SetActive(false);
+    EXPECT_FALSE(world.paused());
+  }
+
+  Click("UI/Top/Hint");
+  Click("UI/Top/Settings");
+  ASSERT_TRUE(Open("UI/HintPanel") && Open("UI/SettingsPanel"));
+  world.Pause(engine::pause_reason::kMinimised);
+  ASSERT_TRUE(session->Frames(720));  // 12 s
+  Click("UI/HintPanel/Card/Ok");
+  ASSERT_TRUE(session->Frames(60));
+  Click("UI/SettingsPanel/Card/Close");
+  ASSERT_TRUE(session->Frames(60));
+  EXPECT_TRUE(stage->held()) << "a panel closed let the window's pause go";
+  world.Resume(engine::pause_reason::kMinimised);
+  EXPECT_FALSE(world.paused());
+  ASSERT_TRUE(session->Frames(60));
+  EXPECT_FALSE(StageSwitch::Existing()->RunFailed()) << "the clock ran on under the panels";
+
+  // The rewarded video and the interstitial, from their show to their close.
+  struct Ad {
+    const char* name;
+    std::function<void()> show;
+    const char* close;
+    int frames;  // on screen before the close button is pressed
+  };
+  engine::GameObject* ads = Object("Ads");
+  for (const Ad& ad : {Ad{"video", [&] { ads->GetComponent<GoogleAdMob>()->ShowRewardedAd(); }, "HouseAds/Video/Close", 30},
+                       Ad{"interstitial", [&] { ads->GetComponent<GoogleAdImage>()->ShowInterstitial(); },
+                          "HouseAds/Interstitial/Close", 200}}) {
+    SCOPED_TRACE(ad.name);
+    ad.show();
+    ASSERT_TRUE(session->Frames(ad.frames));
+    EXPECT_TRUE(stage->held());
+    engine::GameObject* close = world.Find(ad.close);
+    ASSERT_NE(close, nullptr);
+    close->GetComponent<engine::Button>()->Click();
+    ASSERT_TRUE(session->Frames(2));
+    EXPECT_FALSE(world.paused()) << "the ad's close did not end its pause";
+  }
+  // Once nothing holds it, the clock runs out as it would have.
+  ASSERT_TRUE(session->Frames(600));
+  EXPECT_TRUE(StageSwitch::Existing()->RunFailed());
+}

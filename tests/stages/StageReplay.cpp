@@ -24,30 +24,6 @@ struct Plan {
 
 bool Starts(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 
-// The frame count: the digits of the first "# frames:" line; else 60 a second up to
-// 3 s after the latest `at` time (an empty count falls back to the same).
-std::string Frames(const std::string& replay) {
-  std::ifstream in(replay);
-  std::string line, frames;
-  bool counted = false;
-  double last = 0;
-  while (std::getline(in, line)) {
-    if (!counted && Starts(line, "# frames:")) {
-      size_t i = line.find_first_not_of(' ', 9);
-      if (i == std::string::npos) i = line.size();
-      size_t end = line.find_first_not_of("0123456789", i);
-      frames = line.substr(i, end == std::string::npos ? std::string::npos : end - i);
-      counted = true;
-    }
-    if (Starts(line, "at ")) {
-      size_t end = line.find_first_not_of("0123456789.", 3);
-      if (end != std::string::npos && line[end] == ' ') last = std::max(last, std::strtod(line.c_str() + 3, nullptr));
-    }
-  }
-  if (!frames.empty()) return frames;
-  return std::to_string(int((last + 3) * 60));
-}
-
 // False with the failure line for a name that is not StageN.solve or StageN.wrong.
 bool MakePlan(const std::string& replay, Plan* plan, std::string* failure) {
   std::string file = fs::path(replay).filename().string();
@@ -113,6 +89,28 @@ void Check(const Plan& plan, Outcome& o) {
 }
 
 }  // namespace
+
+std::string Frames(const std::string& replay) {
+  std::ifstream in(replay);
+  std::string line, frames;
+  bool counted = false;
+  double last = 0;
+  while (std::getline(in, line)) {
+    if (!counted && Starts(line, "# frames:")) {
+      size_t i = line.find_first_not_of(' ', 9);
+      if (i == std::string::npos) i = line.size();
+      size_t end = line.find_first_not_of("0123456789", i);
+      frames = line.substr(i, end == std::string::npos ? std::string::npos : end - i);
+      counted = true;
+    }
+    if (Starts(line, "at ")) {
+      size_t end = line.find_first_not_of("0123456789.", 3);
+      if (end != std::string::npos && line[end] == ' ') last = std::max(last, std::strtod(line.c_str() + 3, nullptr));
+    }
+  }
+  if (!frames.empty()) return frames;
+  return std::to_string(int((last + 3) * 60));
+}
 
 Outcome Play(const std::string& replay, const std::string& dataRoot) {
   Outcome o;

@@ -20,6 +20,9 @@ struct Outcome {
   std::vector<std::string> failures;  // one per failed check, "REPLAY: what"; none: passed
 };
 
+// The frames a replay plays: K as above, as the command line gets it.
+std::string Frames(const std::string& replay);
+
 // Plays one replay, with the assets folder "assets" of the working directory as the
 // tool would. The log goes back to standard output afterwards.
 Outcome Play(const std::string& replay, const std::string& dataRoot);
