@@ -22,6 +22,12 @@ uint64_t NewRun() {
   return ++runs;
 }
 
+// The last stage; without a stage list (test fixtures) none is, and no clearStage is lowered.
+int32_t LastOrAny() {
+  int32_t last = StageSwitch::LastStage();
+  return last > 0 ? last : INT32_MAX;
+}
+
 void BringIntoRange(const char* name, int32_t* value, int32_t low, int32_t high) {
   int32_t kept = std::clamp(*value, low, high);
   if (kept == *value) return;
@@ -130,7 +136,7 @@ void Database::Loaded(const std::string& userId, const engine::CloudReadTask& ta
         "; its progress is kept" : "; it is not used, and its readable progress is kept when it is next written"));
   }
   if (!numbersRead) return;
-  BringIntoRange("clearStage", &stored.clearStage, 1, StageSwitch::kLastStage);
+  BringIntoRange("clearStage", &stored.clearStage, 1, LastOrAny());
   BringIntoRange("currentStage", &stored.currentStage, 1, stored.clearStage);
   BringIntoRange("hint", &stored.hint, 0, INT32_MAX);
   Apply(stored, task.writesIncluded);
@@ -155,7 +161,7 @@ void Database::Apply(const PlayerData& stored, uint64_t writes) {
   data->currentStage = joined.currentStage;
   data->clearStage = joined.clearStage;
   data->hint = joined.hint;
-  data->clearStage = std::clamp(data->clearStage, 1, StageSwitch::kLastStage);
+  data->clearStage = std::clamp(data->clearStage, 1, LastOrAny());
   data->currentStage = std::clamp(data->currentStage, 1, data->clearStage);
   // The read is the new start of the chain; later saves count from it.
   std::deque<Sent> later(sent_.begin() + long(last) + 1, sent_.end());

@@ -67,7 +67,8 @@ PlayerData MergeRecords(const std::optional<PlayerData>& stored, const RecordCha
   }
   out.hint = std::max(out.hint, 0);
   out.clearStage = std::max(out.clearStage, 1);
-  int32_t last = std::min(StageSwitch::kLastStage, out.clearStage);
+  int32_t lastStage = StageSwitch::LastStage();  // 0 without a stage list: no bound
+  int32_t last = lastStage > 0 ? std::min(lastStage, out.clearStage) : out.clearStage;
   out.currentStage = std::clamp(out.currentStage, 1, last);
   return out;
 }
