@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the input scripts of the progress runs: a new player replaying and skipping
-stages, each made of the stages' own solve replays (tests/stages/StageN.solve), timed
+stages, each made of the stages' own solve replays (stages/NNN-title/solve), timed
 as make_journey.py times them.
 
     make_progress.py STAGES_DIR OUT_DIR
@@ -15,19 +15,19 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_journey import Replay, START_PRESS, at, up_to_cycle  # noqa: E402
+from make_journey import Replay, START_PRESS, at, stages, up_to_cycle  # noqa: E402
 
 
 class Script:
     def __init__(self, stages_dir):
-        self.stages_dir = stages_dir
+        self.folders = stages(stages_dir)
         self.lines = [f"at {at(START_PRESS)} click Canvas/Start"]
         self.shift = START_PRESS + 1  # the frame the next stage's press came on
         self.clears = 0
 
     def solve(self, n):
         """Plays stage n's solve; returns the frame on which the next press may come."""
-        replay = Replay(f"{self.stages_dir}/Stage{n}.solve")
+        replay = Replay(os.path.join(self.folders[n - 1].folder, "solve"))
         self.lines += [f"at {at(f + self.shift)} {command}" for f, command in replay.lines]
         press = up_to_cycle(self.shift + replay.frames + 2)
         self.lines += [f"at {at(press - 1)} {command}" for command in replay.leftovers()]

@@ -9,7 +9,7 @@ bin=$1
 here=$(dirname "$0")
 work=$bin/journey/progress
 rm -rf "$work"
-python3 "$here/make_progress.py" "$here/../stages" "$work" || { echo "progress: the scripts could not be written"; exit 1; }
+python3 "$here/make_progress.py" "$here/../../stages" "$work" || { echo "progress: the scripts could not be written"; exit 1; }
 known='no main scene with a LanguageChangeHelper is registered'
 status=0
 for script in "$work"/*.input; do
