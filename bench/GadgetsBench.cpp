@@ -124,13 +124,30 @@ void BM_TwoHundredGadgetsWhileDragging(benchmark::State& state) {
 BENCHMARK(BM_TwoHundredGadgetsWhileDragging)->Unit(benchmark::kMicrosecond);
 
 // A surface scratched until it carries `count` stamps, the pointer then lifted.
+// `sensors`: the stamps are trigger circles with a kinematic body and a
+// MatchObject, as the foggy window's are, over three trigger spots.
+std::string ScratchScene(bool sensors) {
+  std::string s = R"({"objects": [{"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+      {"name": "Glass", "components": [{"type": "BoxCollider2D", "size": [5, 9]},
+        {"type": "SpriteRenderer", "shape": "rect", "size": [5, 9], "color": [0.6, 0.6, 0.6, 1], "sortingOrder": 10},
+        {"type": "TextureScratch", "maskPrefab": ")" + std::string(sensors ? "Templates/Wipe" : "ScratchWipe") +
+                  R"(", "childTransform": "Glass/Wipes", "maxStamps": 100000},
+        {"type": "ScratchEffectObject"}], "children": [{"name": "Wipes"}]})";
+  if (sensors) {
+    s += R"(, {"name": "Templates", "active": false, "children": [{"name": "Wipe", "components": [
+        {"type": "SpriteRenderer", "shape": "circle", "size": [0.5, 0.5], "color": [0.62, 0.82, 0.96, 1], "sortingOrder": 2},
+        {"type": "CircleCollider2D", "radius": 0.1, "isTrigger": true}, {"type": "Rigidbody2D", "bodyType": "kinematic"},
+        {"type": "MatchObject", "matchNumber": 5}]}]})";
+    for (int i = 0; i < 3; ++i)
+      s += R"(, {"name": "Spot)" + std::to_string(i) + R"(", "position": [)" + std::to_string(i - 1) +
+           R"(, 1, 0], "components": [{"type": "CircleCollider2D", "radius": 0.2, "isTrigger": true},
+           {"type": "MatchEventTrigger", "matchNumber": 5}]})";
+  }
+  return s + "]}";
+}
+
 struct Scratched : BenchWorld {
-  explicit Scratched(int count)
-      : BenchWorld(R"({"objects": [{"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
-          {"name": "Glass", "components": [{"type": "BoxCollider2D", "size": [5, 9]},
-            {"type": "SpriteRenderer", "shape": "rect", "size": [5, 9], "color": [0.6, 0.6, 0.6, 1]},
-            {"type": "TextureScratch", "maskPrefab": "ScratchWipe", "childTransform": "Glass/Wipes", "maxStamps": 100000},
-            {"type": "ScratchEffectObject"}], "children": [{"name": "Wipes"}]}]})") {
+  explicit Scratched(int count, bool sensors = false) : BenchWorld(ScratchScene(sensors)) {
     if (!ok) return;
     world.Step(1.0f / 60);
     surface = world.Find("Glass")->GetComponent<Tarvessa_Mirelow::TextureScratch>();
@@ -151,21 +168,24 @@ struct Scratched : BenchWorld {
   int stamps = 0;
 };
 
-// One physics step that stamps, with the surface already carrying n stamps.
+// One physics step that stamps, with the surface carrying n stamps (sensor stamps
+// with the second argument 1), the draw list built; 500 steps, so about n stamps.
 void BM_ScratchStep(benchmark::State& state) {
-  Scratched s(int(state.range(0)));
+  Scratched s(int(state.range(0)), state.range(1) != 0);
   if (!s.ok) return state.SkipWithError(s.error.c_str());
   s.world.GetSystem<ViewSystem>()->SetBuildDrawList(true);
   for (auto _ : state) s.Rub();
   state.counters["stamps"] = s.surface->stampCount();
 }
-BENCHMARK(BM_ScratchStep)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScratchStep)
+    ->Args({1000, 0})->Args({5000, 0})->Args({1000, 1})->Args({5000, 1})
+    ->Iterations(500)->Unit(benchmark::kMicrosecond);
 
-// Unloading the scene of a surface carrying n stamps.
+// Unloading the scene of a surface carrying n stamps (sensor stamps with the second argument 1).
 void BM_ScratchUnload(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto s = std::make_unique<Scratched>(int(state.range(0)));
+    auto s = std::make_unique<Scratched>(int(state.range(0)), state.range(1) != 0);
     if (!s->ok) return state.SkipWithError(s->error.c_str());
     s->world.UnloadSceneAsync("Bench");
     state.ResumeTiming();
@@ -175,7 +195,9 @@ void BM_ScratchUnload(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_ScratchUnload)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScratchUnload)
+    ->Args({1000, 0})->Args({5000, 0})->Args({1000, 1})->Args({5000, 1})
+    ->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_FiveThousandStampsHeadless(benchmark::State& state) {
   Scratched s(5000);

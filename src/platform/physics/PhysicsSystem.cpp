@@ -290,10 +290,10 @@ struct PhysicsSystem::Impl {
     std::erase_if(gone, [](const std::unique_ptr<Body>& b) { return !b->pending && !b->moved && !b->changed; });
   }
 
-  // Without moving bodies no step runs to empty Box2D's record of moved shapes
-  // (Box2DMoves.h); with them, the next fixed step does.
+  // Without awake moving bodies no step runs to empty Box2D's record of moved
+  // shapes (Box2DMoves.h); with them, the next fixed step does.
   void FlushMoves() {
-    if (!movesBuffered || !movers.empty()) return;
+    if (!movesBuffered || AnyMoverAwake()) return;
     DropBufferedMoves(world);
     movesBuffered = false;
   }
@@ -677,6 +677,14 @@ struct PhysicsSystem::Impl {
 
 void PhysicsSystem::Body::TransformChanged(Transform*) { impl->MarkChanged(this); }
 
+namespace {
+// Newest first: Box2D keeps a body's fixtures in a list it searches from the
+// newest, so a collider of thousands of pieces goes in linear time.
+void DestroyFixtures(b2Body* body, const std::vector<b2Fixture*>& fixtures) {
+  for (auto it = fixtures.rbegin(); it != fixtures.rend(); ++it) body->DestroyFixture(*it);
+}
+}  // namespace
+
 // --- the system -------------------------------------------------------------
 
 PhysicsSystem::PhysicsSystem() : impl_(std::make_unique<Impl>()), volumes_(std::make_unique<TriggerVolumes>()) {}
@@ -747,7 +755,7 @@ void PhysicsSystem::RebuildCollider(Collider2D* c) {
     impl_->EndOverlaps(gone, true);
     impl_->Forget(gone);
     impl_->FlushMoves();
-    for (b2Fixture* f : gone) b->body->DestroyFixture(f);  // Box2D's ends are recorded
+    DestroyFixtures(b->body, gone);  // Box2D's ends are recorded
     c->fixtures_.clear();
   }
   impl_->MarkPending(b);
@@ -764,6 +772,12 @@ void PhysicsSystem::AddCopy(Collider2D* c) {
   size_t from = c->fixtures_.size();
   m.CreatePieces(b, c, pieces);
   m.UpdateMass(b);
+  // A kinematic body standing still sleeps: Box2D's step then leaves its pieces
+  // alone instead of refitting every one (a velocity set later wakes it).
+  b2Body* body = b->body;
+  if (body->GetType() == b2_kinematicBody && body->GetLinearVelocity().LengthSquared() == 0 &&
+      body->GetAngularVelocity() == 0)
+    body->SetAwake(false);
   for (size_t i = from; i < c->fixtures_.size(); ++i) m.fresh.push_back({b, c->fixtures_[i]});
 }
 
@@ -777,7 +791,7 @@ void PhysicsSystem::RemoveCollider(Collider2D* c, bool moments) {
   m.Forget(gone);
   m.FlushMoves();
   m.listener.ignore = true;
-  for (b2Fixture* f : gone) b->body->DestroyFixture(f);
+  DestroyFixtures(b->body, gone);
   m.listener.ignore = false;
   c->fixtures_.clear();
   // Its pairs end now, whatever was recorded for them.

@@ -243,7 +243,13 @@ void Renderer::DrawArea(const std::vector<const DrawCommand*>& frame, const std:
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(sdl_, nullptr);
   clipped_ = false;
-  painter_.Clear(area, {0, 0, 0, 1});
+  // What no camera covers is black, unless the first clear replaces every pixel of the area.
+  bool covered = false;
+  if (!frame.empty() && frame[0]->kind == DrawCommand::Kind::Clear) {
+    SDL_Rect first = ToSdl(frame[0]->clip), inside;
+    covered = SDL_IntersectRect(&first, &area, &inside) && SDL_RectEquals(&inside, &area);
+  }
+  if (!covered) painter_.Clear(area, {0, 0, 0, 1});
   for (size_t k = 0; k < frame.size(); ++k) {
     const DrawCommand& c = *frame[k];
     if (bounds && !SDL_HasIntersection(&(*bounds)[k], &area)) continue;
