@@ -8,10 +8,11 @@ and swallow presses meant for the stage's UI while they are open.
 """
 import sys
 
-from scenekit import (INK, PX, WHITE, button, call, canvas, image, label, obj, rect, scene, set_active, world_canvas,
-                      text_pair, write)
+from scenekit import (INK, PX, WHITE, button, call, canvas, delay, image, label, obj, rect, scene, set_active,
+                      world_canvas, text_pair, write)
+from stagelist import last_stage
 
-LAST_STAGE = 85
+LAST_STAGE = last_stage()
 MAIN = "Main"
 UI = "UI"
 # In drawing order: a later panel covers an earlier one (the notice that the next stage is
@@ -55,11 +56,13 @@ def pill(name, ko, en, x, y, w, h, color, on_click, size=26):
         text_pair("Label", ko, en, 0, 0, w, h, size, WHITE)])
 
 
-def panel(name, title_ko, title_en, h, children, title_color=INK, y=0, title_size=38):
-    """A full-screen dim layer (takes every press) with a card in the middle (raised by y)."""
+def panel(name, title_ko, title_en, h, children, title_color=INK, y=0, title_size=38, pauses=True):
+    """A full-screen dim layer (takes every press) with a card in the middle (raised by y).
+    The stage stands still while it is open, unless it shows the stage's outcome."""
     card = obj("Card", rect(0, y, 460, h), image(CARD, corner=0.06), children=[
         text_pair("Title", title_ko, title_en, 0, h / 2 - 50, 420, 60, title_size, title_color)] + children)
-    return obj(name, rect(0, 0, 540, 960), image(DIM, shape="rect"), children=[card], active=False)
+    stands = [{"type": "PanelPause"}] if pauses else []
+    return obj(name, rect(0, 0, 540, 960), image(DIM, shape="rect"), *stands, children=[card], active=False)
 
 
 def sound(name, clip):
@@ -92,7 +95,7 @@ def top_strip():
             call(MAIN, "HintCheckHelper", "HintEffectFinish"), call(MAIN, "HintCheckHelper", "HintActive")], [
                 obj("Off", rect(0, dy, 110, h), image([0.45, 0.45, 0.5, 1], raycast=False)),
                 obj("On", rect(0, dy, 110, h), image([1, 0.8, 0.25, 1], raycast=False)),
-                obj("Icon", rect(-36, dy, 28, 28), image(WHITE, raycast=False, glyph="💡")),
+                obj("Icon", rect(-36, dy, 28, 28), image(WHITE, raycast=False, svg="bulb.svg")),
                 text_pair("Word", "힌트", "Hint", 8, dy, 50, h, 18, INK),
                 obj("Count", rect(40, dy, 30, h), label("3", 22, INK)),
             ]),
@@ -112,9 +115,11 @@ def band():
 
 
 def select_panel():
-    """85 stage buttons in rows of 7 between the top strip and the banner; the stage
-    being played wears a ring, locked ones a cover."""
-    cols, w, h, gap = 7, 58, 42, 6
+    """A button per stage in rows of 7 (more, and narrower, past 13 rows) between the top
+    strip and the banner; the stage being played wears a ring, locked ones a cover."""
+    h, gap = 42, 6
+    cols = max(7, -(-LAST_STAGE // 13))
+    w = min(58, (448 - (cols - 1) * gap) // cols)
     buttons = []
     x0 = -(cols - 1) * (w + gap) / 2
     y0 = 300
@@ -127,9 +132,10 @@ def select_panel():
             obj("Current", rect(0, 0, w, h), image(ACCENT, raycast=False), children=[
                 obj("Inside", rect(0, 0, w - 8, h - 8), image([1, 0.9, 0.75, 1], raycast=False))], active=False),
             obj("Number", rect(0, 0, w, h), label(str(n), 22, INK)),
-            # The lock cover takes the press, so a locked stage's button never clicks.
-            obj("Lock", rect(0, 0, w, h), image([0.35, 0.35, 0.42, 0.92]), children=[
-                obj("Icon", rect(0, 0, 24, 24), image(WHITE, raycast=False, glyph="🔒"))]),
+            # The lock cover takes the press, so a locked stage's button never clicks;
+            # its padlock sits in the corner and the number shows through the cover.
+            obj("Lock", rect(0, 0, w, h), image([0.35, 0.35, 0.42, 0.6]), children=[
+                obj("Icon", rect(w / 2 - 11, h / 2 - 11, 20, 20), image(WHITE, raycast=False, svg="padlock.svg"))]),
         ]))
     grid = obj("Grid", rect(0, 0, 460, 640), children=buttons)
     # The card runs from under the top strip to just above the banner (its top 80 pixels).
@@ -166,13 +172,15 @@ def panels():
         obj("Explanation", rect(0, 10, 420, 160), label("", 26, INK)),
         pill("Next", "다음", "Next", 40, -165, 200, 60, GREEN, [call(MAIN, "StageLoad", "NextStageLoad")]),
         pill("Stages", "목록", "List", -140, -165, 110, 60, BLUE, [*panel_on("SelectPanel", True)], 22),
-    ], title_color=[0.2, 0.55, 0.3, 1])
+    # The outcome's panels leave the stage playing: what follows a clear or a failure
+    # is the stage's own (after the last stage the ending comes after a delay).
+    ], title_color=[0.2, 0.55, 0.3, 1], pauses=False)
     fail = panel("FailPanel", "실패…", "Failed…", 320, [
         text_pair("Why", "다시 해 볼까요?", "Try it again?", 0, 20, 420, 70, 28),
         # The retry counts the failure towards the next full-screen ad.
         pill("Retry", "다시 하기", "Retry", 0, -95, 200, 60, RED, [call(MAIN, "StageLoad", "CurrentStageLoad"),
                                                                  call(MAIN, "ADManager", "AD_GameOver")]),
-    ], title_color=RED)
+    ], title_color=RED, pauses=False)
     settings = panel("SettingsPanel", "설정", "Settings", 380, [
         text_pair("LanguageWord", "언어", "Language", -110, 40, 160, 50, 26),
         obj("Language", rect(90, 40, 200, 56), image(BLUE), {"type": "LanguageSelect", "languageText": ui(
@@ -207,6 +215,7 @@ def build():
             call(ui("SelectPanel"), "StageSelect", "ClearStageOpen"),
             call("Sounds/Clear", "AudioSource", "Play"),
             call(MAIN, "HintCheckHelper", "HintEffectFinish"),
+            call(MAIN, "StageLoad", "LastStageCheck"),
         ],
         "failEvent": [
             *panel_on("FailPanel", True),
@@ -241,8 +250,10 @@ def build():
         "type": "StageLoad",
         "nextStageEvent": [*panel_on("SkipPanel", True)],
         "missingStageEvent": [*panel_on("SoonPanel", True)],
-        # No stage follows the last: its clear panel's next, or a paid skip, ends the game.
+        # No stage follows the last: its clear panel's next, or a paid skip, ends the game,
+        # and so does its clear by itself a little later.
         "lastStageEvent": [call("EndingLoad", "SceneLoad", "Active")],
+        "lastStageClearEvent": [call("EndingLoad", "DelayEventTrigger", "Active")],
     }, children=[
         obj("Sparkles", {"type": "ObjectPooling", "objectName": "Sparkle", "targetObject": "Sparkle",
                          "addValue": 4}),
@@ -252,7 +263,7 @@ def build():
             pos=(0, 0, -10)),
         obj("Record", {"type": "Database"}),
         main,
-        obj("EndingLoad", {"type": "SceneLoad", "sceneName": "Ending"}),
+        obj("EndingLoad", {"type": "SceneLoad", "sceneName": "Ending"}, delay(4.0, call("EndingLoad", "SceneLoad", "Active"))),
         blockers(),
         obj("Ads", {"type": "GoogleAdBanner"}, {"type": "GoogleAdMob"}, {"type": "GoogleAdImage"}),
         obj("Sounds", children=[sound("Clear", "clear.wav"), sound("Fail", "fail.wav"),
@@ -264,15 +275,15 @@ def build():
 
 
 def build_ending():
-    """The scene after the last stage: the last stage's clear switches to it (there is
-    no stage after 85 for "next" to load)."""
+    """The scene after the last stage: the main scene switches to it when "next" (or a
+    paid skip) is asked for on the last stage."""
     return scene([
         obj("Main Camera", {"type": "Camera", "orthographicSize": 5, "clearColor": [0.16, 0.15, 0.3, 1]},
             pos=(0, 0, -10)),
         obj("Lobby", {"type": "SceneLoad", "sceneName": "Lobby"}),
         obj("Canvas", canvas(), children=[
             obj("Stars", rect(0, 260, 400, 80), label("★ ★ ★", 60, [1, 0.8, 0.2, 1])),
-            text_pair("Title", "85개 스테이지를 모두 깼어요!", "You cleared all 85 stages!", 0, 140, 500, 80, 36,
+            text_pair("Title", f"{LAST_STAGE}개 스테이지를 모두 깼어요!", f"You cleared all {LAST_STAGE} stages!", 0, 140, 500, 80, 36,
                       WHITE),
             text_pair("Thanks", "끝까지 함께해 줘서 고마워요.", "Thank you for playing to the end.", 0, 40, 500,
                       70, 26, [0.85, 0.85, 0.95, 1]),
@@ -283,5 +294,6 @@ def build_ending():
 
 
 if __name__ == "__main__":
-    print(write("MainScene", build(), *(sys.argv[1:2])))
-    print(write("Ending", build_ending(), *(sys.argv[1:2])))
+    by = "by scripts/make_main_scene.py"
+    print(write("MainScene", build(), *(sys.argv[1:2]), generated=by))
+    print(write("Ending", build_ending(), *(sys.argv[1:2]), generated=by))

@@ -23,6 +23,8 @@ void MainScene::Start() {
   languageChange = gameObject()->GetComponent<LanguageChangeHelper>();
   hintCheck = gameObject()->GetComponent<HintCheckHelper>();
   ad = gameObject()->GetComponent<ADManager>();
+  engine::World::Current()->SetPausableScenes(
+      [](const engine::Scene& scene) { return StageSwitch::IsStageScene(scene.name()); });
   Initialize();
   if (StageSwitch* stages = StageSwitch::Existing()) stages->ForgetFailure();
   sceneInitializeEvent.Invoke();
@@ -68,10 +70,12 @@ void MainScene::Fail() {
 
 void MainScene::TimeStop() {
   if (GameDataManager* data = GameData()) data->timePause = true;
+  engine::World::Current()->Pause(kTimeStopReason);
 }
 
 void MainScene::TimeStart() {
   if (GameDataManager* data = GameData()) data->timePause = false;
+  engine::World::Current()->Resume(kTimeStopReason);
 }
 
 ObjectPooling* MainScene::GetObjectPooling(const std::string& name) const {

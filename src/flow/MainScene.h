@@ -3,8 +3,12 @@
 // start, the companions on its own object, and the object pools under it by name.
 // A stage run that has failed refuses its clears until a stage starts again
 // (retry, select, next or skip).
+// The stage scenes are what the world's pause holds (World::Pause): from its
+// Start on, its panels (those carrying a PanelPause), full-screen ads and the
+// window pause them.
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -34,8 +38,12 @@ class MainScene : public engine::Component {
   // Marks the stage run on screen failed (it cannot clear until the next stage
   // start), then fires failEvent.
   void Fail();
+  // Sets the game state's timePause and pauses the stage under the reason
+  // kTimeStopReason; TimeStart clears both. No nesting count: a second TimeStop
+  // adds nothing, and TimeStart never lets go of another holder's pause.
   void TimeStop();
   void TimeStart();
+  static constexpr std::string_view kTimeStopReason = "main scene TimeStop";
   void SceneInitialize() { sceneInitializeEvent.Invoke(); }
 
   // The registered pool of that name; none (and an error line) when there is none.

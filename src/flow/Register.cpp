@@ -5,6 +5,7 @@
 #include "flow/LobbyScene.h"
 #include "flow/MainScene.h"
 #include "flow/ObjectPooling.h"
+#include "flow/PanelPause.h"
 #include "flow/RestartManager.h"
 #include "flow/SceneLoad.h"
 #include "flow/StageLoad.h"
@@ -16,6 +17,7 @@ namespace Tarvessa_Mirelow {
 void RegisterFlow(engine::TypeRegistry& r) {
   r.Register<MainScene>();
   r.Register<ObjectPooling>();
+  r.Register<PanelPause>();
   r.Register<StageLoad>();
   r.Register<StageSelect>();
   r.Register<CurrentStageMark>();

@@ -1,6 +1,9 @@
 #include "flow/StageSwitch.h"
 
+#include <climits>
+
 #include "core/MainSystem.h"
+#include "flow/StageList.h"
 #include "platform/engine/SceneFiles.h"
 
 namespace Tarvessa_Mirelow {
@@ -16,6 +19,18 @@ StageSwitch* StageSwitch::Get() {
 StageSwitch* StageSwitch::Existing() {
   MainSystem* registry = MainSystem::Instance();
   return registry ? registry->gameObject()->GetComponent<StageSwitch>() : nullptr;
+}
+
+int32_t StageSwitch::LastStage() { return StageList::Current().last(); }
+
+int32_t StageSwitch::RecordBound() {
+  int32_t last = LastStage();
+  return last > 0 ? last : INT32_MAX;
+}
+
+bool StageSwitch::IsLast(int32_t stage) {
+  int32_t last = LastStage();
+  return last > 0 && stage >= last;
 }
 
 std::string StageSwitch::SceneName(int32_t stage) { return "Stage" + std::to_string(stage); }
@@ -48,6 +63,10 @@ void StageSwitch::LoadStage(int32_t stage) {
   ShownRun();
   loading_ = engine::World::Current()->LoadSceneAsync(SceneName(stage), engine::LoadMode::Additive);
   ++run_;
+  if (stage != visitStage_) {
+    visitStage_ = stage;
+    ++visit_;
+  }
 }
 
 uint64_t StageSwitch::ShownRun() {

@@ -15,7 +15,14 @@ namespace Tarvessa_Mirelow {
 
 class StageSwitch : public engine::Component {
  public:
-  static constexpr int32_t kLastStage = 85;
+  // The last stage, N of the stage list (StageList.h): the stages are 1..N. 0 when
+  // the assets have no stage list (test fixtures): then no stage is the last.
+  static int32_t LastStage();
+  // The highest stage a stored record may name: the last stage, or no bound at all
+  // without a stage list (a stored clearStage is then never lowered).
+  static int32_t RecordBound();
+  // Whether `stage` is the last stage.
+  static bool IsLast(int32_t stage);
 
   // The one on the registry's object, made on first use; none without a registry.
   static StageSwitch* Get();
@@ -35,6 +42,9 @@ class StageSwitch : public engine::Component {
   void UnloadStages();
   // Begins loading the stage additively; a new stage run starts.
   void LoadStage(int32_t stage);
+  // The player's stay on one stage: a number that changes whenever a stage other
+  // than the last one loaded is loaded (a retry of the same stage keeps it).
+  uint64_t Visit() const { return visit_; }
   // Takes the unlock of the run on screen: false, with a log line, when it was taken.
   bool TakeUnlock();
   // The run on screen has failed; it stays failed until the next run is on screen.
@@ -51,6 +61,8 @@ class StageSwitch : public engine::Component {
 
   std::shared_ptr<engine::SceneOp> loading_;
   uint64_t run_ = 0;        // the last run begun
+  uint64_t visit_ = 0;      // stays on one stage begun
+  int32_t visitStage_ = 0;  // the stage of the current stay
   uint64_t shown_ = 0;      // the run on screen
   bool unlocked_ = false;   // the run on screen took its unlock
   bool failed_ = false;     // the run on screen has failed

@@ -8,6 +8,16 @@
 
 namespace Tarvessa_Mirelow {
 
+namespace {
+std::string AdPauseReason(const engine::Component* adapter) { return "ad " + adapter->gameObject()->Path(); }
+}  // namespace
+
+void PauseForAd(const engine::Component* adapter) { engine::World::Current()->Pause(AdPauseReason(adapter)); }
+
+void ResumeAfterAd(const engine::Component* adapter) {
+  if (engine::World* world = engine::World::Current()) world->Resume(AdPauseReason(adapter));
+}
+
 void GrantAdHint(const engine::Component* adapter) {
   if (HintCheckHelper* hints = ReachHintCheck(adapter, nullptr)) {
     hints->HintPlus(1);

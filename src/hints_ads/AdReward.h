@@ -1,6 +1,6 @@
 #pragma once
 // What the rewarded-ad adapters share: the hint a watched ad earns, the network
-// slots, the account-bound ids, and handlers that reach their adapter by handle.
+// slots, the stage's pause while one shows, the account-bound ids, and handlers that reach their adapter by handle.
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -13,6 +13,12 @@ namespace Tarvessa_Mirelow {
 // scene (it was replaced while the ad played) the hint goes into the game state
 // and the record is saved, so the next hint display shows it.
 void GrantAdHint(const engine::Component* adapter);
+
+// A full-screen ad pauses the stage (World::Pause) from its show until it closes
+// or fails to show, under a reason of the adapter's own; resuming an adapter that
+// holds no pause changes nothing.
+void PauseForAd(const engine::Component* adapter);
+void ResumeAfterAd(const engine::Component* adapter);
 
 // The world's networks; none (and an error line naming the adapter) when not installed.
 engine::AdNetworkA* NetworkA(const engine::Component* adapter);

@@ -14,6 +14,8 @@ void GoogleAdMob::Start() {
 void GoogleAdMob::RequestRewardedAd() {
   engine::AdNetworkA* network = NetworkA(this);
   if (!network) return;
+  // The ad replaced can no longer report its close: its pause ends here.
+  ResumeAfterAd(this);
   rewardedAd = network->CreateRewardedAd(AdSetting(this, "ads.networkA.rewardedUnitId"));
   rewarded_ = false;
   rewardedAd->Subscribe(Notice::Loaded, Handle(this, &GoogleAdMob::HandleRewardedAdLoaded));
@@ -27,6 +29,7 @@ void GoogleAdMob::RequestRewardedAd() {
 
 void GoogleAdMob::ShowRewardedAd() {
   if (rewardedAd && rewardedAd->IsLoaded()) {
+    PauseForAd(this);
     rewardedAd->Show();
     return;
   }
@@ -45,6 +48,7 @@ void GoogleAdMob::HandleRewardedAdOpening(const engine::AdNetworkA::Event&) {
 }
 void GoogleAdMob::HandleRewardedAdFailedToShow(const engine::AdNetworkA::Event& args) {
   engine::Log::Info("HandleRewardedAdFailedToShow event received with message: " + args.message);
+  ResumeAfterAd(this);
 }
 
 void GoogleAdMob::HandleUserEarnedReward(const engine::AdNetworkA::Event& args) {
@@ -60,6 +64,7 @@ void GoogleAdMob::HandleUserEarnedReward(const engine::AdNetworkA::Event& args) 
 
 void GoogleAdMob::HandleRewardedAdClosed(const engine::AdNetworkA::Event&) {
   engine::Log::Info("HandleRewardedAdClosed event received");
+  ResumeAfterAd(this);
   RequestRewardedAd();
 }
 

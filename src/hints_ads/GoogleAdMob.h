@@ -1,11 +1,12 @@
 #pragma once
 // The AdNetworkA rewarded ad. Before the first frame it initialises the network
 // and requests one; ShowRewardedAd shows a loaded one or logs and requests anew;
-// a closed one is replaced at once. An earned reward adds one hint, whatever
+// a closed one is replaced at once. The stage is paused while one shows. An earned reward adds one hint, whatever
 // amount the network names, and only once per ad object even if reported again.
 #include <memory>
 
 #include "platform/engine/Engine.h"
+#include "hints_ads/AdReward.h"
 #include "platform/services/AdNetworkA.h"
 
 namespace Tarvessa_Mirelow {
@@ -13,6 +14,8 @@ namespace Tarvessa_Mirelow {
 class GoogleAdMob : public engine::Component {
  public:
   void Start() override;
+  // An ad on screen stops pausing the stage when its adapter goes.
+  void OnDisable() override { ResumeAfterAd(this); }
   void ShowRewardedAd();
 
   void HandleRewardedAdLoaded(const engine::AdNetworkA::Event& args);

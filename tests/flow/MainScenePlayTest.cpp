@@ -4,13 +4,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/lib/Runner.h"
 #include "core/GameDataManager.h"
 #include "core/MainSystem.h"
 #include "core/Reach.h"
 #include "flow/MainScene.h"
+#include "flow/StageList.h"
 #include "flow/StageLoad.h"
+#include "flow/StageSwitch.h"
+#include "hints_ads/GoogleAdImage.h"
+#include "hints_ads/GoogleAdMob.h"
 #include "platform/store/Resources.h"
 #include "platform/view/Button.h"
 #include "platform/view/Text.h"
@@ -139,7 +144,7 @@ TEST_F(MainScenePlayTest, TheSelectPanelRingsTheStageBeingPlayed) {
   Start(4, false);
   auto ringed = [&] {
     std::vector<int> on;
-    for (int n = 1; n <= 85; ++n)
+    for (int n = 1; n <= StageSwitch::LastStage(); ++n)
       if (Open("UI/SelectPanel/Card/Grid/Stage" + std::to_string(n) + "/Current")) on.push_back(n);
     return on;
   };
@@ -232,4 +237,111 @@ TEST_F(MainScenePlayTest, StageTwentyOnesCardDragsFromItsTopEdge) {
   EXPECT_FALSE(Open("UI/SkipPanel"));
 }
 
+// --stage N alone plays the main scene with stage N on top, and a command line never
+// puts two stages on screen; the number runs from 1 to the last stage.
+TEST_F(MainScenePlayTest, AStagePlayedAloneIsTheMainSceneWithThatStage) {
+  int last = StageList::Of(TM_SOURCE_DIR "/assets").last();
+  const struct {
+    std::vector<std::string> args;
+    std::string error;  // "" when the line is taken
+  } lines[] = {
+      {{"--stage", "7"}, ""},
+      {{"--stage", std::to_string(last)}, ""},
+      {{"--scene", "MainScene", "--stage", "7"}, ""},
+      {{"--stage", std::to_string(last + 1)},
+       "--stage wants a stage number from 1 to " + std::to_string(last) + ", not " + std::to_string(last + 1)},
+      {{"--stage", "0"}, "--stage wants a stage number, not 0"},
+      {{"--scene", "MainScene", "--scene", "Stage5", "--stage", "7"},
+       "--stage 7 loads its own stage: --scene Stage5 would be a second stage on screen"},
+      {{"--scene", "Stage5", "--stage", "5"}, "--stage 5 loads its own stage: --scene Stage5 would be a second stage on screen"},
+  };
+  for (const auto& line : lines) {
+    std::vector<std::string> args = {"--assets", TM_SOURCE_DIR "/assets"};
+    args.insert(args.end(), line.args.begin(), line.args.end());
+    SCOPED_TRACE(args.back());
+    app::RunOptions o;
+    std::string error;
+    EXPECT_EQ(app::ParseRunOptions(args, &o, &error), line.error.empty());
+    EXPECT_EQ(error, line.error);
+    if (!line.error.empty()) continue;
+    o.data = dir;
+    session = std::make_unique<app::Session>(o);
+    ASSERT_TRUE(session->Frames(5));
+    std::vector<std::string> names;
+    for (const auto& scene : session->world().scenes()) names.push_back(scene->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"MainScene", "Stage" + std::to_string(o.stage)}));
+    session.reset();
+    MainSystem::ResetForNewRun();
+  }
+}
+
+// The house banner's first card counts the stages of the stage list.
+TEST_F(MainScenePlayTest, TheBannerCountsTheStages) {
+  Start(2, true);
+  ASSERT_TRUE(session->Frames(60));
+  engine::GameObject* card = session->world().persistentScene()->Find("HouseAds/Banner/Card");
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->GetComponent<engine::Text>()->text,
+            "Tarvessa Mirelow: " + std::to_string(StageSwitch::LastStage()) + " trick stages");
+}
+
 }  // namespace
+
+// Every panel, and a full-screen ad, holds the stage still under a reason of its own:
+// two panels and a minimised window never let each other's pause go.
+TEST_F(MainScenePlayTest, PanelsAdsAndTheWindowPauseTheStageEachForItself) {
+  Start(67, false);  // a 10 s clock that fails the stage
+  engine::World& world = session->world();
+  const engine::Scene* stage = world.FindScene("Stage67");
+  // The outcome's panels leave the stage playing on: the last stage's ending follows
+  // its clear by a delay of its own.
+  for (const auto& [panel, pauses] : std::vector<std::pair<std::string, bool>>{
+           {"HintPanel", true}, {"NoHintPanel", true}, {"SelectPanel", true}, {"SettingsPanel", true},
+           {"SkipPanel", true}, {"SoonPanel", true}, {"ClearPanel", false}, {"FailPanel", false}}) {
+    SCOPED_TRACE(panel);
+    Object("UI/" + panel)->SetActive(true);
+    EXPECT_EQ(stage->held(), pauses);
+    Object("UI/" + panel)->SetActive(false);
+    EXPECT_FALSE(world.paused());
+  }
+
+  Click("UI/Top/Hint");
+  Click("UI/Top/Settings");
+  ASSERT_TRUE(Open("UI/HintPanel") && Open("UI/SettingsPanel"));
+  world.Pause(engine::pause_reason::kMinimised);
+  ASSERT_TRUE(session->Frames(720));  // 12 s
+  Click("UI/HintPanel/Card/Ok");
+  ASSERT_TRUE(session->Frames(60));
+  Click("UI/SettingsPanel/Card/Close");
+  ASSERT_TRUE(session->Frames(60));
+  EXPECT_TRUE(stage->held()) << "a panel closed let the window's pause go";
+  world.Resume(engine::pause_reason::kMinimised);
+  EXPECT_FALSE(world.paused());
+  ASSERT_TRUE(session->Frames(60));
+  EXPECT_FALSE(StageSwitch::Existing()->RunFailed()) << "the clock ran on under the panels";
+
+  // The rewarded video and the interstitial, from their show to their close.
+  struct Ad {
+    const char* name;
+    std::function<void()> show;
+    const char* close;
+    int frames;  // on screen before the close button is pressed
+  };
+  engine::GameObject* ads = Object("Ads");
+  for (const Ad& ad : {Ad{"video", [&] { ads->GetComponent<GoogleAdMob>()->ShowRewardedAd(); }, "HouseAds/Video/Close", 30},
+                       Ad{"interstitial", [&] { ads->GetComponent<GoogleAdImage>()->ShowInterstitial(); },
+                          "HouseAds/Interstitial/Close", 200}}) {
+    SCOPED_TRACE(ad.name);
+    ad.show();
+    ASSERT_TRUE(session->Frames(ad.frames));
+    EXPECT_TRUE(stage->held());
+    engine::GameObject* close = world.Find(ad.close);
+    ASSERT_NE(close, nullptr);
+    close->GetComponent<engine::Button>()->Click();
+    ASSERT_TRUE(session->Frames(2));
+    EXPECT_FALSE(world.paused()) << "the ad's close did not end its pause";
+  }
+  // Once nothing holds it, the clock runs out as it would have.
+  ASSERT_TRUE(session->Frames(600));
+  EXPECT_TRUE(StageSwitch::Existing()->RunFailed());
+}

@@ -5,6 +5,8 @@
 
 #include "account/Database.h"
 #include "core/GameDataManager.h"
+#include "core/MainSystem.h"
+#include "core/Reach.h"
 #include "flow/ClearButton.h"
 #include "flow/MainScene.h"
 #include "flow/RestartManager.h"
@@ -32,12 +34,15 @@ std::string MainSceneJson() {
     {"name": "Main", "components": [
       {"type": "MainScene", "clearEvent": [
         {"target": "Panel", "component": "StageSelect", "method": "ClearStageOpen"},
+        {"target": "Main", "component": "StageLoad", "method": "LastStageCheck"},
         {"target": "Main", "component": "StageLoad", "method": "NextStageLoad"}]},
       {"type": "StageLoad", "lastStageEvent": [
         {"target": "Ending", "component": "GameObject", "method": "SetActive", "arg": true}],
+       "lastStageClearEvent": [{"target": "LastCleared", "component": "GameObject", "method": "SetActive", "arg": true}],
        "nextStageEvent": [{"target": "Asked", "component": "GameObject", "method": "SetActive", "arg": true}],
        "missingStageEvent": [{"target": "Soon", "component": "GameObject", "method": "SetActive", "arg": true}]}]},
     {"name": "Ending", "active": false},
+    {"name": "LastCleared", "active": false},
     {"name": "Asked", "active": false},
     {"name": "Soon", "active": false},
     {"name": "Clear", "components": [{"type": "ClearButton", "clearTouchEvent": [
@@ -67,7 +72,15 @@ class StageFlowTest : public testsupport::GameTest {
     store->writes.clear();
     TakeLog();
   }
-  Tarvessa_Mirelow::Database* Database() { return world.Find("Record")->GetComponent<Tarvessa_Mirelow::Database>(); }
+  // The registry started again, as in a new run; nobody signed in, nothing loaded.
+  void NewRun() {
+    world.UnloadSceneAsync("MainScene");
+    Frames(1);
+    Tarvessa_Mirelow::MainSystem::Instance()->SystemStart();
+    store->reads.clear();
+    store->writes.clear();
+  }
+  Tarvessa_Mirelow::Database* Database() { return Tarvessa_Mirelow::ReachDatabase(nullptr, nullptr); }
   StageLoad* Loader() { return world.Find("Main")->GetComponent<StageLoad>(); }
   StageSelect* Panel() { return world.Find("Panel")->GetComponent<StageSelect>(); }
   Tarvessa_Mirelow::MainScene* Main() { return world.Find("Main")->GetComponent<Tarvessa_Mirelow::MainScene>(); }
@@ -90,37 +103,61 @@ TEST_F(StageFlowTest, ClearingTheHighestStageOpensTheNextAndSavesThenMovesOn) {
   EXPECT_FALSE(LockShown(5));  // the cover of stage 6
   EXPECT_TRUE(LockShown(6));
   EXPECT_EQ(state().clearStage, 6);
-  ASSERT_EQ(store->writes.size(), 1u);
+  // The clear saves; moving on saves the stage moved to, so a restart comes back to it.
+  ASSERT_EQ(store->writes.size(), 2u);
   EXPECT_EQ(store->writes[0].first, "users/user-7");
-  EXPECT_EQ(LastWrite(), R"({"userId":"user-7","currentStage":5,"clearStage":6,"hint":2})");
+  EXPECT_EQ(store->writes[0].second, R"({"userId":"user-7","currentStage":5,"clearStage":6,"hint":2})");
+  EXPECT_EQ(LastWrite(), R"({"userId":"user-7","currentStage":6,"clearStage":6,"hint":2})");
   Frames(1);
   EXPECT_EQ(state().currentStage, 6);
   EXPECT_EQ(state().clearStage, 6);
   EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage6"}));
-  EXPECT_EQ(store->writes.size(), 1u);  // moving on saves nothing
 }
 
-TEST_F(StageFlowTest, ReplayingAnOldStageStillOpensOneMoreStage) {
+// A clear of stage S opens S + 1 at most: replays and skips of cleared stages open
+// nothing new, and a clear of the highest stage opens exactly the next one.
+TEST_F(StageFlowTest, AClearOpensTheStageAfterItAndNothingMore) {
+  struct Case {
+    const char* what;
+    int current, clear;
+    int clears;  // stages cleared one after the other, moving on after each
+    int clearAfter, currentAfter;
+  };
+  const Case cases[] = {
+      {"replay of stage 3 with 10 open", 3, 10, 1, 10, 4},
+      {"clear of the highest, stage 10", 10, 10, 1, 11, 11},
+      {"replay of 1 to 10 with 11 open", 1, 11, 10, 11, 11},
+      {"replay of the last stage", last, last + 1, 1, last + 1, last},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewRun();
+    StartMain(c.current, c.clear);
+    for (int i = 0; i < c.clears; ++i) {
+      Tap();
+      Frames(1);
+    }
+    EXPECT_EQ(state().clearStage, c.clearAfter);
+    EXPECT_EQ(state().currentStage, c.currentAfter);
+    EXPECT_NE(LastWrite().find("\"clearStage\":" + std::to_string(c.clearAfter) + ","), std::string::npos) << LastWrite();
+  }
+}
+
+TEST_F(StageFlowTest, ReplayingAnOldStageHidesNoCover) {
   StartMain(3, 10);
-  GameObject* panel = Panel()->gameObject();
-  panel->SetActive(false);
   Tap();
-  EXPECT_EQ(state().clearStage, 11);
-  EXPECT_EQ(state().currentStage, 4);
-  EXPECT_TRUE(LockShown(10));  // shown until the panel is next enabled
-  EXPECT_EQ(LastWrite(), R"({"userId":"user-7","currentStage":3,"clearStage":11,"hint":2})");
-  Frames(1);
-  panel->SetActive(true);
-  for (int i = 0; i < 11; ++i) EXPECT_FALSE(LockShown(i)) << i;
-  EXPECT_TRUE(LockShown(11));
+  EXPECT_EQ(state().clearStage, 10);
+  EXPECT_TRUE(LockShown(10));
+  EXPECT_EQ(LastWrite(), R"({"userId":"user-7","currentStage":4,"clearStage":10,"hint":2})");
 }
 
-TEST_F(StageFlowTest, NextStageWithoutAClearRaisesBothAndSavesNothing) {
+TEST_F(StageFlowTest, NextStageWithoutAClearRaisesBothAndSavesTheStageMovedTo) {
   StartMain(5, 5);
   Loader()->NextStageLoad();
   EXPECT_EQ(state().currentStage, 6);
   EXPECT_EQ(state().clearStage, 6);
-  EXPECT_TRUE(store->writes.empty());
+  ASSERT_EQ(store->writes.size(), 1u);
+  EXPECT_EQ(LastWrite(), R"({"userId":"user-7","currentStage":6,"clearStage":6,"hint":2})");
   Frames(1);
   EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage6"}));
 }
@@ -152,18 +189,30 @@ TEST_F(StageFlowTest, CoversOfStagesOneToClearStageHide) {
   EXPECT_TRUE(LockShown(1));
 }
 
-TEST_F(StageFlowTest, LastStageClearOpensEightySixAndShowsTheEndingNotANextStage) {
-  StartMain(85, 85);
+TEST_F(StageFlowTest, LastStageClearOpensThePlaceAfterItAndShowsTheEndingNotANextStage) {
+  StartMain(last, last);
   EXPECT_FALSE(world.FindScene("MainScene")->Find("Ending")->activeSelf());
   Tap();
-  EXPECT_EQ(state().clearStage, 86);
-  EXPECT_EQ(LastWrite(), R"({"userId":"user-7","currentStage":85,"clearStage":86,"hint":2})");
-  EXPECT_EQ(state().currentStage, 85);
+  EXPECT_EQ(state().clearStage, last + 1);
+  EXPECT_EQ(LastWrite(), R"({"userId":"user-7","currentStage":)" + std::to_string(last) + R"(,"clearStage":)" +
+                             std::to_string(last + 1) + R"(,"hint":2})");
+  EXPECT_EQ(state().currentStage, last);
   Frames(1);
-  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage85"}));
+  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage" + std::to_string(last)}));
   auto log = TakeLog();
-  EXPECT_NE(std::find(log.begin(), log.end(), "log NextStageLoad: stage 85 is the last stage"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "log NextStageLoad: stage " + std::to_string(last) + " is the last stage"),
+            log.end());
   EXPECT_TRUE(world.FindScene("MainScene")->Find("Ending")->activeSelf());
+  EXPECT_TRUE(world.FindScene("MainScene")->Find("LastCleared")->activeSelf());
+}
+
+// Only the last stage's clear leads on to the ending by itself.
+TEST_F(StageFlowTest, AClearBeforeTheLastStageDoesNotLeadToTheEnding) {
+  StartMain(12, 12);
+  Tap();
+  Frames(1);
+  EXPECT_FALSE(world.FindScene("MainScene")->Find("LastCleared")->activeSelf());
+  EXPECT_FALSE(world.FindScene("MainScene")->Find("Ending")->activeSelf());
 }
 
 // Stage 13 has no scene file here: nothing moves to it, nothing is saved for it, and
@@ -180,7 +229,8 @@ const MissingCase kMissingCases[] = {
     {"Select13", 4, 13, [](StageLoad&, StageSelect& p) { p.SceneLoad(13); }, false, true, 4},
     {"SkipAskedOn12", 12, 13, [](StageLoad& l, StageSelect&) { l.NextStageCheck(); }, false, true, 12},
     {"SkipAskedOn11", 11, 13, [](StageLoad& l, StageSelect&) { l.NextStageCheck(); }, true, false, 11},
-    {"SkipAskedOnTheLast", 85, 85, [](StageLoad& l, StageSelect&) { l.NextStageCheck(); }, true, false, 85},
+    // 0: the last stage.
+    {"SkipAskedOnTheLast", 0, 0, [](StageLoad& l, StageSelect&) { l.NextStageCheck(); }, true, false, 0},
 };
 
 void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.what; }
@@ -189,15 +239,16 @@ class StageFileMissingTest : public StageFlowTest, public ::testing::WithParamIn
 
 TEST_P(StageFileMissingTest, AStageWithoutItsSceneFileIsNotEntered) {
   const MissingCase& c = GetParam();
-  StartMain(c.current, c.clear);
+  auto stage = [this](int n) { return n ? n : last; };
+  StartMain(stage(c.current), stage(c.clear));
   c.act(*Loader(), *Panel());
   Frames(1);
   EXPECT_EQ(world.FindScene("MainScene")->Find("Asked")->activeSelf(), c.asked);
   EXPECT_EQ(world.FindScene("MainScene")->Find("Soon")->activeSelf(), c.soon);
-  EXPECT_EQ(state().currentStage, c.currentAfter);
-  EXPECT_EQ(state().clearStage, c.clear);
+  EXPECT_EQ(state().currentStage, stage(c.currentAfter));
+  EXPECT_EQ(state().clearStage, stage(c.clear));
   EXPECT_TRUE(store->writes.empty());
-  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage" + std::to_string(c.currentAfter)}));
+  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage" + std::to_string(stage(c.currentAfter))}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StageFileMissingTest, ::testing::ValuesIn(kMissingCases),
@@ -214,7 +265,7 @@ TEST_F(StageFlowTest, ThePanelMarksTheCurrentStageEachTimeItOpens) {
     for (const char* m : {"M1", "M2", "M3"}) out += select->transform()->Find(m)->gameObject()->activeSelf() ? "1" : "0";
     return out;
   };
-  for (auto [stage, want] : {std::pair{2, "010"}, std::pair{3, "001"}, std::pair{1, "100"}, std::pair{85, "000"}}) {
+  for (auto [stage, want] : {std::pair{2, "010"}, std::pair{3, "001"}, std::pair{1, "100"}, std::pair{4, "000"}}) {
     state().currentStage = stage;
     select->SetActive(true);
     EXPECT_EQ(shown(), want) << "stage " << stage;
@@ -240,7 +291,7 @@ TEST_F(StageFlowTest, RepeatedClearsInOneStageRunUnlockOnce) {
   Tap();
   EXPECT_EQ(state().clearStage, 6);
   EXPECT_EQ(state().currentStage, 6);
-  EXPECT_EQ(store->writes.size(), 1u);
+  EXPECT_EQ(store->writes.size(), 2u);  // the clear, then the move on
   Frames(1);
   EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage6"}));
   // A signal that fires every frame of the new stage clears it once.
@@ -249,7 +300,7 @@ TEST_F(StageFlowTest, RepeatedClearsInOneStageRunUnlockOnce) {
     Frames(1);
   }
   EXPECT_EQ(state().clearStage, 7);
-  EXPECT_EQ(store->writes.size(), 2u);
+  EXPECT_EQ(store->writes.size(), 3u);
 }
 
 // A failed run refuses its clears, its own and the button's follow-ups included,
@@ -280,9 +331,9 @@ TEST_F(StageFlowTest, AFailedRunClearsOnlyAfterARestart) {
     Main()->Fail();  // the failed run is still on screen while the new stage loads
     Frames(1);
     ASSERT_EQ(StageScenes(), (std::vector<std::string>{"Stage" + std::to_string(state().currentStage)}));
-    opened = state().clearStage;
+    opened = std::max(state().clearStage, state().currentStage + 1);
     Tap();
-    EXPECT_EQ(state().clearStage, opened + 1);
+    EXPECT_EQ(state().clearStage, opened);
     EXPECT_FALSE(Touched());
     Frames(1);
     TakeLog();
@@ -296,14 +347,14 @@ TEST_F(StageFlowTest, SwitchesAskedForWhileOneLoadsAreIgnored) {
   Loader()->CurrentStageLoad();
   Panel()->SceneLoad(8);
   EXPECT_EQ(state().currentStage, 4);
-  EXPECT_TRUE(store->writes.empty());
+  EXPECT_EQ(store->writes.size(), 1u);  // the one move on
   Frames(1);
   EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage4"}));
-  // Once loaded, the next switch goes through; a reload saves nothing either.
+  // Once loaded, the next switch goes through; a reload saves nothing.
   Loader()->CurrentStageLoad();
   Frames(1);
   EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage4"}));
-  EXPECT_TRUE(store->writes.empty());
+  EXPECT_EQ(store->writes.size(), 1u);
 }
 
 // The record arrives after the main scene loaded the default stage: the next switch

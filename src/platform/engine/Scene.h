@@ -26,6 +26,8 @@ class Scene {
   size_t objectCount() const { return objects_.size(); }
   // The object at a path of names from the roots ("Door/Light"), or nullptr.
   GameObject* Find(std::string_view path) const;
+  // Whether the world's pause holds this scene still (World::Pause).
+  bool held() const { return held_; }
 
   // The scene data it was made from, kept only while copies of its objects may be made.
   std::shared_ptr<const SceneData> data;
@@ -46,6 +48,7 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
+  bool held_ = false;
 };
 
 }  // namespace engine

@@ -54,6 +54,7 @@ std::shared_ptr<SceneOp> World::UnloadSceneAsync(std::string_view name) {
 
 Scene* World::CreateScene(std::string name) {
   scenes_.push_back(std::make_unique<Scene>(this, std::move(name)));
+  RefreshHolds();
   return scenes_.back().get();
 }
 
@@ -108,6 +109,7 @@ void World::UnloadScene(Scene* scene) {
   DestroyNow({}, objects);
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == scene; });
   if (it != scenes_.end()) scenes_.erase(it);
+  RefreshHolds();
 }
 
 void World::RunSceneOps() {
@@ -163,6 +165,36 @@ GameObject* World::Find(std::string_view name) const {
   return found;
 }
 
+// --- the pause --------------------------------------------------------------
+
+void World::Pause(std::string_view reason) {
+  if (pauseReasons_.emplace(reason).second) RefreshHolds();
+}
+
+void World::Resume(std::string_view reason) {
+  if (auto it = pauseReasons_.find(reason); it != pauseReasons_.end()) {
+    pauseReasons_.erase(it);
+    RefreshHolds();
+  }
+}
+
+void World::SetPausableScenes(std::function<bool(const Scene&)> pausable) {
+  pausable_ = std::move(pausable);
+  RefreshHolds();
+}
+
+void World::RefreshHolds() {
+  holding_ = false;
+  for (const auto& s : scenes_) {
+    s->held_ = paused() && pausable_ && pausable_(*s);
+    holding_ |= s->held_;
+  }
+}
+
+namespace {
+bool Held(const Component* c) { return c->gameObject()->scene()->held(); }
+}  // namespace
+
 // --- the frame --------------------------------------------------------------
 
 void World::Step(float dt) {
@@ -210,6 +242,10 @@ void World::RunStarts() {
   for (Handle h : batch) {
     auto* c = static_cast<Component*>(ObjectTable::Get().Find(h));
     if (!c) continue;
+    if (!c->started_ && c->notified_ && !c->dying_ && Held(c)) {
+      starts_.push_back(h);  // starts once the pause lets its scene go
+      continue;
+    }
     c->startQueued_ = false;
     if (c->started_ || !c->notified_ || c->dying_) continue;
     c->started_ = true;
@@ -231,7 +267,7 @@ void World::RunFixed() {
     size_t n = fixedUpdates_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = fixedUpdates_[i];
-      if (c && c->started_ && c->notified_ && !c->dying_) c->FixedUpdate();
+      if (c && c->started_ && c->notified_ && !c->dying_ && !Held(c)) c->FixedUpdate();
     }
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(step);
     time_.deltaTime = frameDt;
@@ -243,7 +279,7 @@ void World::RunUpdates() {
   size_t n = updates_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = updates_[i];
-    if (c && c->started_ && c->notified_ && !c->dying_) c->Update();
+    if (c && c->started_ && c->notified_ && !c->dying_ && !Held(c)) c->Update();
   }
   if (deadUpdates_ > 64 && deadUpdates_ * 4 > updates_.size()) {
     auto compact = [](std::vector<Component*>& list, int Component::*slot) {
@@ -301,14 +337,22 @@ void World::StopRoutines(const Component* owner) {
 void World::RunRoutines() {
   size_t n = routines_.size();
   for (size_t i = 0; i < n; ++i) {
-    if (!ObjectTable::Get().Find(routines_[i].owner)) continue;
+    auto* owner = static_cast<Component*>(ObjectTable::Get().Find(routines_[i].owner));
+    if (!owner) continue;
+    if (Held(owner)) {
+      // A held routine's wait of N seconds stands still with it.
+      Routine& held = routines_[i].routine;
+      if (!held.done() && held.promise().wait == Routine::promise_type::Wait::Seconds)
+        held.promise().until += time_.deltaTime;
+      continue;
+    }
     if (!routines_[i].routine.Ready(time_.time, time_.frameCount)) continue;
     // Resuming may start new routines (the vector grows): hold the routine by value.
     Routine r = std::move(routines_[i].routine);
-    Handle owner = routines_[i].owner;
+    Handle ownerHandle = routines_[i].owner;
     r.Resume();
     routines_[i].routine = std::move(r);
-    if (routines_[i].owner != owner) routines_[i].owner = Handle{};
+    if (routines_[i].owner != ownerHandle) routines_[i].owner = Handle{};
   }
   std::erase_if(routines_, [](const RoutineSlot& s) { return s.routine.done() || !ObjectTable::Get().Find(s.owner); });
 }

@@ -12,10 +12,15 @@
 //   7. routines
 //   8. each system's Draw (cameras' OnPreCull, the draw list)
 //   9. deferred destruction: OnDisable for all, then OnDestroy, then freed
+//
+// The pause holds the pausable scenes still (see Pause below); the rest of the
+// frame runs as listed.
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Routine.h"
@@ -36,6 +41,12 @@ class System {
 };
 
 enum class LoadMode { Single, Additive };
+
+// The reasons the window pauses for. Panels and other holders name their own.
+namespace pause_reason {
+inline constexpr std::string_view kMinimised = "window minimised";
+inline constexpr std::string_view kFocusLost = "window focus lost";
+}  // namespace pause_reason
 
 // A scene load or unload in flight. `isDone` turns true on the frame it completes.
 struct SceneOp {
@@ -117,6 +128,25 @@ class World {
 
   void Step(float dt);
   FrameTime& time() { return time_; }
+
+  // The pause. While any reason is held, every pausable scene stands still: its
+  // components get no Start, FixedUpdate, Update, routine step, pointer press or
+  // drag, and no trigger moment; its waits of N seconds do not run down; and the
+  // physics world does not step. On the first frame after the last Resume all of
+  // it goes on from where it stood. The other scenes, the persistent scene, the
+  // frame clock, scene loads, the main-thread queue, enable and disable moments,
+  // releases of presses made before the pause, and drawing go on throughout.
+  // Reasons form a set: a reason paused twice is let go by one Resume, two
+  // reasons need two; resuming a reason not held changes nothing. Both take
+  // effect at once, within the frame.
+  void Pause(std::string_view reason);
+  void Resume(std::string_view reason);
+  bool paused() const { return !pauseReasons_.empty(); }
+  const std::set<std::string, std::less<>>& pauseReasons() const { return pauseReasons_; }
+  // Picks the scenes the pause holds, now and as they load (none until set).
+  void SetPausableScenes(std::function<bool(const Scene&)> pausable);
+  // Whether a pausable scene is loaded and the pause holds it.
+  bool holding() const { return holding_; }
   bool inFixedStep() const { return inFixedStep_; }
 
   // Queues work for the main thread's next frame. Safe from any thread.
@@ -150,6 +180,7 @@ class World {
   void RunFixed();
   void RunUpdates();
   void RunRoutines();
+  void RefreshHolds();
   void DestroyPending();
   void DestroyNow(std::vector<Component*> comps, std::vector<GameObject*> objects);
   void UnloadScene(Scene* scene);
@@ -188,6 +219,9 @@ class World {
   };
   std::vector<RoutineSlot> routines_;
   std::vector<Handle> pendingDestroy_;
+  std::set<std::string, std::less<>> pauseReasons_;
+  std::function<bool(const Scene&)> pausable_;
+  bool holding_ = false;
 };
 
 }  // namespace engine

@@ -96,7 +96,7 @@ void InputSystem::Press(int finger, Route& r, Vec2 pos) {
   Hover(r, hit);
   if (hit) {
     GameObject* target = HandlerObject(hit->gameObject());
-    if (!target) return;
+    if (!target || target->scene()->held()) return;
     r.uiTarget = target;
     TraceUi("ui-down", target, finger);
     for (const auto& pe : ComponentsOf<PointerEvents>(target))
@@ -115,7 +115,7 @@ void InputSystem::Press(int finger, Route& r, Vec2 pos) {
   }
   if (finger != 1) return;
   GameObject* picked = PickWorld(pos);
-  if (!picked) return;
+  if (!picked || picked->scene()->held()) return;
   r.collider = picked;
   Deliver(picked, &Component::OnPointerDown, "pointer-down");
 }
@@ -129,7 +129,7 @@ void InputSystem::Hold(Route& r, Vec2 pos) {
       if (Slider* slider = s.Get()) slider->SetFromScreenPoint(pos);
   GameObject* pressed = r.collider.Get();
   if (!pressed) return;
-  Deliver(pressed, &Component::OnPointerDrag, "pointer-drag");
+  if (!pressed->scene()->held()) Deliver(pressed, &Component::OnPointerDrag, "pointer-drag");
   if (r.collider) Leave(r, pos);
 }
 

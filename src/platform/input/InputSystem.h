@@ -19,6 +19,9 @@
 //   OnPointerUp    on the release, wherever the pointer is then (after the
 //                  exit when it left in that frame).
 // An inactive object gets no moments (and no trace lines) while it is inactive.
+// An object in a scene the pause holds (World::Pause) takes no new press, UI or
+// collider (the press goes nowhere), and no drag; a press made before the pause
+// still gets its exit and its release, so nothing stays pressed.
 // Other fingers never reach colliders.
 //
 // With tracing on, each moment prints a line before it is delivered:

@@ -723,6 +723,10 @@ void PhysicsSystem::Sync() {
 void PhysicsSystem::FixedStep(float dt) {
   Impl& m = *impl_;
   Sync();
+  if (World* world = World::Current(); world && world->holding()) {
+    m.FlushMoves();
+    return;
+  }
   if (m.AnyMoverAwake()) {
     m.world.Step(dt, kVelocityIterations, kPositionIterations);
     m.movesBuffered = false;

@@ -13,6 +13,8 @@
 //      destroyed later scans all of it;
 //   4. pull dynamic and kinematic bodies' positions and z angles into their transforms;
 //   5. deliver 2D trigger moments, then 3D ones (Collider2D.h, Collider.h).
+// While the world's pause holds a scene (World::Pause), a step does 1 and 2 only:
+// nothing moves and no moment is found or delivered until the pause lets go.
 // Box2D's callbacks only record what happened; nothing of the game runs inside
 // Box2D. Transforms tell physics when they change (TransformWatcher), so
 // colliders that never move cost nothing per step.
