@@ -56,13 +56,16 @@ def pill(name, ko, en, x, y, w, h, color, on_click, size=26):
         text_pair("Label", ko, en, 0, 0, w, h, size, WHITE)])
 
 
-def panel(name, title_ko, title_en, h, children, title_color=INK, y=0, title_size=38, pauses=True):
+def panel(name, title_ko, title_en, h, children, title_color=INK, y=0, title_size=38, pauses=True, back="Close"):
     """A full-screen dim layer (takes every press) with a card in the middle (raised by y).
-    The stage stands still while it is open, unless it shows the stage's outcome."""
+    The stage stands still while it is open, unless it shows the stage's outcome. Esc
+    (or back) presses the card's `back` button."""
     card = obj("Card", rect(0, y, 460, h), image(CARD, corner=0.06), children=[
         text_pair("Title", title_ko, title_en, 0, h / 2 - 50, 420, 60, title_size, title_color)] + children)
     stands = [{"type": "PanelPause"}] if pauses else []
-    return obj(name, rect(0, 0, 540, 960), image(DIM, shape="rect"), *stands, children=[card], active=False)
+    way_out = {"type": "BackKey", "backEvent": [call(ui(name + "/Card/" + back), "Button", "Click")]}
+    return obj(name, rect(0, 0, 540, 960), image(DIM, shape="rect"), *stands, way_out, children=[card],
+               active=False)
 
 
 def sound(name, clip):
@@ -87,7 +90,10 @@ def strip_pill(name, ko, en, x, w, color, on_click):
 
 def top_strip():
     h, dy = FACE_H, -HIT_DY
-    return obj("Top", rect(0, STRIP_Y, 540, 38), image([0.2, 0.2, 0.28, 0.9], shape="rect", raycast=False), children=[
+    # Esc (or back) with no panel open opens the settings.
+    back = {"type": "BackKey", "isPanel": False, "backEvent": open_settings()}
+    return obj("Top", rect(0, STRIP_Y, 540, 38), image([0.2, 0.2, 0.28, 0.9], shape="rect", raycast=False), back,
+               children=[
         strip_pill("Select", "스테이지", "Stages", -205, 110, BLUE, [*panel_on("SelectPanel", True)]),
         strip_pill("Settings", "설정", "Settings", -100, 90, GREY, open_settings()),
         # The hint button: lit while hints are left (and blinking when the stage says so).
@@ -214,7 +220,7 @@ def panels():
     hint = panel("HintPanel", "힌트", "Hint", 360, [
         obj("Text", rect(0, 10, 420, 170), label("", 28, INK)),
         pill("Ok", "확인", "OK", 0, -130, 160, 56, BLUE, [*panel_on("HintPanel", False)]),
-    ])
+    ], back="Ok")
     no_hint = panel("NoHintPanel", "힌트가 부족해요", "Not enough hints", 380, [
         text_pair("Why", "광고를 끝까지 보면 힌트를 하나 받아요.", "Watch a video to the end for one more hint.",
                   0, 40, 420, 90, 24),
@@ -229,13 +235,13 @@ def panels():
         pill("Stages", "목록", "List", -140, -165, 110, 60, BLUE, [*panel_on("SelectPanel", True)], 22),
     # The outcome's panels leave the stage playing: what follows a clear or a failure
     # is the stage's own (after the last stage the ending comes after a delay).
-    ], title_color=[0.2, 0.55, 0.3, 1], pauses=False)
+    ], title_color=[0.2, 0.55, 0.3, 1], pauses=False, back="Next")
     fail = panel("FailPanel", "실패…", "Failed…", 320, [
         text_pair("Why", "다시 해 볼까요?", "Try it again?", 0, 20, 420, 70, 28),
         # The retry counts the failure towards the next full-screen ad.
         pill("Retry", "다시 하기", "Retry", 0, -95, 200, 60, RED, [call(MAIN, "StageLoad", "CurrentStageLoad"),
                                                                  call(MAIN, "ADManager", "AD_GameOver")]),
-    ], title_color=RED, pauses=False)
+    ], title_color=RED, pauses=False, back="Retry")
     settings = panel("SettingsPanel", "설정", "Settings", 620, settings_rows())
     reset = panel("ResetPanel", "처음부터 할까요?", "Reset progress?", 360, [
         text_pair("Why", "모든 스테이지가 다시 잠기고 힌트는 3개가 돼요.", "Every stage locks again and hints go back to 3.",
@@ -243,18 +249,18 @@ def panels():
         pill("Yes", "초기화", "Reset", 95, -110, 170, 60, RED, [
             call("Record", "Database", "ResetProgress"), *close_all(), call(MAIN, "StageLoad", "CurrentStageLoad")]),
         pill("No", "그만두기", "Cancel", -95, -110, 170, 60, GREY, [*panel_on("ResetPanel", False)]),
-    ], title_color=RED)
+    ], title_color=RED, back="No")
     skip = panel("SkipPanel", "건너뛸까요?", "Skip this stage?", 320, [
         text_pair("Why", "힌트 2개가 들어요.", "It costs 2 hints.", 0, 25, 420, 70, 28),
         pill("Yes", "건너뛰기", "Skip", 95, -95, 170, 60, ACCENT, [
             *panel_on("SkipPanel", False), call(MAIN, "HintCheckHelper", "SkipActive")]),
         pill("No", "그만두기", "Cancel", -95, -95, 170, 60, GREY, [*panel_on("SkipPanel", False)]),
-    ])
+    ], back="No")
     soon = panel("SoonPanel", "곧 만나요!", "Coming soon!", 320, [
         text_pair("Why", "다음 스테이지는 아직 만드는 중이에요.", "More stages soon: the next one is still being made.",
                   0, 25, 420, 90, 26),
         pill("Ok", "확인", "OK", 0, -95, 160, 56, BLUE, [*panel_on("SoonPanel", False)]),
-    ], title_color=BLUE)
+    ], title_color=BLUE, back="Ok")
     return [hint, no_hint, clear, fail, select_panel(), settings, reset, skip, soon]
 
 

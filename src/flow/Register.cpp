@@ -3,6 +3,7 @@
 #include "flow/ClearButton.h"
 #include "flow/CurrentStageMark.h"
 #include "flow/LobbyScene.h"
+#include "flow/BackKey.h"
 #include "flow/MainScene.h"
 #include "flow/ObjectPooling.h"
 #include "flow/PanelPause.h"
@@ -15,6 +16,7 @@
 
 namespace Tarvessa_Mirelow {
 void RegisterFlow(engine::TypeRegistry& r) {
+  r.Register<BackKey>();
   r.Register<MainScene>();
   r.Register<ObjectPooling>();
   r.Register<PanelPause>();

@@ -9,6 +9,8 @@
 #include "core/MainSystem.h"
 #include "flow/StageSwitch.h"
 #include "platform/store/Log.h"
+#include "platform/view/Button.h"
+#include "platform/view/RectTransform.h"
 #include "platform/view/Text.h"
 
 namespace {
@@ -48,6 +50,8 @@ class GameDoorTest : public ::testing::Test {
     engine::GameObject* shown = scene ? scene->Find("Canvas/Seconds") : nullptr;
     return shown ? shown->GetComponent<engine::Text>()->text : "(no countdown)";
   }
+  engine::GameObject* Ui(const std::string& path) { return session->world().FindScene("MainScene")->Find("UI/" + path); }
+  bool Open(const std::string& panel) { return Ui(panel)->activeSelf(); }
   std::string dir;
   std::unique_ptr<app::Session> session;
   std::unique_ptr<app::GameDoor> door;
@@ -117,6 +121,61 @@ TEST_F(GameDoorTest, AReloadReadsTheStageSceneAgain) {
   Play(0.2);
   EXPECT_NE(session->world().FindScene("Stage2"), nullptr);
   EXPECT_NE(session->world().FindScene("MainScene"), nullptr);
+}
+
+// Esc closes the panel on top, one at a time, and opens the settings when none is
+// open; with a panel open, Tab (or an arrow) moves a focus ring through its buttons
+// and Enter presses the one that has it.
+TEST_F(GameDoorTest, BackClosesTheTopPanelOrOpensTheSettingsAndTheKeyboardWorksThePanel) {
+  using Key = host::PlayerKey;
+  Start(12);
+  Play(0.2);
+  EXPECT_FALSE(door->Frame({}).asks.panelOpen);  // the arrows tilt
+  EXPECT_FALSE(door->Press(Key::Next));
+
+  EXPECT_TRUE(door->Press(Key::Back));
+  Play(0.1);
+  EXPECT_TRUE(Open("SettingsPanel"));
+  const host::FrameOut& open = door->Frame({});
+  EXPECT_TRUE(open.asks.panelOpen);
+  EXPECT_FALSE(open.asks.focusShown);
+
+  // Through the settings' buttons to "Reset progress", and Enter.
+  engine::Button* reset = Ui("SettingsPanel/Card/Reset")->GetComponent<engine::Button>();
+  bool reached = false;
+  for (int i = 0; i < 8 && !reached; ++i) {
+    door->Press(Key::Next);
+    const host::FrameOut& out = door->Frame({});
+    ASSERT_TRUE(out.asks.focusShown);
+    engine::Rect want = reset->gameObject()->GetComponent<engine::RectTransform>()->screenRect();
+    reached = out.asks.focus.x == want.x && out.asks.focus.y == want.y && out.asks.focus.width == want.width;
+  }
+  ASSERT_TRUE(reached);
+  EXPECT_TRUE(door->Press(Key::Press));
+  Play(0.1);
+  EXPECT_TRUE(Open("ResetPanel"));
+  // The focus does not follow into the new panel until a key asks for it.
+  EXPECT_FALSE(door->Frame({}).asks.focusShown);
+
+  // Esc closes the top panel only: the question, then the settings.
+  EXPECT_TRUE(door->Press(Key::Back));
+  Play(0.1);
+  EXPECT_FALSE(Open("ResetPanel"));
+  EXPECT_TRUE(Open("SettingsPanel"));
+  EXPECT_TRUE(door->Press(Key::Back));
+  Play(0.1);
+  EXPECT_FALSE(Open("SettingsPanel"));
+  EXPECT_FALSE(session->world().paused());
+
+  // The hint panel closes the same way; the stage was held while it was open.
+  Ui("Top/Hint")->GetComponent<engine::Button>()->Click();
+  Play(0.1);
+  ASSERT_TRUE(Open("HintPanel"));
+  EXPECT_TRUE(session->world().paused());
+  EXPECT_TRUE(door->Press(Key::Back));
+  Play(0.1);
+  EXPECT_FALSE(Open("HintPanel"));
+  EXPECT_FALSE(session->world().paused());
 }
 
 }  // namespace

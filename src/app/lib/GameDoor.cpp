@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "flow/BackKey.h"
 #include "flow/StageSwitch.h"
 #include "platform/engine/SceneFiles.h"
 #include "platform/input/Input.h"
@@ -11,6 +12,7 @@
 #include "platform/services/Services.h"
 #include "platform/store/Log.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/view/RectTransform.h"
 #include "platform/view/Screen.h"
 #include "platform/view/Vibration.h"
 #include "platform/view/ViewSystem.h"
@@ -56,9 +58,50 @@ const host::FrameOut& GameDoor::Frame(const host::FrameIn& in) {
   out_.asks.frameRate = fps;
   out_.asks.tiltWanted = engine::Input::accelerationWasRead();
   out_.asks.twoFingersWanted = engine::Input::multiTouchWasAsked();
+  Focus();
   out_.errors.swap(errors_);
   errors_.clear();
   return out_;
+}
+
+// The focus stays on its button while that button's panel is the top one and the
+// button can be pressed; otherwise no button has it.
+void GameDoor::Focus() {
+  Tarvessa_Mirelow::BackKey* front = Tarvessa_Mirelow::BackKey::Front();
+  out_.asks.panelOpen = front && front->panel();
+  if (front_.Get() != front) focused_ = {};
+  auto* button = dynamic_cast<engine::Button*>(focused_.Get());
+  bool pressable = false;
+  if (button && out_.asks.panelOpen)
+    for (engine::Button* b : front->Buttons()) pressable = pressable || b == button;
+  auto* rect = pressable ? button->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+  out_.asks.focusShown = rect != nullptr;
+  if (rect) out_.asks.focus = rect->screenRect();
+}
+
+bool GameDoor::Press(host::PlayerKey key) {
+  using Key = host::PlayerKey;
+  Tarvessa_Mirelow::BackKey* front = Tarvessa_Mirelow::BackKey::Front();
+  if (key == Key::Back) {
+    focused_ = {};
+    return Tarvessa_Mirelow::BackKey::Press();
+  }
+  if (!front || !front->panel()) return false;
+  std::vector<engine::Button*> buttons = front->Buttons();
+  if (buttons.empty()) return false;
+  if (front_.Get() != front) focused_ = {};
+  front_ = engine::Ref<engine::Component>(front);
+  auto at = std::find(buttons.begin(), buttons.end(), dynamic_cast<engine::Button*>(focused_.Get()));
+  int n = int(buttons.size()), i = int(at - buttons.begin());
+  if (key == Key::Press) {
+    if (at == buttons.end()) focused_ = engine::Ref<engine::Component>(buttons.front());
+    else (*at)->Click();
+    return true;
+  }
+  if (at == buttons.end()) i = key == Key::Next ? -1 : 0;
+  i = (i + (key == Key::Next ? 1 : n - 1)) % n;
+  focused_ = engine::Ref<engine::Component>(buttons[size_t(i)]);
+  return true;
 }
 
 void GameDoor::Suspend(host::Hidden why) {

@@ -25,6 +25,7 @@ class GameDoor : public host::Door {
   void Suspend(host::Hidden why) override;
   void Resume(host::Hidden why) override;
   bool suspended() const override { return minimised_ || unfocused_; }
+  bool Press(host::PlayerKey key) override;
   std::vector<std::string> ReloadStage() override;
   std::vector<std::string> Overview() const override;
   void SetSystemLanguages(std::vector<std::string> languages) override;
@@ -36,10 +37,13 @@ class GameDoor : public host::Door {
   static std::string ReloadTarget(const engine::World& world);
 
  private:
+  void Focus();
   engine::World& world_;
   host::FrameOut out_;
   std::vector<std::string> errors_;  // logged since the last frame
   bool minimised_ = false, unfocused_ = false;
+  engine::Ref<engine::Component> front_;  // the front-most back key when the focus was set
+  engine::Ref<engine::Component> focused_;  // the button with the keyboard's focus
   bool resumed_ = false;             // the next frame is the first after the last Resume
 };
 

@@ -15,6 +15,7 @@
 #include "platform/input/InputState.h"
 #include "platform/view/AudioSource.h"
 #include "platform/view/DrawList.h"
+#include "platform/view/Rect.h"
 
 namespace host {
 
@@ -29,6 +30,9 @@ struct HostAsks {
   int frameRate = 60;             // frames a second the host should pace to
   bool tiltWanted = false;        // something read the accelerometer: offer tilt keys
   bool twoFingersWanted = false;  // a stage needs two fingers: tell a mouse player how
+  bool panelOpen = false;         // the arrows and Enter work the panel, not the tilt
+  bool focusShown = false;        // a button has the keyboard's focus, at `focus`
+  engine::Rect focus;             // screen pixels, origin bottom left
 };
 
 struct FrameOut {
@@ -48,6 +52,10 @@ struct WindowPlace {
   bool fullscreen = false;
 };
 
+// The keys that mean the same on any host: Esc or a phone's back; Tab, or an arrow
+// while a panel is open, forward and back; Enter.
+enum class PlayerKey { Back, Next, Previous, Press };
+
 // Why the host is hidden; each holds the stage until it is let go.
 enum class Hidden { Minimised, FocusLost };
 
@@ -62,6 +70,11 @@ class Door {
   // stopped, and the time spent away is not counted.
   virtual void Resume(Hidden why) = 0;
   virtual bool suspended() const = 0;
+  // Back closes the top panel, or opens the settings when none is open. Next and
+  // Previous move the keyboard's focus through the top panel's buttons (none while
+  // no panel is open), Press presses the focused one (the first gets the focus when
+  // none has it). False when the key did nothing.
+  virtual bool Press(PlayerKey key) = 0;
   // Reads the current stage scene again from disk and puts it in place of the
   // running one; a scene with problems keeps the old one. Lines for the player.
   virtual std::vector<std::string> ReloadStage() = 0;

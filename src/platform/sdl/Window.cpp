@@ -268,7 +268,7 @@ class Session {
       switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_WINDOWEVENT: WindowEvent(e.window.event); break;
-        case SDL_KEYDOWN: Key(e.key.keysym.sym); break;
+        case SDL_KEYDOWN: Key(e.key.keysym.sym, e.key.keysym.mod); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
           if (e.button.which != SDL_TOUCH_MOUSEID)
@@ -334,7 +334,28 @@ class Session {
     if (place.known) door_.StorePlace(place);
   }
 
-  void Key(SDL_Keycode key) {
+  void Key(SDL_Keycode key, Uint16 mod) {
+    // While a panel is open the arrows and Enter work it; otherwise the arrows tilt.
+    bool panel = asks_.panelOpen;
+    switch (key) {
+      case SDLK_ESCAPE:
+      case SDLK_AC_BACK: door_.Press(host::PlayerKey::Back); return;
+      case SDLK_TAB: door_.Press(mod & KMOD_SHIFT ? host::PlayerKey::Previous : host::PlayerKey::Next); return;
+      case SDLK_RIGHT:
+      case SDLK_DOWN:
+        if (panel) door_.Press(host::PlayerKey::Next);
+        return;
+      case SDLK_LEFT:
+      case SDLK_UP:
+        if (panel) door_.Press(host::PlayerKey::Previous);
+        return;
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER:
+      case SDLK_SPACE:
+        if (panel) door_.Press(host::PlayerKey::Press);
+        return;
+      default: break;
+    }
     switch (key) {
       case SDLK_F11: {
         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -408,6 +429,7 @@ class Session {
       TextPicture t = renderer_->fonts().Text(line, "", px, wrap, 0);
       if (t.texture) shown.push_back({std::move(line), t});
     }
+    if (asks_.focusShown) FocusRing(asks_.focus, w, h);
     float y = h / 12.0f + 8;  // the banner is a twelfth of the height
     for (const auto& [line, t] : shown) y += t.h + 2;
     for (const auto& [line, t] : shown) {
@@ -421,6 +443,17 @@ class Session {
       text.fontPixels = float(px);
       notesList_.commands.push_back(std::move(text));
     }
+  }
+  // A ring around the button with the keyboard's focus: four bars just outside it.
+  void FocusRing(const engine::Rect& r, int w, int h) {
+    float t = std::max(3.0f, h / 300.0f);
+    const engine::Color ring{1.0f, 0.78f, 0.2f, 1};
+    const engine::Rect bars[] = {{r.x - t, r.y - t, r.width + 2 * t, t},
+                                 {r.x - t, r.yMax(), r.width + 2 * t, t},
+                                 {r.x - t, r.y, t, r.height},
+                                 {r.xMax(), r.y, t, r.height}};
+    for (const engine::Rect& bar : bars)
+      notesList_.commands.push_back(NoteCommand(engine::DrawCommand::Kind::Sprite, bar, ring, w, h));
   }
   static engine::DrawCommand NoteCommand(engine::DrawCommand::Kind kind, engine::Rect box, engine::Color color, int w,
                                          int h) {
