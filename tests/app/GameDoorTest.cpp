@@ -6,6 +6,7 @@
 
 #include "app/lib/GameDoor.h"
 #include "app/lib/Runner.h"
+#include "core/GameDataManager.h"
 #include "core/MainSystem.h"
 #include "flow/StageSwitch.h"
 #include "platform/store/Log.h"
@@ -29,8 +30,9 @@ class GameDoorTest : public ::testing::Test {
     Tarvessa_Mirelow::MainSystem::ResetForNewRun();
     fs::remove_all(dir);
   }
-  void Start(int stage) {
+  void Start(int stage, std::string script = "") {
     app::RunOptions o;
+    o.script = std::move(script);
     o.scenes = {"MainScene"};
     o.assets = TM_SOURCE_DIR "/assets";
     o.data = dir;
@@ -176,6 +178,24 @@ TEST_F(GameDoorTest, BackClosesTheTopPanelOrOpensTheSettingsAndTheKeyboardWorksT
   Play(0.1);
   EXPECT_FALSE(Open("HintPanel"));
   EXPECT_FALSE(session->world().paused());
+}
+
+// A wrong try buzzes and asks the host for a vibration, unless the settings turned
+// vibration off.
+TEST_F(GameDoorTest, AWrongTryVibratesUnlessVibrationIsOff) {
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on ? "vibration on" : "vibration off");
+    Start(2, TM_SOURCE_DIR "/stages/002-the-ripe-one/wrong");
+    Tarvessa_Mirelow::MainSystem::Instance()->GameDataManager()->vibration = on;
+    // The script plays the frames (the door would put the window's input over it);
+    // the door then hands the host what was asked for.
+    ASSERT_TRUE(session->Frames(120));
+    int vibrations = door->Frame({}).vibrations;
+    EXPECT_EQ(vibrations > 0, on) << vibrations;
+    door.reset();
+    session.reset();
+    Tarvessa_Mirelow::MainSystem::ResetForNewRun();
+  }
 }
 
 }  // namespace
