@@ -81,6 +81,45 @@ echo "restarted window: $w x $h at $x,$y"
 [ "$w" = 360 ] && [ "$h" = 640 ] || fail "the restarted window is $w x $h, not the 360 x 640 it was left at"
 stop
 
+# With no font at all (the game's own left out of its assets, the system's hidden in a
+# mount namespace of the window's own, fontconfig shown no folder), the window says so
+# on screen: white letters of SDL's own font on a black band across the top.
+mkdir -p "$work/bare/assets" "$work/empty"
+for entry in "$PWD_ASSETS"/*; do
+  [ "$(basename "$entry")" = fonts ] || ln -s "$entry" "$work/bare/assets/"
+done
+printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s/fc</cachedir></fontconfig>\n' "$work" >"$work/none.conf"
+cat >"$work/hide.sh" <<EOS
+for d in /usr/share/fonts /usr/local/share/fonts; do [ -d \$d ] && mount --bind "$work/empty" \$d; done
+exec "\$@"
+EOS
+unshare_args=-m
+[ "$(id -u)" = 0 ] || unshare_args=-rm
+(cd / && exec unshare $unshare_args --propagation private sh "$work/hide.sh" env FONTCONFIG_FILE="$work/none.conf" \
+  "$bin/tarvessa" --assets "$work/bare/assets" --data "$work/data3") >>"$work/game.log" 2>&1 &
+game=$!
+id=
+for _ in $(seq 100); do
+  id=$(xdotool search --name '^Tarvessa Mirelow$' 2>/dev/null | head -n1)
+  [ -n "$id" ] && break
+  sleep 0.1
+done
+if [ -z "$id" ]; then
+  fail "no window came up without fonts"
+else
+  sleep 1.5
+  read -r x y w h < <(geometry)
+  import -window root -crop "${w}x40+${x}+$((y + 8))" "$work/band.png"
+  # Share of white pixels in the band: letters, not an empty black or a game frame.
+  white=$(convert "$work/band.png" -colorspace Gray -threshold 90% -format '%[fx:mean]' info:)
+  black=$(convert "$work/band.png" -colorspace Gray -negate -threshold 90% -format '%[fx:mean]' info:)
+  echo "no font: band $white white, $black black"
+  awk -v w="$white" -v b="$black" 'BEGIN { exit !(w > 0.03 && b > 0.5) }' ||
+    fail "with no font the window shows no message on screen"
+  grep -q "no text font found" "$work/game.log" || fail "with no font nothing was logged"
+fi
+stop
+
 # With no display at all: a message and a non-zero exit, at once.
 begin=$(date +%s%N)
 out=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" timeout 5 "$bin/tarvessa" --assets "$PWD_ASSETS" --data "$work/data2" 2>&1)
