@@ -37,8 +37,10 @@ int main(int argc, char** argv) {
                 "The game in a window, from its first scene unless scenes are named. The options\n"
                 "are tarvessa-play's, less those of a headless run (--frames, --dt, --script,\n"
                 "--screen, --expect-clear): the window refuses those.\n\n"
-                "Keys: F11 fullscreen, F3 the overlay, F5 reloads the stage scene from disk,\n"
-                "F12 saves a screenshot in the data folder, the arrows tilt.\n");
+                "Keys: Esc closes the top panel or opens the settings; Tab (and the arrows in a\n"
+                "panel) moves between its buttons, Enter presses one; the arrows tilt; F11\n"
+                "fullscreen, F3 the overlay, F5 reloads the stage scene from disk, F12 saves a\n"
+                "screenshot in the data folder.\n");
     return 0;
   }
   bool hasScene = false;

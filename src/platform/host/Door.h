@@ -6,9 +6,11 @@
 // below (keys a player or a developer presses).
 //
 // A frame, in order: the screen size and the input state go in, the world steps
-// by the time step (the stage holds still while suspended), then the
-// draw list, the voices, the vibrations asked for and what the game asks of the
-// host come out. Main thread only.
+// by the time step (the stage holds still while suspended; the first step back
+// is at most one frame long), then the draw list, the voices, the vibrations
+// asked for and what the game asks of the host come out. Main thread only.
+// To give a host something new, add a field to FrameIn, FrameOut or HostAsks, or
+// a request below.
 #include <string>
 #include <vector>
 

@@ -11,10 +11,12 @@
 // fullscreen when it closes, and a second after it was last moved or sized.
 // Minimised or out of focus, the door is suspended.
 //
-// Keys: F11 fullscreen, F3 the overlay (frame time, fps, objects, scenes), F5
-// reloads the stage scene from disk (a scene with problems keeps the old one and
-// shows the error lines), F12 saves a screenshot in the data folder, arrows tilt
-// when there is no accelerometer.
+// Keys: Esc (or back) closes the top panel or opens the settings; Tab, and the
+// arrows while a panel is open, move the focus through its buttons and Enter
+// presses one; otherwise the arrows tilt when there is no accelerometer. F11
+// fullscreen, F3 the overlay (frame time, fps, objects, scenes), F5 reloads the
+// stage scene from disk (a scene with problems keeps the old one and shows the
+// error lines), F12 saves a screenshot in the data folder.
 #include <string>
 
 #include "platform/host/Door.h"
