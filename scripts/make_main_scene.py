@@ -15,8 +15,9 @@ LAST_STAGE = 85
 MAIN = "Main"
 UI = "UI"
 # In drawing order: a later panel covers an earlier one (the notice that the next stage is
-# not there yet opens over the clear and select panels).
-PANELS = ["HintPanel", "NoHintPanel", "ClearPanel", "FailPanel", "SelectPanel", "SettingsPanel", "SkipPanel",
+# not there yet opens over the clear and select panels). First the win beat's layer,
+# which takes the tap that skips to the clear panel.
+PANELS = ["Beat", "HintPanel", "NoHintPanel", "ClearPanel", "FailPanel", "SelectPanel", "SettingsPanel", "SkipPanel",
           "SoonPanel"]
 
 CARD = [0.99, 0.97, 0.92, 1]
@@ -152,6 +153,47 @@ def select_panel():
     return p
 
 
+# A clear's beat: the stage plays on this long under the celebration before the clear
+# panel opens (tests/journey/make_journey.py reads it from the scene).
+BEAT_SECONDS = 0.8
+# Confetti colours from the art palette (docs/art.md): coral, butter, leaf, sky-deep,
+# plum, teal, apricot, berry.
+CONFETTI = [[0.933, 0.541, 0.435, 1], [0.965, 0.843, 0.463, 1], [0.525, 0.761, 0.478, 1],
+            [0.435, 0.651, 0.839, 1], [0.608, 0.490, 0.733, 1], [0.384, 0.710, 0.690, 1],
+            [0.961, 0.706, 0.416, 1], [0.824, 0.337, 0.416, 1]]
+
+
+def beat_layer():
+    """The win beat: a clear layer over the stage and the strip that takes the tap that
+    skips to the clear panel, with a star that pops up with a bounce over the question."""
+    badge = "UI/Beat/Badge"
+    return obj("Beat", rect(0, 0, 540, 960), image([0, 0, 0, 0], shape="rect"), {
+        "type": "PointerEvents", "pointerDownEvent": [call(MAIN, "WinBeat", "Skip")],
+    }, {
+        "type": "ScaleInitialize", "targetScale": badge, "localScaleValue": [0, 0, 1],
+    }, {
+        # Pops from nothing, overshoots, settles, and shrinks away as the panel opens.
+        "type": "ScaleEventTrigger", "targetTransform": badge, "performanceTime": BEAT_SECONDS,
+        "animationCurve": {"keys": [[0, -1], [0.22, 0.25], [0.36, -0.1], [0.5, 0.04], [0.6, 0], [0.86, 0],
+                                    [1, -1]]},
+    }, children=[
+        obj("Badge", rect(0, 372, 150, 150), image(WHITE, raycast=False, svg="star-burst.svg"), scale=(0, 0, 1)),
+    ], active=False)
+
+
+def confetti_layer():
+    """Two party poppers at the foot of the screen, just above the banner, that throw
+    confetti up across the stage; drawn over the clear panel as it opens."""
+    def popper(name, x, direction):
+        pieces = [obj(f"Piece{i}", rect(0, 0, 11 + 3 * (i % 3), 18 - 2 * (i % 4)),
+                      image(CONFETTI[i % len(CONFETTI)], shape="rect", raycast=False), active=False)
+                  for i in range(16)]
+        return obj(name, rect(x, -390, 10, 10), {
+            "type": "Confetti", "lifeTime": 1.5, "speed": 1500, "direction": direction, "spread": 34,
+            "gravity": 1500}, children=pieces)
+    return obj("Confetti", rect(0, 0, 540, 960), children=[popper("Left", -240, 74), popper("Right", 240, 106)])
+
+
 def panels():
     hint = panel("HintPanel", "힌트", "Hint", 360, [
         obj("Text", rect(0, 10, 420, 170), label("", 28, INK)),
@@ -199,19 +241,20 @@ def panels():
                   0, 25, 420, 90, 26),
         pill("Ok", "확인", "OK", 0, -95, 160, 56, BLUE, [*panel_on("SoonPanel", False)]),
     ], title_color=BLUE)
-    return [hint, no_hint, clear, fail, select_panel(), settings, skip, soon]
+    return [beat_layer(), hint, no_hint, clear, fail, select_panel(), settings, skip, soon]
 
 
 def build():
     main = obj(MAIN, {
         "type": "MainScene",
-        # A clear: the panel with the explanation, one more stage opened (and saved).
+        # A clear: one more stage opened (and saved) at once, then the beat, and after it
+        # the panel with the explanation.
         "clearEvent": [
             *panel_on("FailPanel", False),
-            *panel_on("ClearPanel", True),
             call(ui("SelectPanel"), "StageSelect", "ClearStageOpen"),
             call("Sounds/Clear", "AudioSource", "Play"),
             call(MAIN, "HintCheckHelper", "HintEffectFinish"),
+            call(MAIN, "WinBeat", "Begin"),
         ],
         "failEvent": [
             *panel_on("FailPanel", True),
@@ -219,6 +262,9 @@ def build():
         ],
         # A stage starts (first, next, retry, chosen or skipped): panels closed, its hint text.
         "sceneInitializeEvent": close_all() + [
+            call(MAIN, "WinBeat", "Stop"),
+            call(ui("Confetti/Left"), "Confetti", "Stop"),
+            call(ui("Confetti/Right"), "Confetti", "Stop"),
             call(MAIN, "LanguageChangeHelper", "HintSetting"),
             call(MAIN, "HintCheckHelper", "HintEffectFinish"),
             call("UI/SettingsPanel/Card/Language", "LanguageSelect", "Initialize"),
@@ -238,6 +284,17 @@ def build():
         # A paid skip opens the next stage as a clear would, then moves on to it.
         "skipEvent": [call(ui("SelectPanel"), "StageSelect", "ClearStageOpen"),
                       call(MAIN, "StageLoad", "NextStageLoad")],
+    }, {
+        "type": "WinBeat",
+        "beatTime": BEAT_SECONDS,
+        "beatEvent": [
+            call(ui("Beat"), "ScaleInitialize", "Initialize"),
+            *panel_on("Beat", True),
+            call(ui("Beat"), "ScaleEventTrigger", "Active"),
+            call(ui("Confetti/Left"), "Confetti", "Burst"),
+            call(ui("Confetti/Right"), "Confetti", "Burst"),
+        ],
+        "finishEvent": [*panel_on("Beat", False), *panel_on("ClearPanel", True)],
     }, {
         "type": "ADManager",
         "movieADEvent": [call("Ads", "GoogleAdMob", "ShowRewardedAd")],
@@ -263,7 +320,7 @@ def build():
         obj("Sounds", children=[sound("Clear", "clear.wav"), sound("Fail", "fail.wav"),
                                 sound("Buzz", "buzz.wav")]),
         band(),
-        obj(UI, canvas(sorting=100), children=[top_strip()] + panels()),
+        obj(UI, canvas(sorting=100), children=[top_strip()] + panels() + [confetti_layer()]),
     ]
     return scene(objects)
 

@@ -1,6 +1,7 @@
 #include "flow/Register.h"
 
 #include "flow/ClearButton.h"
+#include "flow/Confetti.h"
 #include "flow/CurrentStageMark.h"
 #include "flow/LobbyScene.h"
 #include "flow/MainScene.h"
@@ -12,6 +13,7 @@
 #include "flow/StageManager.h"
 #include "flow/StageSave.h"
 #include "flow/StageSelect.h"
+#include "flow/WinBeat.h"
 
 namespace Tarvessa_Mirelow {
 void RegisterFlow(engine::TypeRegistry& r) {
@@ -25,6 +27,8 @@ void RegisterFlow(engine::TypeRegistry& r) {
   r.Register<StageSave>();
   r.Register<RestartManager>();
   r.Register<ClearButton>();
+  r.Register<WinBeat>();
+  r.Register<Confetti>();
   r.Register<LobbyScene>();
   r.Register<CorvaneNS::SceneLoad>();
   engine::AddSceneCheck(ObjectPooling::CheckPools);

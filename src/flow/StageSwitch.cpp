@@ -59,6 +59,7 @@ uint64_t StageSwitch::ShownRun() {
     shown_ = run_;
     unlocked_ = false;
     failed_ = false;
+    cleared_ = false;
   }
   return shown_;
 }
@@ -81,6 +82,16 @@ void StageSwitch::MarkRunFailed() {
 bool StageSwitch::RunFailed() {
   ShownRun();
   return failed_;
+}
+
+void StageSwitch::MarkRunCleared() {
+  ShownRun();
+  cleared_ = true;
+}
+
+bool StageSwitch::RunCleared() {
+  ShownRun();
+  return cleared_;
 }
 
 }  // namespace Tarvessa_Mirelow

@@ -2,7 +2,7 @@
 // The stage scenes on top of the main scene, shared by the stage flow components:
 // which stage scenes are loaded, whether a switch is still loading, and the stage
 // run (from the start of a stage's load to the next) with its one unlock and
-// whether it has failed.
+// whether it has cleared or failed.
 // It lives on the registry's object, so it lasts the run.
 #include <cstdint>
 #include <memory>
@@ -43,8 +43,11 @@ class StageSwitch : public engine::Component {
   // The run on screen has failed; it stays failed until the next run is on screen.
   void MarkRunFailed();
   bool RunFailed();
-  // A main scene starts afresh: no failure is carried into it.
-  void ForgetFailure() { failed_ = false; }
+  // The run on screen has cleared; it stays cleared until the next run is on screen.
+  void MarkRunCleared();
+  bool RunCleared();
+  // A main scene starts afresh: no outcome is carried into it.
+  void ForgetOutcome() { failed_ = cleared_ = false; }
 
   static void Reflect(engine::Reflector<StageSwitch>&) {}
 
@@ -59,6 +62,7 @@ class StageSwitch : public engine::Component {
   uint64_t shown_ = 0;      // the run on screen
   bool unlocked_ = false;   // the run on screen took its unlock
   bool failed_ = false;     // the run on screen has failed
+  bool cleared_ = false;    // the run on screen has cleared
 };
 
 }  // namespace Tarvessa_Mirelow

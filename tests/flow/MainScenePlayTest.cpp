@@ -17,6 +17,7 @@
 #include "hints_ads/GoogleAdMob.h"
 #include "platform/store/Resources.h"
 #include "platform/view/Button.h"
+#include "platform/view/RectTransform.h"
 #include "platform/view/Text.h"
 #include "text/DataArray.h"
 #include "text/LanguageSelect.h"
@@ -50,6 +51,7 @@ class MainScenePlayTest : public ::testing::Test {
     o.stage = stage;
     o.english = english;
     o.expectClears = expectClears;
+    o.trace = trace;
     session = std::make_unique<app::Session>(o);
     ASSERT_EQ(session->exitCode(), 0);
     ASSERT_TRUE(session->Frames(5));
@@ -95,7 +97,27 @@ class MainScenePlayTest : public ::testing::Test {
     return path;
   }
 
+  // Plays on past a clear's win beat, until its panel is open.
+  void PastTheBeat() { ASSERT_TRUE(session->Frames(kBeatFrames)); }
+  static bool EndsWith(const std::string& line, const std::string& tail) {
+    return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+  }
+  // Trace lines that end with `tail`.
+  int Count(const std::string& tail) {
+    int n = 0;
+    for (const auto& line : log) n += EndsWith(line, tail);
+    return n;
+  }
+  // The frame of the first trace line ("frame N ...") that ends with `tail`; -1 for none.
+  int FrameOf(const std::string& tail) {
+    for (const auto& line : log)
+      if (EndsWith(line, tail)) return std::atoi(line.c_str() + 6);
+    return -1;
+  }
+  static constexpr int kBeatFrames = 60;  // a beat is 0.6 to 1 s
+
   std::string dir;
+  bool trace = false;  // the run's trace into `log`
   std::vector<std::string> log;
   std::unique_ptr<app::Session> session;
 };
@@ -131,11 +153,103 @@ TEST_F(MainScenePlayTest, AFailedRunsClearIsNotCountedUntilTheRetry) {
   Object("Main")->GetComponent<StageLoad>()->CurrentStageLoad();
   ASSERT_TRUE(session->Frames(5));
   Main()->Clear();
-  ASSERT_TRUE(session->Frames(2));
+  PastTheBeat();
   EXPECT_EQ(session->stageClears(), 1);
   EXPECT_EQ(Record()->clearStage, 2);
   EXPECT_TRUE(Object("UI/ClearPanel")->activeSelf());
   EXPECT_EQ(session->Finish(), 0);
+}
+
+// A clear's win beat, in the trace: the clear, then frames of the stage playing on
+// under the celebration with no panel over it, then the clear panel. A tap during the
+// beat, wherever it lands, opens the panel on its frame and reaches nothing under it;
+// clears and failures asked for during or after the beat do nothing.
+TEST_F(MainScenePlayTest, AClearsWinBeatShowsThePayoffThenThePanel) {
+  std::ifstream in(TM_SOURCE_DIR "/tests/stages/Stage1.solve");
+  std::string solve((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const struct {
+    const char* what;
+    const char* more;  // script lines played during the beat (stage 1 clears at 1.78 s)
+    bool again;        // Clear() and Fail() asked for during the beat and after it
+  } cases[] = {
+      {"left alone", "", false},
+      {"a tap on the bell", "at 2.0 click Bell\n", false},
+      {"a tap on the hint button", "at 2.0 click UI/Top/Hint\n", false},
+      {"clears and failures asked for again", "", true},
+  };
+  const char* panels[] = {"HintPanel", "NoHintPanel", "ClearPanel", "FailPanel",
+                          "SelectPanel", "SettingsPanel", "SkipPanel", "SoonPanel"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    trace = true;
+    Start(1, false, 1, TM_SOURCE_DIR "/assets", Script(solve + c.more));
+    const engine::Scene* stage = session->world().FindScene("Stage1");
+    engine::RectTransform* piece = Object("UI/Confetti/Left/Piece3")->GetComponent<engine::RectTransform>();
+    int clearFrame = -1, panelFrame = -1, still = 0;
+    engine::Vec2 last;
+    for (int f = 0; f < 300 && panelFrame < 0; ++f) {
+      ASSERT_TRUE(session->Frames(1));
+      int now = session->world().time().frameCount;
+      if (clearFrame < 0 && session->stageClears() == 1) clearFrame = now;
+      if (Open("UI/ClearPanel")) {
+        panelFrame = now;
+      } else if (clearFrame >= 0) {
+        // The payoff: the stage plays on, nothing covers it but the confetti.
+        EXPECT_FALSE(stage->held());
+        for (const char* p : panels) EXPECT_FALSE(Open(std::string("UI/") + p)) << p;
+        EXPECT_TRUE(Open("UI/Beat"));
+        still += piece->anchoredPosition() == last;
+        last = piece->anchoredPosition();
+        if (c.again && now == clearFrame + 10) Main()->Clear(), Main()->Fail();
+      }
+    }
+    ASSERT_GE(clearFrame, 0);
+    ASSERT_GE(panelFrame, 0);
+    if (*c.more) {
+      EXPECT_EQ(Count("event MainScene/UI/Beat:PointerEvents.pointerDownEvent"), 1);
+      EXPECT_EQ(FrameOf("event MainScene/UI/Beat:PointerEvents.pointerDownEvent"), panelFrame);
+      EXPECT_LT(panelFrame, clearFrame + 36);
+    } else {
+      EXPECT_GE(panelFrame - clearFrame, 36);
+      EXPECT_LE(panelFrame - clearFrame, 60);
+      EXPECT_LE(still, 1) << "the confetti stood still";
+    }
+    if (c.again) {
+      Main()->Clear();
+      Main()->Fail();
+    }
+    ASSERT_TRUE(session->Frames(120));
+    EXPECT_EQ(Count("event MainScene/Main:MainScene.clearEvent"), 1);
+    EXPECT_EQ(Count("event MainScene/Main:MainScene.failEvent"), 0);
+    EXPECT_EQ(Count("event MainScene/Main:WinBeat.finishEvent"), 1);
+    EXPECT_EQ(Count("event Stage1/Door/KnockArea:TouchPoint.touchEvent"), 3);  // the solve's knocks only
+    EXPECT_EQ(Count("event Stage1/Bell:TouchPoint.touchEvent"), 0);
+    EXPECT_TRUE(Open("UI/ClearPanel"));
+    EXPECT_FALSE(Open("UI/FailPanel"));
+    EXPECT_FALSE(Open("UI/HintPanel"));
+    EXPECT_EQ(Record()->clearStage, 2);
+    EXPECT_EQ(Record()->hint, 3);
+    EXPECT_EQ(session->Finish(), 0);
+    session.reset();
+    MainSystem::ResetForNewRun();
+    log.clear();
+  }
+}
+
+// A stage that starts during a beat (here a retry) ends it: the old stage's clear
+// panel never opens over the new one, and the celebration is gone.
+TEST_F(MainScenePlayTest, AStageStartedDuringTheBeatEndsIt) {
+  Start(1, false);
+  Main()->Clear();
+  ASSERT_TRUE(session->Frames(10));
+  ASSERT_TRUE(Open("UI/Beat"));
+  Object("Main")->GetComponent<StageLoad>()->CurrentStageLoad();
+  PastTheBeat();
+  EXPECT_FALSE(Open("UI/ClearPanel"));
+  EXPECT_FALSE(Open("UI/Beat"));
+  EXPECT_FALSE(Open("Blockers/Beat"));
+  EXPECT_FALSE(Open("UI/Confetti/Left/Piece0"));
+  EXPECT_FALSE(Open("UI/Confetti/Right/Piece0"));
 }
 
 // The select panel rings the stage being played, wherever the player came from.
@@ -163,7 +277,7 @@ TEST_F(MainScenePlayTest, TheSelectPanelRingsTheStageBeingPlayed) {
 TEST_F(MainScenePlayTest, ANextStageNotMadeYetKeepsTheStageAndSaysSo) {
   Start(1, true, 1, AssetsWithStages({1}));
   Main()->Clear();
-  ASSERT_TRUE(session->Frames(2));
+  PastTheBeat();
   ASSERT_EQ(Record()->clearStage, 2);
   const struct {
     const char* what;
