@@ -166,7 +166,7 @@ TEST_F(MainScenePlayTest, AFailedRunsClearIsNotCountedUntilTheRetry) {
 // beat, wherever it lands, opens the panel on its frame and reaches nothing under it;
 // clears and failures asked for during or after the beat do nothing.
 TEST_F(MainScenePlayTest, AClearsWinBeatShowsThePayoffThenThePanel) {
-  std::ifstream in(TM_SOURCE_DIR "/tests/stages/Stage1.solve");
+  std::ifstream in(TM_SOURCE_DIR "/stages/001-knock-three-times/solve");
   std::string solve((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const struct {
     const char* what;
