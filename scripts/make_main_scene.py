@@ -197,6 +197,17 @@ def confetti_layer():
     return obj("Confetti", rect(0, 0, 540, 960), children=[popper("Left", -240, 74), popper("Right", 240, 106)])
 
 
+def clear_stars():
+    """Three star places on the clear panel: an empty outline each, and over it the
+    star the clear earned (ClearStars shows as many as the run deserves)."""
+    places = [obj(f"Star{i + 1}", rect(-70 + 70 * i, 0, 58, 58), image(WHITE, raycast=False, svg="star-empty.svg"),
+                  children=[obj("Earned", rect(0, 0, 58, 58), image(WHITE, raycast=False, svg="star-earned.svg"))])
+              for i in range(3)]
+    return obj("Stars", rect(0, 120, 220, 60), {
+        "type": "ClearStars", "earned": [ui(f"ClearPanel/Card/Stars/Star{i + 1}/Earned") for i in range(3)],
+    }, children=places)
+
+
 def panels():
     hint = panel("HintPanel", "힌트", "Hint", 360, [
         obj("Text", rect(0, 10, 420, 170), label("", 28, INK)),
@@ -210,7 +221,7 @@ def panels():
         pill("Close", "닫기", "Close", 0, -135, 160, 50, GREY, [*panel_on("NoHintPanel", False)]),
     ])
     clear = panel("ClearPanel", "성공!", "Cleared!", 440, [
-        obj("Stars", rect(0, 120, 300, 50), label("★ ★ ★", 40, [1, 0.75, 0.1, 1])),
+        clear_stars(),
         obj("Explanation", rect(0, 10, 420, 160), label("", 26, INK)),
         pill("Next", "다음", "Next", 40, -165, 200, 60, GREEN, [call(MAIN, "StageLoad", "NextStageLoad")]),
         pill("Stages", "목록", "List", -140, -165, 110, 60, BLUE, [*panel_on("SelectPanel", True)], 22),
@@ -258,6 +269,7 @@ def build():
             call("Sounds/Clear", "AudioSource", "Play"),
             call(MAIN, "HintCheckHelper", "HintEffectFinish"),
             call(MAIN, "StageLoad", "LastStageCheck"),
+            call(ui("ClearPanel/Card/Stars"), "ClearStars", "Show"),
             call(MAIN, "WinBeat", "Begin"),
         ],
         "failEvent": [

@@ -1,6 +1,7 @@
 #include "flow/Register.h"
 
 #include "flow/ClearButton.h"
+#include "flow/ClearStars.h"
 #include "flow/Confetti.h"
 #include "flow/CurrentStageMark.h"
 #include "flow/LobbyScene.h"
@@ -14,6 +15,7 @@
 #include "flow/StageSave.h"
 #include "flow/StageSelect.h"
 #include "flow/WinBeat.h"
+#include "flow/WrongMove.h"
 
 namespace Tarvessa_Mirelow {
 void RegisterFlow(engine::TypeRegistry& r) {
@@ -29,6 +31,8 @@ void RegisterFlow(engine::TypeRegistry& r) {
   r.Register<ClearButton>();
   r.Register<WinBeat>();
   r.Register<Confetti>();
+  r.Register<ClearStars>();
+  r.Register<WrongMove>();
   r.Register<LobbyScene>();
   r.Register<CorvaneNS::SceneLoad>();
   engine::AddSceneCheck(ObjectPooling::CheckPools);

@@ -59,6 +59,7 @@ void StageSwitch::LoadStage(int32_t stage) {
   if (stage != visitStage_) {
     visitStage_ = stage;
     ++visit_;
+    wrongTries_ = hints_ = 0;
   }
 }
 
@@ -84,7 +85,13 @@ bool StageSwitch::TakeUnlock() {
 
 void StageSwitch::MarkRunFailed() {
   ShownRun();
+  if (!failed_) ++wrongTries_;
   failed_ = true;
+}
+
+void StageSwitch::NoteWrongMove() {
+  ShownRun();
+  if (!failed_ && !cleared_) ++wrongTries_;
 }
 
 bool StageSwitch::RunFailed() {

@@ -253,6 +253,46 @@ TEST_F(MainScenePlayTest, AStageStartedDuringTheBeatEndsIt) {
   EXPECT_FALSE(Open("UI/Confetti/Right/Piece0"));
 }
 
+// The clear panel's stars follow the player's stay on the stage: a wrong move the
+// stage reports (stage 1's bell), a failed run (stage 2's green apple) or a hint each
+// cost one, retries included; the next stage starts with all three again.
+TEST_F(MainScenePlayTest, TheStarsFollowTheWrongTriesAndHintsOfTheStay) {
+  const std::string knocks = "at 2.0 click Door/KnockArea\nat 2.4 click Door/KnockArea\nat 2.8 click Door/KnockArea\n";
+  const std::string hint = "at 0.3 click UI/Top/Hint\nat 0.6 click UI/HintPanel/Card/Ok\n";
+  const std::string bell = "at 1.0 click Bell\n";
+  const std::string green = "at 0.8 drag GreenApple 0 -3 0.6\nat 3.5 click UI/FailPanel/Card/Retry\n";
+  const struct {
+    const char* what;
+    int stage;
+    std::string script;
+    int stars;
+  } cases[] = {
+      {"stage 1 straight", 1, knocks, 3},
+      {"the bell rung first", 1, bell + knocks, 2},
+      {"a hint", 1, hint + knocks, 2},
+      {"the bell twice", 1, bell + "at 1.5 click Bell\n" + knocks, 1},
+      {"a hint and the bell", 1, hint + bell + knocks, 1},
+      {"stage 2 after a failed run", 2, green + "at 4.5 drag RedApple 0 -3 0.6\n", 2},
+      {"stage 2 after two failed runs", 2, green + "at 4.5 drag GreenApple 0 -3 0.6\nat 7.2 click "
+                                            "UI/FailPanel/Card/Retry\nat 8.0 drag RedApple 0 -3 0.6\n", 1},
+      {"stage 2 after stage 1's wrong tries", 1, hint + bell + knocks + "at 5.0 click UI/ClearPanel/Card/Next\n"
+                                                 "at 6.0 drag RedApple 0 -3 0.6\n", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start(c.stage, false, -1, TM_SOURCE_DIR "/assets", Script(c.script));
+    ASSERT_TRUE(session->Frames(630));
+    ASSERT_TRUE(Open("UI/ClearPanel"));
+    int shown = 0;
+    for (int i = 1; i <= 3; ++i) shown += Open("UI/ClearPanel/Card/Stars/Star" + std::to_string(i) + "/Earned");
+    EXPECT_EQ(shown, c.stars);
+    for (const auto& line : log) EXPECT_EQ(line.rfind("error", 0), std::string::npos) << line;
+    session.reset();
+    MainSystem::ResetForNewRun();
+    log.clear();
+  }
+}
+
 // The select panel rings the stage being played, wherever the player came from.
 TEST_F(MainScenePlayTest, TheSelectPanelRingsTheStageBeingPlayed) {
   Start(4, false);
