@@ -197,13 +197,17 @@ def confetti_layer():
     return obj("Confetti", rect(0, 0, 540, 960), children=[popper("Left", -240, 74), popper("Right", 240, 106)])
 
 
-def clear_stars():
+# The clear card: its middle, its top edge (card units) and its buttons' row.
+CLEAR_CARD_Y, CLEAR_TOP, CLEAR_BUTTONS_Y = -100, 260, -225
+
+
+def clear_stars(y):
     """Three star places on the clear panel: an empty outline each, and over it the
     star the clear earned (ClearStars shows as many as the run deserves)."""
     places = [obj(f"Star{i + 1}", rect(-70 + 70 * i, 0, 58, 58), image(WHITE, raycast=False, svg="star-empty.svg"),
                   children=[obj("Earned", rect(0, 0, 58, 58), image(WHITE, raycast=False, svg="star-earned.svg"))])
               for i in range(3)]
-    return obj("Stars", rect(0, 120, 220, 60), {
+    return obj("Stars", rect(0, y, 220, 60), {
         "type": "ClearStars", "earned": [ui(f"ClearPanel/Card/Stars/Star{i + 1}/Earned") for i in range(3)],
     }, children=places)
 
@@ -220,14 +224,17 @@ def panels():
             *panel_on("NoHintPanel", False), call(MAIN, "ADManager", "AD_HintPlus")]),
         pill("Close", "닫기", "Close", 0, -135, 160, 50, GREY, [*panel_on("NoHintPanel", False)]),
     ])
-    clear = panel("ClearPanel", "성공!", "Cleared!", 440, [
-        clear_stars(),
-        obj("Explanation", rect(0, 10, 420, 160), label("", 26, INK)),
-        pill("Next", "다음", "Next", 40, -165, 200, 60, GREEN, [call(MAIN, "StageLoad", "NextStageLoad")]),
-        pill("Stages", "목록", "List", -140, -165, 110, 60, BLUE, [*panel_on("SelectPanel", True)], 22),
+    # The card sits low and its buttons lower still, under the place where a stage's
+    # last big button was (stage 10's PRESS ME reaches down to y -280), so a late tap
+    # there does not press "next"; "list" and "next" are centred as a pair.
+    clear = panel("ClearPanel", "성공!", "Cleared!", 520, [
+        clear_stars(CLEAR_TOP - 125),
+        obj("Explanation", rect(0, CLEAR_TOP - 285, 420, 180), label("", 26, INK)),
+        pill("Stages", "목록", "List", -110, CLEAR_BUTTONS_Y, 130, 60, BLUE, [*panel_on("SelectPanel", True)], 22),
+        pill("Next", "다음", "Next", 75, CLEAR_BUTTONS_Y, 200, 60, GREEN, [call(MAIN, "StageLoad", "NextStageLoad")]),
     # The outcome's panels leave the stage playing: what follows a clear or a failure
     # is the stage's own (after the last stage the ending comes after a delay).
-    ], title_color=[0.2, 0.55, 0.3, 1], pauses=False)
+    ], title_color=[0.2, 0.55, 0.3, 1], pauses=False, y=CLEAR_CARD_Y)
     fail = panel("FailPanel", "실패…", "Failed…", 320, [
         text_pair("Why", "다시 해 볼까요?", "Try it again?", 0, 20, 420, 70, 28),
         # The retry counts the failure towards the next full-screen ad.

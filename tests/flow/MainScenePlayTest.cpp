@@ -293,6 +293,23 @@ TEST_F(MainScenePlayTest, TheStarsFollowTheWrongTriesAndHintsOfTheStay) {
   }
 }
 
+// The clear panel's "list" and "next" sit as a pair in the middle of the screen, and
+// below where stage 10's PRESS ME was, so a late tap on it cannot press "next".
+TEST_F(MainScenePlayTest, TheClearPanelsButtonsAreCentredAndClearOfStageTensButton) {
+  Start(10, false);
+  engine::Rect press =
+      session->world().FindScene("Stage10")->Find("Canvas/PressMe")->GetComponent<engine::RectTransform>()->screenRect();
+  Main()->Clear();
+  PastTheBeat();
+  ASSERT_TRUE(Open("UI/ClearPanel"));
+  auto rectOf = [&](const char* path) { return Object(path)->GetComponent<engine::RectTransform>()->screenRect(); };
+  engine::Rect list = rectOf("UI/ClearPanel/Card/Stages"), next = rectOf("UI/ClearPanel/Card/Next");
+  EXPECT_NEAR((list.x + next.xMax()) / 2, 270, 1);
+  EXPECT_NEAR(list.y, next.y, 0.5);
+  EXPECT_LT(next.yMax(), press.y) << "next reaches up into PRESS ME";
+  EXPECT_GT(next.y, 80) << "next sits under the banner";
+}
+
 // The select panel rings the stage being played, wherever the player came from.
 TEST_F(MainScenePlayTest, TheSelectPanelRingsTheStageBeingPlayed) {
   Start(4, false);
