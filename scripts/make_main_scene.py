@@ -100,6 +100,9 @@ def top_strip():
                 text_pair("Word", "힌트", "Hint", 8, dy, 50, h, 18, INK),
                 obj("Count", rect(40, dy, 30, h), label("3", 22, INK)),
             ]),
+        # The stage being played, between the buttons ("12 / 85").
+        obj("Stage", rect(5, 0, 110, FACE_H), label("", 20, WHITE),
+            {"type": "StageNumber", "number": ui("Top/Stage")}),
         # A skip asks first (it costs two hints), and only when there is a next stage to go to.
         strip_pill("Skip", "건너뛰기", "Skip", 225, 90, ACCENT, [call(MAIN, "StageLoad", "NextStageCheck")]),
     ])
@@ -285,6 +288,7 @@ def build():
         ],
         # A stage starts (first, next, retry, chosen or skipped): panels closed, its hint text.
         "sceneInitializeEvent": close_all() + [
+            call(ui("Top/Stage"), "StageNumber", "Show"),
             call(MAIN, "WinBeat", "Stop"),
             call(ui("Confetti/Left"), "Confetti", "Stop"),
             call(ui("Confetti/Right"), "Confetti", "Stop"),

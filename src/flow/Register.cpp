@@ -12,6 +12,7 @@
 #include "flow/SceneLoad.h"
 #include "flow/StageLoad.h"
 #include "flow/StageManager.h"
+#include "flow/StageNumber.h"
 #include "flow/StageSave.h"
 #include "flow/StageSelect.h"
 #include "flow/WinBeat.h"
@@ -33,6 +34,7 @@ void RegisterFlow(engine::TypeRegistry& r) {
   r.Register<Confetti>();
   r.Register<ClearStars>();
   r.Register<WrongMove>();
+  r.Register<StageNumber>();
   r.Register<LobbyScene>();
   r.Register<CorvaneNS::SceneLoad>();
   engine::AddSceneCheck(ObjectPooling::CheckPools);

@@ -310,9 +310,12 @@ TEST_F(MainScenePlayTest, TheClearPanelsButtonsAreCentredAndClearOfStageTensButt
   EXPECT_GT(next.y, 80) << "next sits under the banner";
 }
 
-// The select panel rings the stage being played, wherever the player came from.
+// The select panel rings the stage being played, wherever the player came from, and
+// the top strip shows its number.
 TEST_F(MainScenePlayTest, TheSelectPanelRingsTheStageBeingPlayed) {
   Start(4, false);
+  const std::string of = " / " + std::to_string(StageSwitch::LastStage());
+  EXPECT_EQ(Shown("UI/Top/Stage"), "4" + of);
   auto ringed = [&] {
     std::vector<int> on;
     for (int n = 1; n <= StageSwitch::LastStage(); ++n)
@@ -328,6 +331,7 @@ TEST_F(MainScenePlayTest, TheSelectPanelRingsTheStageBeingPlayed) {
   EXPECT_FALSE(Open("UI/SelectPanel"));
   Click("UI/Top/Select");
   EXPECT_EQ(ringed(), std::vector<int>{2});
+  EXPECT_EQ(Shown("UI/Top/Stage"), "2" + of);
 }
 
 // Where the next stage's scene is not there yet, no way onward leaves the player on a
