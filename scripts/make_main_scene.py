@@ -135,11 +135,12 @@ def select_panel():
                            button(call(ui("SelectPanel"), "StageSelect", "SceneLoad", n)), children=[
             obj("Current", rect(0, 0, w, h), image(ACCENT, raycast=False), children=[
                 obj("Inside", rect(0, 0, w - 8, h - 8), image([1, 0.9, 0.75, 1], raycast=False))], active=False),
-            obj("Number", rect(0, 0, w, h), label(str(n), 22, INK)),
-            # The lock cover takes the press, so a locked stage's button never clicks;
-            # its padlock sits in the corner and the number shows through the cover.
-            obj("Lock", rect(0, 0, w, h), image([0.35, 0.35, 0.42, 0.6]), children=[
-                obj("Icon", rect(w / 2 - 11, h / 2 - 11, 20, 20), image(WHITE, raycast=False, svg="padlock.svg"))]),
+            # The lock cover takes the press, so a locked stage's button never clicks (the
+            # number over it takes none); its padlock sits small in the corner, clear of
+            # the digits, and the number is drawn over the cover so it stays readable.
+            obj("Lock", rect(0, 0, w, h), image([0.55, 0.55, 0.6, 0.55]), children=[
+                obj("Icon", rect(w / 2 - 8, h / 2 - 8, 14, 14), image(WHITE, raycast=False, svg="padlock.svg"))]),
+            obj("Number", rect(-2, 0, w, h), label(str(n), 22, INK)),
         ]))
     grid = obj("Grid", rect(0, 0, 460, 640), children=buttons)
     # The card runs from under the top strip to just above the banner (its top 80 pixels).
