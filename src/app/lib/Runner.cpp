@@ -174,13 +174,25 @@ Session::Session(const RunOptions& o) : options_(o) {
       return;
     }
   }
+  std::string data = o.data.empty() ? engine::DefaultDataDir() : o.data;
+  engine::DataLock::Outcome locked;
+  std::string why;
+  lock_ = engine::DataLock::Take(data, &locked, &why);
+  if (locked == engine::DataLock::Outcome::Held) {
+    engine::Log::Error(why + ": close it first, or play on another folder with --data");
+    exitCode_ = 1;
+    return;
+  }
+  // A folder that cannot be locked cannot be saved in either: the run goes on, and
+  // its saves say what fails.
+  if (locked == engine::DataLock::Outcome::Failed) engine::Log::Error(why + "; playing on without the lock");
   ForgetLastRun();
   engine::Random::Seed(o.seed);
 
   world_ = std::make_unique<engine::World>();
   InstallServices(world_->services(), o);
   AddSystems(*world_);
-  InstallAccountServices(*world_, o.data.empty() ? engine::DefaultDataDir() : o.data);
+  InstallAccountServices(*world_, data);
   engine::InstallHouseAds(*world_, world_->services().settings());
   // The device lies face up until a script (or the window) says otherwise.
   world_->GetSystem<engine::InputSystem>()->next().acceleration = {0, 0, -1};
