@@ -94,7 +94,7 @@ def top_strip():
             call(MAIN, "HintCheckHelper", "HintEffectFinish"), call(MAIN, "HintCheckHelper", "HintActive")], [
                 obj("Off", rect(0, dy, 110, h), image([0.45, 0.45, 0.5, 1], raycast=False)),
                 obj("On", rect(0, dy, 110, h), image([1, 0.8, 0.25, 1], raycast=False)),
-                obj("Icon", rect(-36, dy, 28, 28), image(WHITE, raycast=False, glyph="💡")),
+                obj("Icon", rect(-36, dy, 28, 28), image(WHITE, raycast=False, svg="bulb.svg")),
                 text_pair("Word", "힌트", "Hint", 8, dy, 50, h, 18, INK),
                 obj("Count", rect(40, dy, 30, h), label("3", 22, INK)),
             ]),
@@ -129,9 +129,10 @@ def select_panel():
             obj("Current", rect(0, 0, w, h), image(ACCENT, raycast=False), children=[
                 obj("Inside", rect(0, 0, w - 8, h - 8), image([1, 0.9, 0.75, 1], raycast=False))], active=False),
             obj("Number", rect(0, 0, w, h), label(str(n), 22, INK)),
-            # The lock cover takes the press, so a locked stage's button never clicks.
-            obj("Lock", rect(0, 0, w, h), image([0.35, 0.35, 0.42, 0.92]), children=[
-                obj("Icon", rect(0, 0, 24, 24), image(WHITE, raycast=False, glyph="🔒"))]),
+            # The lock cover takes the press, so a locked stage's button never clicks;
+            # its padlock sits in the corner and the number shows through the cover.
+            obj("Lock", rect(0, 0, w, h), image([0.35, 0.35, 0.42, 0.6]), children=[
+                obj("Icon", rect(w / 2 - 11, h / 2 - 11, 20, 20), image(WHITE, raycast=False, svg="padlock.svg"))]),
         ]))
     grid = obj("Grid", rect(0, 0, 460, 640), children=buttons)
     # The card runs from under the top strip to just above the banner (its top 80 pixels).

@@ -1,4 +1,4 @@
-// tarvessa-lint [DIR]: validates every scene, template, text table and animation clip; exit 1 on any problem.
+// tarvessa-lint [DIR]: validates every scene, template, text table, animation clip and drawing; exit 1 on any problem.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,7 +13,7 @@ const char* const kUsage = "usage: tarvessa-lint [ASSETS_DIR]";
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (app::AsksForHelp(args)) {
-    std::printf("%s\n\nChecks every scene, template, text table and animation clip under ASSETS_DIR\n"
+    std::printf("%s\n\nChecks every scene, template, text table, animation clip and drawing (art/*.svg) under ASSETS_DIR\n"
                 "(default: assets) and prints each problem as FILE: /json/pointer: message.\n"
                 "Exit code: 0; 1 when there is a problem or the folder cannot be read; 2 for a bad\n"
                 "command line.\n",

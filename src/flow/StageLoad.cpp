@@ -26,6 +26,7 @@ void StageLoad::NextStageLoad() {
   stages->UnloadStages();
   data->currentStage += 1;
   if (data->clearStage < data->currentStage) data->clearStage = data->currentStage;
+  SaveRecord(this);  // a restart comes back to the stage moved to
   stages->LoadStage(data->currentStage);
   if (MainScene* main = ReachMainScene(this, nullptr)) main->SceneInitialize();
 }

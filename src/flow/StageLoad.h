@@ -3,9 +3,11 @@
 // moves on to the next stage; reloads the current one. A switch asked for while an
 // earlier one is still loading is ignored (it only logs), and there is no stage
 // after 85: a move on from the last stage logs and fires lastStageEvent (the main
-// scene shows the ending), so a clear panel's next or a paid skip there is not lost. Neither operation saves the record. A next stage whose scene file is not
-// there (not made yet) is not switched to: the current stage stays, and
-// missingStageEvent tells the player.
+// scene shows the ending), so a clear panel's next or a paid skip there is not
+// lost. Moving on saves the record (a restart comes back to the stage moved to); a
+// reload does not.
+// A next stage whose scene file is not there (not made yet) is not switched to: the
+// current stage stays, and missingStageEvent tells the player.
 #include "platform/engine/Engine.h"
 
 namespace Tarvessa_Mirelow {
@@ -13,7 +15,7 @@ namespace Tarvessa_Mirelow {
 class StageLoad : public engine::Component {
  public:
   void Start() override;
-  // Unload the stage, currentStage + 1, raise clearStage to it, load, SceneInitialize.
+  // Unload the stage, currentStage + 1, raise clearStage to it, save, load, SceneInitialize.
   void NextStageLoad();
   // Unload and load the current stage again, SceneInitialize. No state changes.
   void CurrentStageLoad();

@@ -22,8 +22,13 @@ void StageSelect::ClearStageOpen() {
   GameDataManager* data = ReachGameData(this, nullptr);
   StageSwitch* stages = StageSwitch::Get();
   if (!data || !stages || !stages->TakeUnlock()) return;
-  if (data->clearStage == data->currentStage) HideLock(data->currentStage);
-  data->clearStage += 1;
+  // A clear of stage S opens S + 1 and nothing past it: replaying a cleared stage
+  // opens nothing new.
+  int32_t opens = data->currentStage + 1;
+  if (data->clearStage < opens) {
+    HideLock(data->currentStage);
+    data->clearStage = opens;
+  }
   SaveRecord(this);
 }
 

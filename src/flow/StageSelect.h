@@ -15,8 +15,8 @@ class StageSelect : public engine::Component {
   void OnEnable() override { StageInitalize(); }
   // Hides the covers of stages 1 to clearStage; covers are never shown again.
   void StageInitalize();
-  // Hides the next stage's cover when the highest unlocked stage was cleared, then
-  // clearStage + 1, then saves.
+  // Raises clearStage to at least currentStage + 1 (hiding that stage's cover when
+  // it opens now), then saves.
   void ClearStageOpen();
   // For an unlocked stage: SceneLoadEvent, unload, currentStage = value, save, load,
   // SceneInitialize.

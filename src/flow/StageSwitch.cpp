@@ -48,6 +48,10 @@ void StageSwitch::LoadStage(int32_t stage) {
   ShownRun();
   loading_ = engine::World::Current()->LoadSceneAsync(SceneName(stage), engine::LoadMode::Additive);
   ++run_;
+  if (stage != visitStage_) {
+    visitStage_ = stage;
+    ++visit_;
+  }
 }
 
 uint64_t StageSwitch::ShownRun() {

@@ -35,6 +35,9 @@ class StageSwitch : public engine::Component {
   void UnloadStages();
   // Begins loading the stage additively; a new stage run starts.
   void LoadStage(int32_t stage);
+  // The player's stay on one stage: a number that changes whenever a stage other
+  // than the last one loaded is loaded (a retry of the same stage keeps it).
+  uint64_t Visit() const { return visit_; }
   // Takes the unlock of the run on screen: false, with a log line, when it was taken.
   bool TakeUnlock();
   // The run on screen has failed; it stays failed until the next run is on screen.
@@ -51,6 +54,8 @@ class StageSwitch : public engine::Component {
 
   std::shared_ptr<engine::SceneOp> loading_;
   uint64_t run_ = 0;        // the last run begun
+  uint64_t visit_ = 0;      // stays on one stage begun
+  int32_t visitStage_ = 0;  // the stage of the current stay
   uint64_t shown_ = 0;      // the run on screen
   bool unlocked_ = false;   // the run on screen took its unlock
   bool failed_ = false;     // the run on screen has failed

@@ -6,11 +6,17 @@
 
 #include "core/GameDataManager.h"
 #include "core/Reach.h"
+#include "flow/StageSwitch.h"
 
 namespace Tarvessa_Mirelow {
 namespace {
 void SetOn(const engine::Ref<engine::Image>& image, bool on) {
   if (engine::Image* i = image.Get()) i->SetEnabled(on);
+}
+
+uint64_t StageVisit() {
+  StageSwitch* stages = StageSwitch::Existing();
+  return stages ? stages->Visit() : 0;
 }
 }  // namespace
 
@@ -52,8 +58,22 @@ bool HintCheckHelper::Pay(int cost) {
   return true;
 }
 
+bool HintCheckHelper::HintBoughtHere() {
+  GameDataManager* data = ReachGameData(this, nullptr);
+  return data && boughtStage_ != 0 && boughtStage_ == data->currentStage && boughtVisit_ == StageVisit();
+}
+
 void HintCheckHelper::HintActive() {
-  if (Pay(1)) hintEvent.Invoke();
+  if (HintBoughtHere()) {
+    hintEvent.Invoke();
+    return;
+  }
+  if (!Pay(1)) return;
+  if (GameDataManager* data = ReachGameData(this, nullptr)) {
+    boughtStage_ = data->currentStage;
+    boughtVisit_ = StageVisit();
+  }
+  hintEvent.Invoke();
 }
 
 void HintCheckHelper::SkipActive() {

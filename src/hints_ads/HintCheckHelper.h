@@ -7,7 +7,8 @@
 // The blink swaps hintOn and hintOff on each frame more than 0.2 s after the last
 // swap; spending and adding do not stop it, only HintEffectFinish does.
 // While the stage switch a paid skip started is still loading, another skip is
-// refused and costs nothing.
+// refused and costs nothing. A hint bought on a stage opens again for free until
+// the player leaves that stage (a retry of it does not leave it).
 #include "platform/view/Image.h"
 #include "platform/view/Text.h"
 
@@ -48,6 +49,8 @@ class HintCheckHelper : public engine::Component {
   void ShowCount();
   int32_t Count();
   bool SkipStillLoading();
+  // Whether the hint of the stage on screen was bought during this stay on it.
+  bool HintBoughtHere();
 
   bool isHintImageShining = false;
   float deltaTIme = 0;
@@ -59,6 +62,9 @@ class HintCheckHelper : public engine::Component {
   engine::SceneEvent skipEvent;
   // The scene loads done when the last paid skip started its switch; -1: none under way.
   int skipLoadsAt_ = -1;
+  // Where the last hint was bought: the stage and the stay on it (StageSwitch::Visit).
+  int32_t boughtStage_ = 0;
+  uint64_t boughtVisit_ = 0;
 };
 
 // Adds `value` to a count without overflowing it.

@@ -5,6 +5,8 @@
 
 #include "account/Database.h"
 #include "core/GameDataManager.h"
+#include "core/MainSystem.h"
+#include "core/Reach.h"
 #include "flow/ClearButton.h"
 #include "flow/MainScene.h"
 #include "flow/RestartManager.h"
@@ -67,7 +69,15 @@ class StageFlowTest : public testsupport::GameTest {
     store->writes.clear();
     TakeLog();
   }
-  Tarvessa_Mirelow::Database* Database() { return world.Find("Record")->GetComponent<Tarvessa_Mirelow::Database>(); }
+  // The registry started again, as in a new run; nobody signed in, nothing loaded.
+  void NewRun() {
+    world.UnloadSceneAsync("MainScene");
+    Frames(1);
+    Tarvessa_Mirelow::MainSystem::Instance()->SystemStart();
+    store->reads.clear();
+    store->writes.clear();
+  }
+  Tarvessa_Mirelow::Database* Database() { return Tarvessa_Mirelow::ReachDatabase(nullptr, nullptr); }
   StageLoad* Loader() { return world.Find("Main")->GetComponent<StageLoad>(); }
   StageSelect* Panel() { return world.Find("Panel")->GetComponent<StageSelect>(); }
   Tarvessa_Mirelow::MainScene* Main() { return world.Find("Main")->GetComponent<Tarvessa_Mirelow::MainScene>(); }
@@ -90,37 +100,61 @@ TEST_F(StageFlowTest, ClearingTheHighestStageOpensTheNextAndSavesThenMovesOn) {
   EXPECT_FALSE(LockShown(5));  // the cover of stage 6
   EXPECT_TRUE(LockShown(6));
   EXPECT_EQ(state().clearStage, 6);
-  ASSERT_EQ(store->writes.size(), 1u);
+  // The clear saves; moving on saves the stage moved to, so a restart comes back to it.
+  ASSERT_EQ(store->writes.size(), 2u);
   EXPECT_EQ(store->writes[0].first, "users/user-7");
-  EXPECT_EQ(LastWrite(), R"({"userId":"user-7","currentStage":5,"clearStage":6,"hint":2})");
+  EXPECT_EQ(store->writes[0].second, R"({"userId":"user-7","currentStage":5,"clearStage":6,"hint":2})");
+  EXPECT_EQ(LastWrite(), R"({"userId":"user-7","currentStage":6,"clearStage":6,"hint":2})");
   Frames(1);
   EXPECT_EQ(state().currentStage, 6);
   EXPECT_EQ(state().clearStage, 6);
   EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage6"}));
-  EXPECT_EQ(store->writes.size(), 1u);  // moving on saves nothing
 }
 
-TEST_F(StageFlowTest, ReplayingAnOldStageStillOpensOneMoreStage) {
+// A clear of stage S opens S + 1 at most: replays and skips of cleared stages open
+// nothing new, and a clear of the highest stage opens exactly the next one.
+TEST_F(StageFlowTest, AClearOpensTheStageAfterItAndNothingMore) {
+  struct Case {
+    const char* what;
+    int current, clear;
+    int clears;  // stages cleared one after the other, moving on after each
+    int clearAfter, currentAfter;
+  };
+  const Case cases[] = {
+      {"replay of stage 3 with 10 open", 3, 10, 1, 10, 4},
+      {"clear of the highest, stage 10", 10, 10, 1, 11, 11},
+      {"replay of 1 to 10 with 11 open", 1, 11, 10, 11, 11},
+      {"replay of the last stage", 85, 86, 1, 86, 85},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewRun();
+    StartMain(c.current, c.clear);
+    for (int i = 0; i < c.clears; ++i) {
+      Tap();
+      Frames(1);
+    }
+    EXPECT_EQ(state().clearStage, c.clearAfter);
+    EXPECT_EQ(state().currentStage, c.currentAfter);
+    EXPECT_NE(LastWrite().find("\"clearStage\":" + std::to_string(c.clearAfter) + ","), std::string::npos) << LastWrite();
+  }
+}
+
+TEST_F(StageFlowTest, ReplayingAnOldStageHidesNoCover) {
   StartMain(3, 10);
-  GameObject* panel = Panel()->gameObject();
-  panel->SetActive(false);
   Tap();
-  EXPECT_EQ(state().clearStage, 11);
-  EXPECT_EQ(state().currentStage, 4);
-  EXPECT_TRUE(LockShown(10));  // shown until the panel is next enabled
-  EXPECT_EQ(LastWrite(), R"({"userId":"user-7","currentStage":3,"clearStage":11,"hint":2})");
-  Frames(1);
-  panel->SetActive(true);
-  for (int i = 0; i < 11; ++i) EXPECT_FALSE(LockShown(i)) << i;
-  EXPECT_TRUE(LockShown(11));
+  EXPECT_EQ(state().clearStage, 10);
+  EXPECT_TRUE(LockShown(10));
+  EXPECT_EQ(LastWrite(), R"({"userId":"user-7","currentStage":4,"clearStage":10,"hint":2})");
 }
 
-TEST_F(StageFlowTest, NextStageWithoutAClearRaisesBothAndSavesNothing) {
+TEST_F(StageFlowTest, NextStageWithoutAClearRaisesBothAndSavesTheStageMovedTo) {
   StartMain(5, 5);
   Loader()->NextStageLoad();
   EXPECT_EQ(state().currentStage, 6);
   EXPECT_EQ(state().clearStage, 6);
-  EXPECT_TRUE(store->writes.empty());
+  ASSERT_EQ(store->writes.size(), 1u);
+  EXPECT_EQ(LastWrite(), R"({"userId":"user-7","currentStage":6,"clearStage":6,"hint":2})");
   Frames(1);
   EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage6"}));
 }
@@ -240,7 +274,7 @@ TEST_F(StageFlowTest, RepeatedClearsInOneStageRunUnlockOnce) {
   Tap();
   EXPECT_EQ(state().clearStage, 6);
   EXPECT_EQ(state().currentStage, 6);
-  EXPECT_EQ(store->writes.size(), 1u);
+  EXPECT_EQ(store->writes.size(), 2u);  // the clear, then the move on
   Frames(1);
   EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage6"}));
   // A signal that fires every frame of the new stage clears it once.
@@ -249,7 +283,7 @@ TEST_F(StageFlowTest, RepeatedClearsInOneStageRunUnlockOnce) {
     Frames(1);
   }
   EXPECT_EQ(state().clearStage, 7);
-  EXPECT_EQ(store->writes.size(), 2u);
+  EXPECT_EQ(store->writes.size(), 3u);
 }
 
 // A failed run refuses its clears, its own and the button's follow-ups included,
@@ -280,9 +314,9 @@ TEST_F(StageFlowTest, AFailedRunClearsOnlyAfterARestart) {
     Main()->Fail();  // the failed run is still on screen while the new stage loads
     Frames(1);
     ASSERT_EQ(StageScenes(), (std::vector<std::string>{"Stage" + std::to_string(state().currentStage)}));
-    opened = state().clearStage;
+    opened = std::max(state().clearStage, state().currentStage + 1);
     Tap();
-    EXPECT_EQ(state().clearStage, opened + 1);
+    EXPECT_EQ(state().clearStage, opened);
     EXPECT_FALSE(Touched());
     Frames(1);
     TakeLog();
@@ -296,14 +330,14 @@ TEST_F(StageFlowTest, SwitchesAskedForWhileOneLoadsAreIgnored) {
   Loader()->CurrentStageLoad();
   Panel()->SceneLoad(8);
   EXPECT_EQ(state().currentStage, 4);
-  EXPECT_TRUE(store->writes.empty());
+  EXPECT_EQ(store->writes.size(), 1u);  // the one move on
   Frames(1);
   EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage4"}));
-  // Once loaded, the next switch goes through; a reload saves nothing either.
+  // Once loaded, the next switch goes through; a reload saves nothing.
   Loader()->CurrentStageLoad();
   Frames(1);
   EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage4"}));
-  EXPECT_TRUE(store->writes.empty());
+  EXPECT_EQ(store->writes.size(), 1u);
 }
 
 // The record arrives after the main scene loaded the default stage: the next switch

@@ -55,14 +55,14 @@ grep -q '"FailCount": 1' "$data/prefs.json" || fail "the failure was not counted
 [ $status -eq 0 ] || { show <<<"$first"; exit 1; }
 
 # Every change was saved as it happened: the records the store held, frame by frame
-# (currentStage clearStage hint): a new player; stage 1 cleared; stage 2 cleared (the
-# retry saves nothing); a hint spent on stage 3; the skip (its two saves in one frame);
-# the video's hint on stage 4.
+# (currentStage clearStage hint): a new player; stage 1 cleared, and the move on to 2;
+# stage 2 cleared (the retry saves nothing), and the move on to 3; a hint spent on
+# stage 3; the skip (its saves in one frame); the video's hint on stage 4.
 saves=$("$bin/tests/kill/evening-journal" --boot --assets assets --data "$data-journal" \
           --script "$here/FirstEvening.input" --frames 1500 2>/dev/null |
         sed -n 's/.* store .*"currentStage":\([0-9]*\),"clearStage":\([0-9]*\),"hint":\([0-9]*\).*/\1 \2 \3/p' | tr '\n' ',')
 rm -rf "$data-journal"
-[ "$saves" = "1 1 3,1 2 3,2 3 3,3 3 2,3 4 0,4 4 1," ] || fail "the saves were $saves"
+[ "$saves" = "1 1 3,1 2 3,2 2 3,2 3 3,3 3 3,3 3 2,4 4 0,4 4 1," ] || fail "the saves were $saves"
 
 second=$(play --script "$here/NextDay.input" --frames 90 --expect-clear 0) || fail "the next start exited $?"
 grep -q "^log User signed in successfully: .* ($id)\$" <<<"$second" || fail "the next start signed in as someone else"

@@ -6,6 +6,7 @@
 #include <climits>
 #include <string>
 
+#include "flow/StageSwitch.h"
 #include "support/StageFixture.h"
 
 namespace {
@@ -38,7 +39,8 @@ TEST_F(HintCheckHelperTest, SpendingAndAddingFromThreeOneAndZero) {
     int saves;
   };
   const Case cases[] = {
-      {"3: hint, skip, then too few", 3, "hsh", {"Hinted", "Skipped", "NoHints"}, 0, "0", "off", 2},
+      {"3: hint, skip, then too few", 3, "hss", {"Hinted", "Skipped", "NoHints"}, 0, "0", "off", 2},
+      {"3: a bought hint opens again for free", 3, "hhh", {"Hinted", "Hinted", "Hinted"}, 2, "2", "on", 1},
       {"1: skip refused, hint spends the last", 1, "sh", {"NoHints", "Hinted"}, 0, "0", "off", 1},
       {"0: plus one lights the button", 0, "p", {}, 1, "1", "on", 1},
   };
@@ -154,6 +156,37 @@ TEST_F(HintCheckHelperTest, ASecondSkipWhileTheFirstSwitchLoadsIsRefusedAndCosts
   Hints()->SkipActive();
   EXPECT_EQ(Data()->hint, 2);
   EXPECT_EQ(Take(), Lines{"Skipped"});
+}
+
+// A hint bought on a stage opens again for free while the player stays on it (a
+// retry included); the next stage's hint, or the same stage after leaving it, costs one.
+TEST_F(HintCheckHelperTest, ABoughtHintOpensAgainForFreeUntilThePlayerLeavesTheStage) {
+  LoadWithTallies(3);
+  auto* stages = StageSwitch::Get();
+  auto enter = [&](int stage) {
+    Data()->currentStage = stage;
+    stages->LoadStage(stage);
+    Frames(1);
+    Take();  // whatever the stage's own scene does
+  };
+  struct Step {
+    const char* what;
+    int stage;  // entered before the hint is asked for; 0: stays
+    int hintsAfter;
+  };
+  const Step steps[] = {
+      {"bought on stage 6", 6, 2},       {"reopened on stage 6", 0, 2}, {"after a retry of stage 6", 6, 2},
+      {"on the next stage", 7, 1},       {"reopened on stage 7", 0, 1}, {"back on stage 6", 6, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.stage) enter(step.stage);
+    Hints()->HintActive();
+    EXPECT_EQ(Take(), Lines{"Hinted"});
+    EXPECT_EQ(Data()->hint, step.hintsAfter);
+  }
+  EXPECT_EQ(saves, 3);  // one for each hint paid
+  Messages();
 }
 
 TEST_F(HintCheckHelperTest, WithNoRecordComponentTheChangeStillHappensAfterOneLine) {

@@ -13,6 +13,7 @@
 #include "platform/engine/SceneFiles.h"
 #include "platform/physics/PhysicsCheck.h"
 #include "platform/view/AnimationClip.h"
+#include "platform/view/ArtFile.h"
 #include "text/TextTableCheck.h"
 #include "triggers/CheckTriggerScene.h"
 
@@ -68,6 +69,7 @@ LintReport Lint(const std::string& assetsDir, const LintChecks& checks) {
   std::string root = assetsDir;
   engine::SceneFiles files(&root);
   auto runChecks = [&](const engine::SceneData& data) {
+    engine::CheckArtFiles(data, root, report.problems);
     for (const auto& c : checks.problems) c(data, report.problems);
     for (const auto& c : checks.warnings) c(data, report.warnings);
   };
@@ -92,6 +94,17 @@ LintReport Lint(const std::string& assetsDir, const LintChecks& checks) {
   for (const fs::path& p : JsonFiles(fs::path(root) / "animations")) {
     ++report.files;
     engine::CheckAnimationClip((fs::path(root) / "animations" / p.filename()).string(), Slurp(p), report.problems);
+  }
+  // Every drawing in the art folder, named by a scene or not, must be one the window draws.
+  std::error_code ec;
+  std::vector<fs::path> art;
+  for (fs::recursive_directory_iterator it(fs::path(root) / "art", ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().extension() == ".svg") art.push_back(it->path());
+  std::sort(art.begin(), art.end());
+  for (const fs::path& p : art) {
+    ++report.files;
+    std::string text, problem = engine::ReadArtFile(p.string(), &text);
+    if (!problem.empty()) report.problems.push_back(p.string() + ": " + problem);
   }
   return report;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// tarvessa-lint: checks every scene, template, text table and animation clip under an assets folder.
+// tarvessa-lint: checks every scene, template, text table, animation clip and drawing under an assets folder.
 #include <functional>
 #include <string>
 #include <vector>

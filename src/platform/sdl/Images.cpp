@@ -2,9 +2,12 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/store/Log.h"
+#include "platform/view/ArtFile.h"
 #include "platform/view/Sprite.h"
 
 namespace sdl {
@@ -56,6 +59,7 @@ SDL_Surface* DecodePng(SDL_RWops* source, std::string* error) {
 
 Images::~Images() {
   for (auto& [name, e] : loaded_) SDL_DestroyTexture(e.texture);
+  for (auto& [key, e] : art_) SDL_DestroyTexture(e.picture.texture);
 }
 
 SDL_Texture* Images::Load(const std::string& path) {
@@ -92,6 +96,78 @@ SDL_Texture* Images::Get(const std::string& name, int* w, int* h) {
   if (w) *w = it->second.w;
   if (h) *h = it->second.h;
   return it->second.texture;
+}
+
+int Images::ArtStep(float pixels) {
+  constexpr int kSmallest = 8, kLargest = 2048;
+  if (!(pixels > kSmallest)) return kSmallest;
+  if (pixels >= kLargest) return kLargest;
+  // Steps of 2^(1/8) from 8: the first one at or above `pixels` (a hair of slack
+  // so an exact step is not pushed to the next by rounding).
+  int k = int(std::ceil(std::log2(pixels / kSmallest) * 8 - 1e-4));
+  return std::min(kLargest, int(std::ceil(kSmallest * std::exp2(k / 8.0) - 1e-3)));
+}
+
+SDL_Texture* Images::Art(const std::string& name, float w, float h, int* tw, int* th) {
+  *tw = *th = 0;
+  ArtKey key{name, ArtStep(w), ArtStep(h)};
+  auto it = art_.find(key);
+  if (it != art_.end()) {
+    artUse_.splice(artUse_.begin(), artUse_, it->second.use);
+    *tw = it->second.picture.w;
+    *th = it->second.picture.h;
+    return it->second.picture.texture;
+  }
+  SDL_Texture* texture = Rasterise(name, std::get<1>(key), std::get<2>(key), tw, th);
+  if (!texture) return nullptr;
+  artUse_.push_front(key);
+  art_.emplace(key, ArtEntry{{texture, *tw, *th}, artUse_.begin()});
+  artBytes_ += size_t(*tw) * size_t(*th) * 4;
+  Trim();
+  return texture;
+}
+
+SDL_Texture* Images::Rasterise(const std::string& name, int w, int h, int* tw, int* th) {
+  auto text = artText_.find(name);
+  if (text == artText_.end()) {
+    std::string bytes, problem;
+    if (!engine::IsSafeArtName(name)) {
+      problem = "not a drawing name inside art/";
+    } else {
+      problem = engine::ReadArtFile(assetsRoot_ + "/art/" + name, &bytes);
+    }
+    if (!problem.empty()) {
+      engine::Log::Error("cannot draw art \"" + name + "\": " + problem);
+      bytes.clear();
+    }
+    text = artText_.emplace(name, std::move(bytes)).first;
+  }
+  if (text->second.empty()) return nullptr;
+  SDL_RWops* source = SDL_RWFromConstMem(text->second.data(), int(text->second.size()));
+  SDL_Surface* surface = source ? IMG_LoadSizedSVG_RW(source, w, h) : nullptr;
+  if (source) SDL_RWclose(source);
+  ++rasterised_;
+  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  if (!texture) {
+    engine::Log::Error("cannot draw art \"" + name + "\": " + (surface ? SDL_GetError() : IMG_GetError()));
+    text->second.clear();  // one error line per name
+  } else {
+    *tw = surface->w;
+    *th = surface->h;
+  }
+  SDL_FreeSurface(surface);
+  return texture;
+}
+
+void Images::Trim() {
+  // Keep the newest picture even when it alone is over the budget.
+  while (artBytes_ > kArtBudget && artUse_.size() > 1) {
+    auto it = art_.find(artUse_.back());
+    artBytes_ -= size_t(it->second.picture.w) * size_t(it->second.picture.h) * 4;
+    SDL_DestroyTexture(it->second.picture.texture);
+    art_.erase(it);
+    artUse_.pop_back();
+  }
 }
 
 }  // namespace sdl

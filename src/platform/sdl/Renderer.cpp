@@ -39,7 +39,7 @@ Rect Fit(const Rect& box, int w, int h) {
   return {box.x + (box.width - fw) / 2, box.y + (box.height - fh) / 2, fw, fh};
 }
 
-// A texture (glyph, PNG, text): SDL's software renderer stretches an upright
+// A texture (glyph, PNG, drawing, text): SDL's software renderer stretches an upright
 // one as a whole, and a clip through it moves where its pixels are sampled.
 bool Textured(const DrawCommand& c) {
   return c.kind == DrawCommand::Kind::Text ||
@@ -164,7 +164,7 @@ SDL_Rect Renderer::Bounds(const DrawCommand& c) {
   SDL_Rect drawn;
   if (c.kind == DrawCommand::Kind::Sprite) {
     if (!c.sprite.visible()) return out;
-    // A glyph is fitted inside its box; shapes get a feather one pixel wide outside it.
+    // A glyph or drawing is fitted inside its box; shapes get a feather one pixel wide outside it.
     drawn = Around(UnitToPixels(c, c.local), 2);
   } else {
     PlacedText t = PlaceText(c);
@@ -193,6 +193,14 @@ void Renderer::Sprite(const DrawCommand& c) {
       int w = 0, h = 0;
       SDL_Texture* t = images_.Get(s.png.name, &w, &h);
       painter_.Picture(t, UnitToPixels(c, c.local), c.color, FillOf(c));
+      break;
+    }
+    case engine::Sprite::Kind::Svg: {
+      // Rasterised at the box's size on screen (turned or sheared boxes by their sides).
+      Affine box = UnitToPixels(c, c.local);
+      int w = 0, h = 0;
+      SDL_Texture* t = images_.Art(s.svg.name, std::hypot(box.ax.x, box.ax.y), std::hypot(box.ay.x, box.ay.y), &w, &h);
+      if (t) painter_.Picture(t, UnitToPixels(c, Fit(c.local, w, h)), c.color, FillOf(c));
       break;
     }
   }

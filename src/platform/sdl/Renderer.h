@@ -1,5 +1,5 @@
 #pragma once
-// Draws a frame's draw list with SDL: clears, shapes, glyph and PNG sprites, and
+// Draws a frame's draw list with SDL: clears, shapes, glyph, PNG and SVG sprites, and
 // texts, each kept inside its clip. Pixels in the list have y up; SDL's y runs
 // down, so every point is flipped here and nowhere else.
 #include <SDL2/SDL.h>
@@ -35,6 +35,7 @@ class Renderer {
   // Moves every drawn point by this many pixels (the vibration's screen shake).
   void SetShake(engine::Vec2 offset) { shake_ = offset; }
   Fonts& fonts() { return fonts_; }
+  Images& images() { return images_; }
 
  private:
   struct PlacedText {

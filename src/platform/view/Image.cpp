@@ -9,6 +9,7 @@ void Image::Reflect(Reflector<Image>& r) {
   r.Field("glyph", &Image::sprite, &Sprite::glyph);
   r.Field("font", &Image::sprite, &Sprite::font);
   r.Field("png", &Image::sprite, &Sprite::png);
+  r.Field("svg", &Image::sprite, &Sprite::svg);
   r.Field("corner", &Image::sprite, &Sprite::corner);
   r.Field("thickness", &Image::sprite, &Sprite::thickness);
   r.Field("fillMethod", &Image::fillMethod);

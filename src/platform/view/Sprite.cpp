@@ -9,6 +9,7 @@ namespace engine {
 
 Sprite::Kind Sprite::kind() const {
   if (!png.empty()) return Kind::Png;
+  if (!svg.empty()) return Kind::Svg;
   if (!glyph.empty()) return Kind::Glyph;
   return Kind::Shape;
 }
@@ -19,13 +20,14 @@ void Sprite::Reflect(Reflector<Sprite>& r) {
   r.Field("glyph", &Sprite::glyph);
   r.Field("font", &Sprite::font);
   r.Field("png", &Sprite::png);
+  r.Field("svg", &Sprite::svg);
   r.Field("corner", &Sprite::corner);
   r.Field("thickness", &Sprite::thickness);
 }
 
-bool IsSafeSpriteName(std::string_view name) {
+bool IsSafePictureName(std::string_view name, std::string_view extension) {
   if (RefuseRelativePath(name)) return false;
-  if (name.size() < 5 || name.substr(name.size() - 4) != ".png") return false;
+  if (name.size() <= extension.size() || !name.ends_with(extension)) return false;
   if (name.find(':') != std::string_view::npos) return false;  // no drive letters
   // No empty or "." parts either: one spelling per picture.
   size_t start = 0;
@@ -39,20 +41,14 @@ bool IsSafeSpriteName(std::string_view name) {
   return true;
 }
 
-const Codec& CodecFor<PngName>::Get() {
-  static const CodecFor c;
-  return c;
-}
-
-void CodecFor<PngName>::Check(const nlohmann::json& v, CheckContext& ctx) const {
+void CheckPictureName(const nlohmann::json& v, CheckContext& ctx, std::string_view folder, std::string_view extension) {
   if (!v.is_string()) return ctx.Problem("expected a file name");
   const std::string& s = v.get_ref<const std::string&>();
-  if (!s.empty() && !IsSafeSpriteName(s))
-    ctx.Problem("\"" + s + "\" is not a picture inside sprites/: give a relative name ending in .png, without \"..\"");
+  if (!s.empty() && !IsSafePictureName(s, extension))
+    ctx.Problem("\"" + s + "\" is not a picture inside " + std::string(folder) + "/: give a relative name ending in " +
+                std::string(extension) + ", without \"..\"");
 }
 
-void CodecFor<PngName>::Apply(void* f, const nlohmann::json& v, ApplyContext&) const {
-  static_cast<PngName*>(f)->name = v.get<std::string>();
-}
+void ApplyPictureName(std::string* name, const nlohmann::json& v) { *name = v.get<std::string>(); }
 
 }  // namespace engine

@@ -16,6 +16,7 @@ void SpriteRenderer::Reflect(Reflector<SpriteRenderer>& r) {
   r.Field("glyph", &SpriteRenderer::sprite, &Sprite::glyph);
   r.Field("font", &SpriteRenderer::sprite, &Sprite::font);
   r.Field("png", &SpriteRenderer::sprite, &Sprite::png);
+  r.Field("svg", &SpriteRenderer::sprite, &Sprite::svg);
   r.Field("corner", &SpriteRenderer::sprite, &Sprite::corner);
   r.Field("thickness", &SpriteRenderer::sprite, &Sprite::thickness);
   r.Field("color", &SpriteRenderer::color);

@@ -4,7 +4,7 @@
 //
 // Scene data: {"type": "SpriteRenderer", "shape": "rect", "size": [1, 2],
 //              "color": [0.5, 0.3, 0.1, 1], "sortingOrder": 0}
-// (the sprite's keys (shape, size, glyph, font, png, corner, thickness) sit flat,
+// (the sprite's keys (shape, size, glyph, font, png, svg, corner, thickness) sit flat,
 // or as one "sprite" record).
 #include <string>
 

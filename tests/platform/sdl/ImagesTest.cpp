@@ -1,7 +1,13 @@
-// Sprite pictures: the PNG header is checked before any pixel is decoded.
+// Sprite pictures: the PNG header is checked before any pixel is decoded; drawings
+// are rasterised once per size step, and refused ones say why once.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -113,6 +119,76 @@ TEST_F(ImagesLoadTest, BrokenAndMissingPicturesGiveAnErrorLine) {
     EXPECT_EQ(images.Get(name), nullptr) << name;
     ASSERT_EQ(log.size(), 1u) << name;
     EXPECT_NE(log[0].find(std::string("sprites/") + name + ": " + says), std::string::npos) << log[0];
+  }
+}
+
+TEST(ImagesArtTest, StepsAreAFewPercentApartAndNeverSmallerThanAsked) {
+  int last = 0, steps = 0;
+  for (float px = 1; px <= 2048; px += 0.25f) {
+    int step = sdl::Images::ArtStep(px);
+    ASSERT_GE(step, px) << px;
+    ASSERT_GE(step, last) << px;
+    if (px > 8) {
+      ASSERT_LE(step, px * 1.095f + 1) << px;
+    }
+    if (step != last) ++steps, last = step;
+  }
+  EXPECT_EQ(sdl::Images::ArtStep(5000), 2048);
+  EXPECT_EQ(sdl::Images::ArtStep(std::nanf("")), 8);
+  EXPECT_LE(steps, 65);  // 8 octaves of 8 steps, plus the first
+}
+
+TEST_F(ImagesLoadTest, DrawingIsRasterisedOncePerStepAndKeepsItsProportions) {
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  sdl::Images images(renderer, TM_SOURCE_DIR "/tests/fixtures");
+  int w = 0, h = 0;
+  ASSERT_NE(images.Art("halves.svg", 100, 100, &w, &h), nullptr);
+  EXPECT_EQ(images.rasterised(), 1);
+  // The 2:1 drawing fits the step above 100 pixels (108) in width (the
+  // rasteriser may round a side up by one).
+  EXPECT_NEAR(w, 108, 1);
+  EXPECT_NEAR(h, 54, 1);
+  // The same step, and the same picture, for every box in it; frames draw from the cache.
+  for (int frame = 0; frame < 100; ++frame) ASSERT_NE(images.Art("halves.svg", 101 + frame % 7, 100, &w, &h), nullptr);
+  EXPECT_EQ(images.rasterised(), 1);
+  // A sprite growing smoothly from 50 to 200 pixels meets each step once.
+  std::set<int> sides;
+  for (float px = 50; px <= 200; px += 0.5f) {
+    images.Art("disc.svg", px, px, &w, &h);
+    sides.insert(sdl::Images::ArtStep(px));
+  }
+  EXPECT_EQ(images.rasterised(), 1 + int(sides.size()));
+  EXPECT_LE(sides.size(), 20u);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ImagesLoadTest, RefusedDrawingsSayWhyOnceAndDrawNothing) {
+  std::string dir = testing::TempDir() + "images-art-test";
+  ASSERT_TRUE(engine::WriteFileAtomic(dir + "/art/lettered.svg",
+                                      R"(<svg viewBox="0 0 9 9"><text x="1" y="8">A</text></svg>)", nullptr));
+  ASSERT_TRUE(engine::WriteFileAtomic(dir + "/art/empty.svg", R"(<svg viewBox="0 0 0 0"></svg>)", nullptr));
+  ASSERT_TRUE(engine::WriteFileAtomic(dir + "/art/big.svg", "<svg viewBox=\"0 0 1 1\">" + std::string(2 << 20, ' ') + "</svg>", nullptr));
+  ::unlink((dir + "/art/pipe.svg").c_str());
+  ASSERT_EQ(::mkfifo((dir + "/art/pipe.svg").c_str(), 0600), 0);  // would block a reader forever
+  sdl::Images images(renderer, dir);
+  const std::pair<const char*, const char*> cases[] = {
+      {"lettered.svg", "<text> is not drawn"},
+      {"empty.svg", "has no area"},
+      {"big.svg", "over the limit"},
+      {"pipe.svg", "not a regular file"},
+      {"missing.svg", "no such file"},
+      {"../sprites/x.svg", "not a drawing name inside art/"},
+  };
+  for (auto [name, says] : cases) {
+    SCOPED_TRACE(name);
+    log.clear();
+    int w = -1, h = -1;
+    EXPECT_EQ(images.Art(name, 64, 64, &w, &h), nullptr);
+    EXPECT_EQ(images.Art(name, 300, 300, &w, &h), nullptr);
+    EXPECT_EQ(w, 0);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find(std::string("art \"") + name + "\": "), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find(says), std::string::npos) << log[0];
   }
 }
 

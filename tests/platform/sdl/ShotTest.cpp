@@ -64,6 +64,37 @@ TEST_F(ShotTest, PngSpriteKeepsItsPictureStraight) {
   EXPECT_TRUE(Is(At(170, 480), 0, 0, 0));
 }
 
+// A drawing keeps its proportions, centred in its box, at any scale, and takes
+// its sprite's colour as a tint.
+TEST_F(ShotTest, SvgSpriteIsFittedScaledAndTinted) {
+  ASSERT_TRUE(Shoot("ShotSvg"));
+  struct Band {
+    const char* name;
+    int x0, x1, top, middle, bottom;  // the 2:1 drawing: green above `middle`, magenta below
+  } bands[] = {
+      {"2 x 2 box", 174, 366, 432, 480, 528},
+      {"scaled by 0.5", 78, 174, 168, 192, 216},
+  };
+  for (const Band& b : bands) {
+    SCOPED_TRACE(b.name);
+    for (int x : {b.x0 + 3, (b.x0 + b.x1) / 2, b.x1 - 3}) {
+      EXPECT_TRUE(Is(At(x, b.top + 3), 0, 255, 0)) << x;
+      EXPECT_TRUE(Is(At(x, b.middle - 3), 0, 255, 0)) << x;
+      EXPECT_TRUE(Is(At(x, b.middle + 3), 255, 0, 255)) << x;
+      EXPECT_TRUE(Is(At(x, b.bottom - 3), 255, 0, 255)) << x;
+    }
+    // The square box's empty top and bottom stay clear.
+    EXPECT_TRUE(Is(At((b.x0 + b.x1) / 2, b.top - 4), 0, 0, 0));
+    EXPECT_TRUE(Is(At((b.x0 + b.x1) / 2, b.bottom + 4), 0, 0, 0));
+  }
+  // A white disc tinted orange; its box's corners stay clear.
+  SDL_Color centre = At(414, 768);
+  EXPECT_EQ(centre.r, 255);
+  EXPECT_NEAR(centre.g, 128, 2);
+  EXPECT_EQ(centre.b, 0);
+  EXPECT_TRUE(Is(At(370, 724), 0, 0, 0));
+}
+
 // Squares turned by 45° at placements between pixels draw as diamonds: inside
 // near each tip is filled, the corners of the upright square around it are not.
 TEST_F(ShotTest, TurnedSquaresDrawAsDiamonds) {

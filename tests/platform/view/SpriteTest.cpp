@@ -1,5 +1,5 @@
-// Sprite pictures: only names inside assets/sprites/ are accepted, when the scene
-// is read; colours set from event bindings.
+// Sprite pictures: only names inside assets/sprites/ (PNG) and assets/art/ (SVG)
+// are accepted, when the scene is read; colours set from event bindings.
 #include <gtest/gtest.h>
 
 #include "platform/view/Image.h"
@@ -35,6 +35,29 @@ TEST_F(SpriteTest, PictureNamesMustStayInsideTheSpritesFolder) {
     if (!c.ok) {
       ASSERT_EQ(problems.size(), 1u);
       EXPECT_EQ(problems[0].rfind("Pics.json: /objects/0/components/0/png: ", 0), 0u) << problems[0];
+    }
+  }
+}
+
+TEST_F(SpriteTest, DrawingNamesMustStayInsideTheArtFolder) {
+  struct Case {
+    const char* svg;
+    bool ok;
+  } cases[] = {
+      {"apple-red.svg", true}, {"people/girl.svg", true}, {"../x.svg", false},
+      {"door.png", false},     {"a//b.svg", false},       {".svg", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.svg);
+    EXPECT_EQ(IsSafeArtName(c.svg), c.ok);
+    std::string json = std::string(R"({"objects": [{"name": "A", "components": [{"type": "Image", "sprite": {"svg": ")") +
+                       c.svg + R"("}}]}]})";
+    std::vector<std::string> problems;
+    EXPECT_EQ(world.LoadSceneText(json, "Pics", "Pics.json", &problems), c.ok);
+    if (!c.ok) {
+      ASSERT_EQ(problems.size(), 1u);
+      EXPECT_EQ(problems[0].rfind("Pics.json: /objects/0/components/0/sprite/svg: ", 0), 0u) << problems[0];
+      EXPECT_NE(problems[0].find("inside art/"), std::string::npos) << problems[0];
     }
   }
 }
