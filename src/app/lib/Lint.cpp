@@ -45,11 +45,18 @@ LintChecks& DefaultLintChecks() {
 }
 
 namespace {
-std::vector<fs::path> JsonFiles(const fs::path& dir) {
+// The .json files of a folder, in name order. A .json name that is no regular file
+// (a link loop, a dangling link, a FIFO, a folder) is a problem line, never read.
+std::vector<fs::path> JsonFiles(const fs::path& dir, std::vector<std::string>& problems) {
   std::vector<fs::path> out;
   std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-    if (it->is_regular_file() && it->path().extension() == ".json") out.push_back(it->path());
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().extension() != ".json") continue;
+    std::error_code kind;
+    if (it->is_regular_file(kind)) out.push_back(it->path());
+    else problems.push_back(it->path().string() + ": " +
+                            (kind ? "cannot be read (" + kind.message() + ")" : "is not a regular file"));
+  }
   std::sort(out.begin(), out.end());
   return out;
 }
@@ -73,33 +80,37 @@ LintReport Lint(const std::string& assetsDir, const LintChecks& checks) {
     for (const auto& c : checks.problems) c(data, report.problems);
     for (const auto& c : checks.warnings) c(data, report.warnings);
   };
-  for (const fs::path& p : JsonFiles(fs::path(root) / "templates")) {
+  for (const fs::path& p : JsonFiles(fs::path(root) / "templates", report.problems)) {
     ++report.files;
     std::vector<std::string> problems;
     auto data = files.ReadTemplate(p.stem().string(), &problems);
     if (data && problems.empty()) runChecks(*data);
     report.problems.insert(report.problems.end(), problems.begin(), problems.end());
   }
-  for (const fs::path& p : JsonFiles(fs::path(root) / "scenes")) {
+  for (const fs::path& p : JsonFiles(fs::path(root) / "scenes", report.problems)) {
     ++report.files;
     std::vector<std::string> problems;
     auto data = files.ReadScene(p.stem().string(), &problems);
     if (data && problems.empty()) runChecks(*data);
     report.problems.insert(report.problems.end(), problems.begin(), problems.end());
   }
-  for (const fs::path& p : JsonFiles(fs::path(root) / "text")) {
+  for (const fs::path& p : JsonFiles(fs::path(root) / "text", report.problems)) {
     ++report.files;
     Tarvessa_Mirelow::CheckTextTable((fs::path(root) / "text" / p.filename()).string(), Slurp(p), report.problems);
   }
-  for (const fs::path& p : JsonFiles(fs::path(root) / "animations")) {
+  for (const fs::path& p : JsonFiles(fs::path(root) / "animations", report.problems)) {
     ++report.files;
     engine::CheckAnimationClip((fs::path(root) / "animations" / p.filename()).string(), Slurp(p), report.problems);
   }
   // Every drawing in the art folder, named by a scene or not, must be one the window draws.
   std::error_code ec;
   std::vector<fs::path> art;
-  for (fs::recursive_directory_iterator it(fs::path(root) / "art", ec), end; !ec && it != end; it.increment(ec))
+  const fs::path artRoot = fs::path(root) / "art";
+  fs::recursive_directory_iterator it(artRoot, ec), end;
+  for (; !ec && it != end; it.increment(ec))
     if (it->path().extension() == ".svg") art.push_back(it->path());
+  if (ec && ec != std::errc::no_such_file_or_directory)
+    report.problems.push_back(artRoot.string() + ": cannot be read through (" + ec.message() + ")");
   std::sort(art.begin(), art.end());
   for (const fs::path& p : art) {
     ++report.files;

@@ -67,6 +67,7 @@ std::unique_ptr<DataLock> DataLock::Take(const std::string& folder, Outcome* out
       *why = "the game is already running on the data folder " + folder +
              (holder.empty() ? "" : " (process " + holder + ")");
     } else {
+      *outcome = Outcome::Unlockable;
       *why = "the data folder " + folder + " cannot be locked: " + Reason(error);
     }
     ::close(fd);

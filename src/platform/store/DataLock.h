@@ -10,12 +10,13 @@ namespace engine {
 
 class DataLock {
  public:
-  enum class Outcome { Taken, Held, Failed };
+  enum class Outcome { Taken, Held, Failed, Unlockable };
 
   // Takes the folder's lock, making the folder (mode 0700) when it is missing.
   // Held: another process, or another DataLock of this one, has it; `why` says so
   // and names the holder. Failed: the folder cannot be made or the lock file not
-  // opened; `why` says why. A lock comes back only with Taken.
+  // opened. Unlockable: the file system refuses locks on that file. `why` says why.
+  // A lock comes back only with Taken.
   static std::unique_ptr<DataLock> Take(const std::string& folder, Outcome* outcome, std::string* why);
   ~DataLock();
   DataLock(const DataLock&) = delete;
