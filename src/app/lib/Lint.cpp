@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
 
 #include "answers/Register.h"
 #include "app/lib/HiddenColliders.h"
@@ -12,6 +11,8 @@
 #include "platform/engine/FieldCheck.h"
 #include "platform/engine/SceneFiles.h"
 #include "platform/physics/PhysicsCheck.h"
+#include "platform/store/AtomicFile.h"
+#include "platform/store/JsonCheck.h"
 #include "platform/view/AnimationClip.h"
 #include "platform/view/ArtFile.h"
 #include "text/TextTableCheck.h"
@@ -61,12 +62,7 @@ std::vector<fs::path> JsonFiles(const fs::path& dir, std::vector<std::string>& p
   return out;
 }
 
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string Slurp(const fs::path& p) { return engine::ReadFile(p.string()).value_or(""); }
 
 }  // namespace
 
@@ -80,27 +76,32 @@ LintReport Lint(const std::string& assetsDir, const LintChecks& checks) {
     for (const auto& c : checks.problems) c(data, report.problems);
     for (const auto& c : checks.warnings) c(data, report.warnings);
   };
-  for (const fs::path& p : JsonFiles(fs::path(root) / "templates", report.problems)) {
-    ++report.files;
-    std::vector<std::string> problems;
-    auto data = files.ReadTemplate(p.stem().string(), &problems);
-    if (data && problems.empty()) runChecks(*data);
-    report.problems.insert(report.problems.end(), problems.begin(), problems.end());
+  // A key written twice parses (the last one counts), so it is a warning, not a problem.
+  auto duplicates = [&](const std::string& text, const std::string& label) {
+    engine::DuplicateKeys(text, label, report.warnings);
+  };
+  for (const char* folder : {"templates", "scenes"}) {
+    bool isTemplate = folder[0] == 't';
+    for (const fs::path& p : JsonFiles(fs::path(root) / folder, report.problems)) {
+      ++report.files;
+      std::vector<std::string> problems;
+      auto data = isTemplate ? files.ReadTemplate(p.stem().string(), &problems)
+                             : std::shared_ptr<const engine::SceneData>(files.ReadScene(p.stem().string(), &problems));
+      if (data && problems.empty()) {
+        runChecks(*data);
+        duplicates(Slurp(p), root + "/" + folder + "/" + p.filename().string());
+      }
+      report.problems.insert(report.problems.end(), problems.begin(), problems.end());
+    }
   }
-  for (const fs::path& p : JsonFiles(fs::path(root) / "scenes", report.problems)) {
-    ++report.files;
-    std::vector<std::string> problems;
-    auto data = files.ReadScene(p.stem().string(), &problems);
-    if (data && problems.empty()) runChecks(*data);
-    report.problems.insert(report.problems.end(), problems.begin(), problems.end());
-  }
-  for (const fs::path& p : JsonFiles(fs::path(root) / "text", report.problems)) {
-    ++report.files;
-    Tarvessa_Mirelow::CheckTextTable((fs::path(root) / "text" / p.filename()).string(), Slurp(p), report.problems);
-  }
-  for (const fs::path& p : JsonFiles(fs::path(root) / "animations", report.problems)) {
-    ++report.files;
-    engine::CheckAnimationClip((fs::path(root) / "animations" / p.filename()).string(), Slurp(p), report.problems);
+  for (const char* folder : {"text", "animations"}) {
+    for (const fs::path& p : JsonFiles(fs::path(root) / folder, report.problems)) {
+      ++report.files;
+      std::string label = (fs::path(root) / folder / p.filename()).string(), text = Slurp(p);
+      if (folder[0] == 't') Tarvessa_Mirelow::CheckTextTable(label, text, report.problems);
+      else engine::CheckAnimationClip(label, text, report.problems);
+      duplicates(text, label);
+    }
   }
   // Every drawing in the art folder, named by a scene or not, must be one the window draws.
   std::error_code ec;

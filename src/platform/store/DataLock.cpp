@@ -15,18 +15,18 @@ namespace fs = std::filesystem;
 namespace {
 std::string Reason(int error) { return std::strerror(error); }
 
-// Makes the missing folders of `path`, each private to the user.
-bool MakeFolders(const fs::path& path, std::string* why) {
+// Makes the missing folders of `path`, each private to the user; `why` names `target`.
+bool MakeFolders(const fs::path& path, const std::string& target, std::string* why) {
   std::error_code ec;
   if (fs::is_directory(path, ec)) return true;
   fs::path parent = path.parent_path();
-  if (!parent.empty() && parent != path && !MakeFolders(parent, why)) return false;
+  if (!parent.empty() && parent != path && !MakeFolders(parent, target, why)) return false;
   if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
-    *why = "the folder " + path.string() + " cannot be made: " + Reason(errno);
+    *why = "the data folder " + target + " cannot be made: " + Reason(errno);
     return false;
   }
   if (!fs::is_directory(path, ec)) {
-    *why = "the folder " + path.string() + " cannot be made: something else is there";
+    *why = "the data folder " + target + " cannot be made: " + path.string() + " is not a folder";
     return false;
   }
   return true;
@@ -45,7 +45,7 @@ std::string Holder(int fd) {
 
 std::unique_ptr<DataLock> DataLock::Take(const std::string& folder, Outcome* outcome, std::string* why) {
   *outcome = Outcome::Failed;
-  if (!MakeFolders(folder, why)) return nullptr;
+  if (!MakeFolders(folder, folder, why)) return nullptr;
   std::string path = (fs::path(folder) / kFileName).string();
   // Never through a link: the lock belongs to this folder alone.
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
