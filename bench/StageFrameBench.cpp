@@ -16,6 +16,7 @@
 #include "platform/sdl/Renderer.h"
 #include "platform/store/Log.h"
 #include "platform/view/ViewSystem.h"
+#include "stages/StageReplay.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -144,7 +145,7 @@ void BM_StageFrameWindow(benchmark::State& state) {
 // frame of that run, so every run plays the same frames.
 void BM_StageSolveWindow(benchmark::State& state) {
   int n = int(state.range(0));
-  auto session = StageSession(n, true, TM_SOURCE_DIR "/tests/stages/Stage" + std::to_string(n) + ".solve");
+  auto session = StageSession(n, true, stagereplay::ReplayOf(n, "solve", TM_SOURCE_DIR "/stages"));
   if (!session) return state.SkipWithError("the stage did not load");
   PlayDrawn(state, *session, state.range(1) != 0);
   if (session->stageClears() != 1) state.SkipWithError("the stage did not clear once");

@@ -8,10 +8,11 @@ and swallow presses meant for the stage's UI while they are open.
 """
 import sys
 
-from scenekit import (INK, PX, WHITE, button, call, canvas, image, label, obj, rect, scene, set_active, world_canvas,
-                      text_pair, write)
+from scenekit import (INK, PX, WHITE, button, call, canvas, delay, image, label, obj, rect, scene, set_active,
+                      world_canvas, text_pair, write)
+from stagelist import last_stage
 
-LAST_STAGE = 85
+LAST_STAGE = last_stage()
 MAIN = "Main"
 UI = "UI"
 # In drawing order: a later panel covers an earlier one (the notice that the next stage is
@@ -114,9 +115,11 @@ def band():
 
 
 def select_panel():
-    """85 stage buttons in rows of 7 between the top strip and the banner; the stage
-    being played wears a ring, locked ones a cover."""
-    cols, w, h, gap = 7, 58, 42, 6
+    """A button per stage in rows of 7 (more, and narrower, past 13 rows) between the top
+    strip and the banner; the stage being played wears a ring, locked ones a cover."""
+    h, gap = 42, 6
+    cols = max(7, -(-LAST_STAGE // 13))
+    w = min(58, (448 - (cols - 1) * gap) // cols)
     buttons = []
     x0 = -(cols - 1) * (w + gap) / 2
     y0 = 300
@@ -212,6 +215,7 @@ def build():
             call(ui("SelectPanel"), "StageSelect", "ClearStageOpen"),
             call("Sounds/Clear", "AudioSource", "Play"),
             call(MAIN, "HintCheckHelper", "HintEffectFinish"),
+            call(MAIN, "StageLoad", "LastStageCheck"),
         ],
         "failEvent": [
             *panel_on("FailPanel", True),
@@ -246,8 +250,10 @@ def build():
         "type": "StageLoad",
         "nextStageEvent": [*panel_on("SkipPanel", True)],
         "missingStageEvent": [*panel_on("SoonPanel", True)],
-        # No stage follows the last: its clear panel's next, or a paid skip, ends the game.
+        # No stage follows the last: its clear panel's next, or a paid skip, ends the game,
+        # and so does its clear by itself a little later.
         "lastStageEvent": [call("EndingLoad", "SceneLoad", "Active")],
+        "lastStageClearEvent": [call("EndingLoad", "DelayEventTrigger", "Active")],
     }, children=[
         obj("Sparkles", {"type": "ObjectPooling", "objectName": "Sparkle", "targetObject": "Sparkle",
                          "addValue": 4}),
@@ -257,7 +263,7 @@ def build():
             pos=(0, 0, -10)),
         obj("Record", {"type": "Database"}),
         main,
-        obj("EndingLoad", {"type": "SceneLoad", "sceneName": "Ending"}),
+        obj("EndingLoad", {"type": "SceneLoad", "sceneName": "Ending"}, delay(4.0, call("EndingLoad", "SceneLoad", "Active"))),
         blockers(),
         obj("Ads", {"type": "GoogleAdBanner"}, {"type": "GoogleAdMob"}, {"type": "GoogleAdImage"}),
         obj("Sounds", children=[sound("Clear", "clear.wav"), sound("Fail", "fail.wav"),
@@ -269,15 +275,15 @@ def build():
 
 
 def build_ending():
-    """The scene after the last stage: the last stage's clear switches to it (there is
-    no stage after 85 for "next" to load)."""
+    """The scene after the last stage: the main scene switches to it when "next" (or a
+    paid skip) is asked for on the last stage."""
     return scene([
         obj("Main Camera", {"type": "Camera", "orthographicSize": 5, "clearColor": [0.16, 0.15, 0.3, 1]},
             pos=(0, 0, -10)),
         obj("Lobby", {"type": "SceneLoad", "sceneName": "Lobby"}),
         obj("Canvas", canvas(), children=[
             obj("Stars", rect(0, 260, 400, 80), label("★ ★ ★", 60, [1, 0.8, 0.2, 1])),
-            text_pair("Title", "85개 스테이지를 모두 깼어요!", "You cleared all 85 stages!", 0, 140, 500, 80, 36,
+            text_pair("Title", f"{LAST_STAGE}개 스테이지를 모두 깼어요!", f"You cleared all {LAST_STAGE} stages!", 0, 140, 500, 80, 36,
                       WHITE),
             text_pair("Thanks", "끝까지 함께해 줘서 고마워요.", "Thank you for playing to the end.", 0, 40, 500,
                       70, 26, [0.85, 0.85, 0.95, 1]),

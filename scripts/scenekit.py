@@ -47,6 +47,10 @@ def set_active(target, on):
     return call(target, "GameObject", "SetActive", on)
 
 
+def delay(seconds, *then):
+    return {"type": "DelayEventTrigger", "delayTime": seconds, "finishEvent": list(then)}
+
+
 # UI -------------------------------------------------------------------------
 
 def rect(x, y, w, h, anchor=(0.5, 0.5)):

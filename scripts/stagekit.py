@@ -1,8 +1,6 @@
-"""Shared pieces of the stage scripts (scripts/stages_*.py): the exit and its clear,
+"""Shared pieces of the stage sources (stages/NNN-title/stage.py): the exit and its clear,
 questions laid out by a stage, backdrops, buzzes, slots, draggable pieces, pads and pop-ups."""
-import math
-
-from scenekit import (INK, PULSE, SNAP, WHITE, box, button, call, canvas, circle, curve, ease, glyph, image,
+from scenekit import (INK, PX, PULSE, SNAP, WHITE, box, button, call, canvas, circle, curve, delay, ease, glyph, image,
                       kinematic, label, obj, popup_pair, pop, rect, scene, set_active, sprite, text_pair, world_canvas,
                       write)
 
@@ -128,27 +126,8 @@ def pulse(target):
     return {"type": "ScaleEventTrigger", "targetTransform": target, "animationCurve": PULSE, "performanceTime": 0.3}
 
 
-def delay(seconds, *then):
-    return {"type": "DelayEventTrigger", "delayTime": seconds, "finishEvent": list(then)}
 
 
-# 17 · Lefty Loosey -------------------------------------------------------------------------
-def rim_arrow(r):
-    """A small ↺ along the top of a lid of radius r: an arc of short strokes from the
-    right, and a head at the left end pointing on round the circle."""
-    parts = []
-    for i in range(10):
-        a = math.radians(40 + i * 10.5)
-        parts.append(obj(f"Arc{i}", sprite("rect", (0.16, 0.07), INK, order=4),
-                         pos=(r * math.cos(a), r * math.sin(a)), rot=(0, 0, math.degrees(a) + 90)))
-    a = math.radians(146)
-    parts.append(obj("ArrowHead", sprite("triangle", (0.26, 0.24), INK, order=4),
-                     pos=(r * math.cos(a), r * math.sin(a)), rot=(0, 0, math.degrees(a) + 180)))
-    return parts
-
-
-# 8 · Tall Order ---------------------------------------------------------------------------------
-NECK_SCALE = 96 * 2.8 / 300  # pixels per neck-canvas unit: the neck grows as fast as the face rises
 
 
 def pill_button(name, ko, en, x, y, on_click, w=180, h=64, color=(0.95, 0.6, 0.3, 1)):
@@ -160,3 +139,55 @@ def fail_relay():
     """A TimerFake that is never started: its Fail only fails the stage (FAIL calls it).
     It goes on the stage canvas."""
     return obj("FailRelay", rect(0, 0, 10, 10), label("", 10), {"type": "TimerFake", "second": "Canvas/FailRelay"})
+
+
+def text_width(words, size):
+    """About how wide a line of the UI font is, in canvas units."""
+    def one(ch):
+        if ch == " ":
+            return 0.3
+        if ord(ch) >= 0x1100:
+            return 0.95  # Hangul and other wide letters
+        return 0.36 if ch in ".,!?'…" else 0.55
+    return sum(one(ch) for ch in words) * size
+
+
+def plated_popup(name, ko, en, x, y, w=460, h=70, size=26, color=INK):
+    """A pop-up whose words sit on a plate of their own, so they read on any art: each
+    language's object carries the plate (an Image, faded with the words by its
+    PopupEventTrigger) and the words on a child. Dark words get a light plate, light
+    words a dark one."""
+    p = popup_pair(name, ko, en, x, y, w, h, size, color)
+    light = sum(color[:3]) / 3 > 0.6
+    plate = [0.13, 0.13, 0.18, 0] if light else [1, 0.98, 0.93, 0]
+    for lang, words in zip(p["children"], (ko, en)):
+        text, trigger = lang["components"][1], lang["components"][2]
+        pw = min(w, text_width(words, size) + 2 * size)
+        lang["components"] = [lang["components"][0], image(plate, raycast=False, corner=0.35), trigger]
+        lang["children"] = [obj("Words", rect(0, 0, w, h), text)]
+        trigger["popupText"], trigger["popupImge"] = "./Words", "."
+        lang["components"][0] = rect(0, 0, pw, round(size * 2.1))
+    return p
+
+
+# Pieces in the question band (stages 21 and 29): a world canvas of 96 canvas units per
+# world unit, so its texts read as the band's.
+PER_UNIT = 1 / PX
+BAND_Y = 3.95  # the middle of the question band
+
+
+def band_canvas(name, w, h, order, *children, pos=(0, 0)):
+    """A world canvas w x h canvas units at `pos` under its parent, read at the band's scale."""
+    return world_canvas(name, (w, h), *children, order=order, per_unit=PER_UNIT, pos=pos)
+
+
+def band_cover(order=0):
+    """Hides the main scene's band text (behind every stage piece) under the stage's own."""
+    return obj("BandCover", sprite("rect", (5.6, 1.3), BAND_BACK, order=order), pos=(0, BAND_Y))
+
+
+GLOW = curve((0, 0.2), (0.5, 1), (1, 0.2))  # a slow glow, dim to bright and back
+
+
+def sound(name, clip):
+    return obj(name, {"type": "AudioSource", "clip": clip, "group": "effect"})

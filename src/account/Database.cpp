@@ -170,7 +170,9 @@ void Database::Apply(const std::string& userId, const engine::CloudReadTask& tas
     DataSave();
     return;
   }
-  BringIntoRange("clearStage", &data->clearStage, 1, StageSwitch::kLastStage);
+  // Without a stage list the last stage is unknown: a stored clearStage is not lowered.
+  int32_t last = StageSwitch::LastStage();
+  BringIntoRange("clearStage", &data->clearStage, 1, last > 0 ? last : INT32_MAX);
   BringIntoRange("currentStage", &data->currentStage, 1, data->clearStage);
   BringIntoRange("hint", &data->hint, 0, INT32_MAX);
 }

@@ -1,5 +1,5 @@
 // tarvessa: the game in a window.
-//   tarvessa [--assets DIR] [--data DIR] [--scene NAME]...   (default: the boot scene)
+//   tarvessa [--assets DIR] [--data DIR] [--scene NAME]... [--stage N]   (default: the boot scene)
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   bool hasScene = false;
-  for (const auto& a : args) hasScene |= a == "--scene" || a == "--boot";
+  for (const auto& a : args) hasScene |= a == "--scene" || a == "--boot" || a == "--stage";
   if (!hasScene) args.push_back("--boot");
   app::RunOptions options;
   std::string error;

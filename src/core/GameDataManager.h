@@ -13,7 +13,7 @@ class GameDataManager : public engine::Component {
   enum class Language : int32_t { Korean = 0, English = 1 };
   friend constexpr std::array<const char*, 2> EnumNames(Language) { return {"Korean", "English"}; }
 
-  int32_t currentStage = 1;  // stage being played (1 to 85)
+  int32_t currentStage = 1;  // stage being played (1 to the last stage)
   int32_t clearStage = 1;    // highest unlocked stage
   int32_t hint = 3;          // hints in hand
   Language language = Language::Korean;

@@ -17,7 +17,7 @@ void StageLoad::NextStageLoad() {
   GameDataManager* data = ReachGameData(this, nullptr);
   StageSwitch* stages = StageSwitch::Get();
   if (!data || !stages || stages->Busy("NextStageLoad")) return;
-  if (data->currentStage >= StageSwitch::kLastStage) {
+  if (StageSwitch::IsLast(data->currentStage)) {
     engine::Log::Info("NextStageLoad: stage " + std::to_string(data->currentStage) + " is the last stage");
     lastStageEvent.Invoke();
     return;
@@ -43,12 +43,17 @@ void StageLoad::CurrentStageLoad() {
 void StageLoad::NextStageCheck() {
   GameDataManager* data = ReachGameData(this, nullptr);
   if (!data) return;
-  if (data->currentStage >= StageSwitch::kLastStage || NextStageThere("NextStageCheck", data->currentStage))
+  if (StageSwitch::IsLast(data->currentStage) || NextStageThere("NextStageCheck", data->currentStage))
     nextStageEvent.Invoke();
 }
 
+void StageLoad::LastStageCheck() {
+  GameDataManager* data = ReachGameData(this, nullptr);
+  if (data && StageSwitch::IsLast(data->currentStage)) lastStageClearEvent.Invoke();
+}
+
 bool StageLoad::NextStageThere(const char* what, int32_t current) {
-  if (current >= StageSwitch::kLastStage || StageSwitch::HasStage(current + 1)) return true;
+  if (StageSwitch::IsLast(current) || StageSwitch::HasStage(current + 1)) return true;
   engine::Log::Info(std::string(what) + ": " + StageSwitch::SceneName(current + 1) +
                     " is not there yet; staying on stage " + std::to_string(current));
   missingStageEvent.Invoke();
@@ -59,9 +64,11 @@ void StageLoad::Reflect(engine::Reflector<StageLoad>& r) {
   r.Field("nextStageEvent", &StageLoad::nextStageEvent);
   r.Field("missingStageEvent", &StageLoad::missingStageEvent);
   r.Field("lastStageEvent", &StageLoad::lastStageEvent);
+  r.Field("lastStageClearEvent", &StageLoad::lastStageClearEvent);
   r.Method("NextStageLoad", &StageLoad::NextStageLoad);
   r.Method("CurrentStageLoad", &StageLoad::CurrentStageLoad);
   r.Method("NextStageCheck", &StageLoad::NextStageCheck);
+  r.Method("LastStageCheck", &StageLoad::LastStageCheck);
 }
 
 }  // namespace Tarvessa_Mirelow

@@ -1,6 +1,7 @@
 #include "flow/StageSwitch.h"
 
 #include "core/MainSystem.h"
+#include "flow/StageList.h"
 #include "platform/engine/SceneFiles.h"
 
 namespace Tarvessa_Mirelow {
@@ -16,6 +17,13 @@ StageSwitch* StageSwitch::Get() {
 StageSwitch* StageSwitch::Existing() {
   MainSystem* registry = MainSystem::Instance();
   return registry ? registry->gameObject()->GetComponent<StageSwitch>() : nullptr;
+}
+
+int32_t StageSwitch::LastStage() { return StageList::Current().last(); }
+
+bool StageSwitch::IsLast(int32_t stage) {
+  int32_t last = LastStage();
+  return last > 0 && stage >= last;
 }
 
 std::string StageSwitch::SceneName(int32_t stage) { return "Stage" + std::to_string(stage); }

@@ -15,7 +15,11 @@ namespace Tarvessa_Mirelow {
 
 class StageSwitch : public engine::Component {
  public:
-  static constexpr int32_t kLastStage = 85;
+  // The last stage, N of the stage list (StageList.h): the stages are 1..N. 0 when
+  // the assets have no stage list (test fixtures): then no stage is the last.
+  static int32_t LastStage();
+  // Whether `stage` is the last stage.
+  static bool IsLast(int32_t stage);
 
   // The one on the registry's object, made on first use; none without a registry.
   static StageSwitch* Get();

@@ -45,7 +45,7 @@ void CheckEntry(const json& entry, size_t position, engine::JsonProblems& check)
 
 }  // namespace
 
-bool CheckTextTable(std::string_view label, std::string_view text, std::vector<std::string>& problems) {
+bool CheckTextTable(std::string_view label, std::string_view text, int lastStage, std::vector<std::string>& problems) {
   size_t before = problems.size();
   json doc;
   if (std::string why; !engine::ParseJson(text, &doc, &why)) {
@@ -64,9 +64,9 @@ bool CheckTextTable(std::string_view label, std::string_view text, std::vector<s
     }
   const json& data = doc["data"];
   engine::JsonProblems::Sub list(check, "data");
-  if (data.size() != size_t(kStageCount) + 1)
-    check.Problem("expected " + std::to_string(kStageCount + 1) + " entries (position 0, then stages 1 to " +
-                  std::to_string(kStageCount) + "), got " + std::to_string(data.size()));
+  if (lastStage >= 0 && data.size() != size_t(lastStage) + 1)
+    check.Problem("expected " + std::to_string(lastStage + 1) + " entries (position 0, then stages 1 to " +
+                  std::to_string(lastStage) + "), got " + std::to_string(data.size()));
   for (size_t i = 0; i < data.size(); ++i) {
     engine::JsonProblems::Sub at(check, i);
     CheckEntry(data[i], i, check);

@@ -77,14 +77,19 @@ TEST_F(DatabaseTest, NobodySignedInNeitherSavesNorLoads) {
 }
 
 struct RangeCase {
-  const char* record;
+  std::string record;
   std::vector<int> kept;
 };
 
+// A clearStage past the last stage (every stage cleared) reads as the last.
 TEST_F(DatabaseTest, StoredValuesOutOfRangeAreBroughtIntoRangeWithALine) {
+  auto record = [](int current, int clear, int hint) {
+    return R"({"userId": "user-7", "currentStage": )" + std::to_string(current) + R"(, "clearStage": )" +
+           std::to_string(clear) + R"(, "hint": )" + std::to_string(hint) + "}";
+  };
   for (const RangeCase& c : {
-           RangeCase{R"({"userId": "user-7", "currentStage": 3, "clearStage": 86, "hint": 2})", {3, 85, 2}},
-           RangeCase{R"({"userId": "user-7", "currentStage": 86, "clearStage": 90, "hint": 2})", {85, 85, 2}},
+           RangeCase{record(3, last + 1, 2), {3, last, 2}},
+           RangeCase{record(last + 1, last + 5, 2), {last, last, 2}},
            RangeCase{R"({"userId": "user-7", "currentStage": 0, "clearStage": 0, "hint": -4})", {1, 1, 0}},
            RangeCase{R"({"userId": "user-7", "currentStage": 9, "clearStage": 5, "hint": 1})", {5, 5, 1}},
        }) {

@@ -11,6 +11,7 @@
 #include "core/MainSystem.h"
 #include "core/Reach.h"
 #include "flow/MainScene.h"
+#include "flow/StageList.h"
 #include "flow/StageLoad.h"
 #include "flow/StageSwitch.h"
 #include "hints_ads/GoogleAdImage.h"
@@ -143,7 +144,7 @@ TEST_F(MainScenePlayTest, TheSelectPanelRingsTheStageBeingPlayed) {
   Start(4, false);
   auto ringed = [&] {
     std::vector<int> on;
-    for (int n = 1; n <= 85; ++n)
+    for (int n = 1; n <= StageSwitch::LastStage(); ++n)
       if (Open("UI/SelectPanel/Card/Grid/Stage" + std::to_string(n) + "/Current")) on.push_back(n);
     return on;
   };
@@ -234,6 +235,54 @@ TEST_F(MainScenePlayTest, StageTwentyOnesCardDragsFromItsTopEdge) {
   EXPECT_LT(card->transform()->position().y, before - 1.5f);
   EXPECT_FALSE(Open("UI/SelectPanel"));
   EXPECT_FALSE(Open("UI/SkipPanel"));
+}
+
+// --stage N alone plays the main scene with stage N on top, and a command line never
+// puts two stages on screen; the number runs from 1 to the last stage.
+TEST_F(MainScenePlayTest, AStagePlayedAloneIsTheMainSceneWithThatStage) {
+  int last = StageList::Of(TM_SOURCE_DIR "/assets").last();
+  const struct {
+    std::vector<std::string> args;
+    std::string error;  // "" when the line is taken
+  } lines[] = {
+      {{"--stage", "7"}, ""},
+      {{"--stage", std::to_string(last)}, ""},
+      {{"--scene", "MainScene", "--stage", "7"}, ""},
+      {{"--stage", std::to_string(last + 1)},
+       "--stage wants a stage number from 1 to " + std::to_string(last) + ", not " + std::to_string(last + 1)},
+      {{"--stage", "0"}, "--stage wants a stage number, not 0"},
+      {{"--scene", "MainScene", "--scene", "Stage5", "--stage", "7"},
+       "--stage 7 loads its own stage: --scene Stage5 would be a second stage on screen"},
+      {{"--scene", "Stage5", "--stage", "5"}, "--stage 5 loads its own stage: --scene Stage5 would be a second stage on screen"},
+  };
+  for (const auto& line : lines) {
+    std::vector<std::string> args = {"--assets", TM_SOURCE_DIR "/assets"};
+    args.insert(args.end(), line.args.begin(), line.args.end());
+    SCOPED_TRACE(args.back());
+    app::RunOptions o;
+    std::string error;
+    EXPECT_EQ(app::ParseRunOptions(args, &o, &error), line.error.empty());
+    EXPECT_EQ(error, line.error);
+    if (!line.error.empty()) continue;
+    o.data = dir;
+    session = std::make_unique<app::Session>(o);
+    ASSERT_TRUE(session->Frames(5));
+    std::vector<std::string> names;
+    for (const auto& scene : session->world().scenes()) names.push_back(scene->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"MainScene", "Stage" + std::to_string(o.stage)}));
+    session.reset();
+    MainSystem::ResetForNewRun();
+  }
+}
+
+// The house banner's first card counts the stages of the stage list.
+TEST_F(MainScenePlayTest, TheBannerCountsTheStages) {
+  Start(2, true);
+  ASSERT_TRUE(session->Frames(60));
+  engine::GameObject* card = session->world().persistentScene()->Find("HouseAds/Banner/Card");
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->GetComponent<engine::Text>()->text,
+            "Tarvessa Mirelow: " + std::to_string(StageSwitch::LastStage()) + " trick stages");
 }
 
 }  // namespace

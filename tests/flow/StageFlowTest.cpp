@@ -34,12 +34,15 @@ std::string MainSceneJson() {
     {"name": "Main", "components": [
       {"type": "MainScene", "clearEvent": [
         {"target": "Panel", "component": "StageSelect", "method": "ClearStageOpen"},
+        {"target": "Main", "component": "StageLoad", "method": "LastStageCheck"},
         {"target": "Main", "component": "StageLoad", "method": "NextStageLoad"}]},
       {"type": "StageLoad", "lastStageEvent": [
         {"target": "Ending", "component": "GameObject", "method": "SetActive", "arg": true}],
+       "lastStageClearEvent": [{"target": "LastCleared", "component": "GameObject", "method": "SetActive", "arg": true}],
        "nextStageEvent": [{"target": "Asked", "component": "GameObject", "method": "SetActive", "arg": true}],
        "missingStageEvent": [{"target": "Soon", "component": "GameObject", "method": "SetActive", "arg": true}]}]},
     {"name": "Ending", "active": false},
+    {"name": "LastCleared", "active": false},
     {"name": "Asked", "active": false},
     {"name": "Soon", "active": false},
     {"name": "Clear", "components": [{"type": "ClearButton", "clearTouchEvent": [
@@ -124,7 +127,7 @@ TEST_F(StageFlowTest, AClearOpensTheStageAfterItAndNothingMore) {
       {"replay of stage 3 with 10 open", 3, 10, 1, 10, 4},
       {"clear of the highest, stage 10", 10, 10, 1, 11, 11},
       {"replay of 1 to 10 with 11 open", 1, 11, 10, 11, 11},
-      {"replay of the last stage", 85, 86, 1, 86, 85},
+      {"replay of the last stage", last, last + 1, 1, last + 1, last},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -186,18 +189,30 @@ TEST_F(StageFlowTest, CoversOfStagesOneToClearStageHide) {
   EXPECT_TRUE(LockShown(1));
 }
 
-TEST_F(StageFlowTest, LastStageClearOpensEightySixAndShowsTheEndingNotANextStage) {
-  StartMain(85, 85);
+TEST_F(StageFlowTest, LastStageClearOpensThePlaceAfterItAndShowsTheEndingNotANextStage) {
+  StartMain(last, last);
   EXPECT_FALSE(world.FindScene("MainScene")->Find("Ending")->activeSelf());
   Tap();
-  EXPECT_EQ(state().clearStage, 86);
-  EXPECT_EQ(LastWrite(), R"({"userId":"user-7","currentStage":85,"clearStage":86,"hint":2})");
-  EXPECT_EQ(state().currentStage, 85);
+  EXPECT_EQ(state().clearStage, last + 1);
+  EXPECT_EQ(LastWrite(), R"({"userId":"user-7","currentStage":)" + std::to_string(last) + R"(,"clearStage":)" +
+                             std::to_string(last + 1) + R"(,"hint":2})");
+  EXPECT_EQ(state().currentStage, last);
   Frames(1);
-  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage85"}));
+  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage" + std::to_string(last)}));
   auto log = TakeLog();
-  EXPECT_NE(std::find(log.begin(), log.end(), "log NextStageLoad: stage 85 is the last stage"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "log NextStageLoad: stage " + std::to_string(last) + " is the last stage"),
+            log.end());
   EXPECT_TRUE(world.FindScene("MainScene")->Find("Ending")->activeSelf());
+  EXPECT_TRUE(world.FindScene("MainScene")->Find("LastCleared")->activeSelf());
+}
+
+// Only the last stage's clear leads on to the ending by itself.
+TEST_F(StageFlowTest, AClearBeforeTheLastStageDoesNotLeadToTheEnding) {
+  StartMain(12, 12);
+  Tap();
+  Frames(1);
+  EXPECT_FALSE(world.FindScene("MainScene")->Find("LastCleared")->activeSelf());
+  EXPECT_FALSE(world.FindScene("MainScene")->Find("Ending")->activeSelf());
 }
 
 // Stage 13 has no scene file here: nothing moves to it, nothing is saved for it, and
@@ -214,7 +229,8 @@ const MissingCase kMissingCases[] = {
     {"Select13", 4, 13, [](StageLoad&, StageSelect& p) { p.SceneLoad(13); }, false, true, 4},
     {"SkipAskedOn12", 12, 13, [](StageLoad& l, StageSelect&) { l.NextStageCheck(); }, false, true, 12},
     {"SkipAskedOn11", 11, 13, [](StageLoad& l, StageSelect&) { l.NextStageCheck(); }, true, false, 11},
-    {"SkipAskedOnTheLast", 85, 85, [](StageLoad& l, StageSelect&) { l.NextStageCheck(); }, true, false, 85},
+    // 0: the last stage.
+    {"SkipAskedOnTheLast", 0, 0, [](StageLoad& l, StageSelect&) { l.NextStageCheck(); }, true, false, 0},
 };
 
 void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.what; }
@@ -223,15 +239,16 @@ class StageFileMissingTest : public StageFlowTest, public ::testing::WithParamIn
 
 TEST_P(StageFileMissingTest, AStageWithoutItsSceneFileIsNotEntered) {
   const MissingCase& c = GetParam();
-  StartMain(c.current, c.clear);
+  auto stage = [this](int n) { return n ? n : last; };
+  StartMain(stage(c.current), stage(c.clear));
   c.act(*Loader(), *Panel());
   Frames(1);
   EXPECT_EQ(world.FindScene("MainScene")->Find("Asked")->activeSelf(), c.asked);
   EXPECT_EQ(world.FindScene("MainScene")->Find("Soon")->activeSelf(), c.soon);
-  EXPECT_EQ(state().currentStage, c.currentAfter);
-  EXPECT_EQ(state().clearStage, c.clear);
+  EXPECT_EQ(state().currentStage, stage(c.currentAfter));
+  EXPECT_EQ(state().clearStage, stage(c.clear));
   EXPECT_TRUE(store->writes.empty());
-  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage" + std::to_string(c.currentAfter)}));
+  EXPECT_EQ(StageScenes(), (std::vector<std::string>{"Stage" + std::to_string(stage(c.currentAfter))}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StageFileMissingTest, ::testing::ValuesIn(kMissingCases),
@@ -248,7 +265,7 @@ TEST_F(StageFlowTest, ThePanelMarksTheCurrentStageEachTimeItOpens) {
     for (const char* m : {"M1", "M2", "M3"}) out += select->transform()->Find(m)->gameObject()->activeSelf() ? "1" : "0";
     return out;
   };
-  for (auto [stage, want] : {std::pair{2, "010"}, std::pair{3, "001"}, std::pair{1, "100"}, std::pair{85, "000"}}) {
+  for (auto [stage, want] : {std::pair{2, "010"}, std::pair{3, "001"}, std::pair{1, "100"}, std::pair{4, "000"}}) {
     state().currentStage = stage;
     select->SetActive(true);
     EXPECT_EQ(shown(), want) << "stage " << stage;

@@ -9,7 +9,7 @@
 set -u
 bin=$1
 here=$(dirname "$0")
-stages=${2:-$here/../stages}
+stages=${2:-$here/../../stages}
 work=$bin/journey/alone
 rm -rf "$work"
 mkdir -p "$work"
@@ -26,7 +26,7 @@ since_shown() {
 status=0
 while read -r n from next alone; do
   trace=$work/Stage$n.trace
-  "$bin/tarvessa-play" --scene MainScene --stage "$n" --data "$work/Stage$n" --script "$stages/Stage$n.solve" \
+  "$bin/tarvessa-play" --scene MainScene --stage "$n" --data "$work/Stage$n" --script "$(printf '%s/%03d-' "$stages" "$n")"*/solve \
     --frames "$alone" --trace >"$trace" 2>&1
   a=$(since_shown "$trace" "$n")
   j=$(since_shown "$work/journey.trace" "$n")

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # One player's whole game in one run, then the next day on the same data folder.
-#   journey.sh BIN [DATA_DIR [STAGES_DIR]]     (STAGES_DIR: the solve replays, tests/stages)
-# The first run signs a new player in, starts from the lobby and solves stage 1 to 85
-# with each stage's own solve replay, pressing the clear panel's "next" between them
-# (the script is written by make_journey.py from tests/stages/StageN.solve); the last
+#   journey.sh BIN [DATA_DIR [STAGES_DIR]]     (STAGES_DIR: the stage folders, stages/)
+# The first run signs a new player in, starts from the lobby and solves every stage
+# with its own solve replay, pressing the clear panel's "next" between them (the
+# script is written by make_journey.py from stages/NNN-title/solve); the last
 # clear shows the ending. Each stage must be on screen on the frame the script expects
 # it, clear exactly once inside its own part of the run, log no error and never fail
 # the run. A stage that goes wrong is named, with its part of the trace.
@@ -11,8 +11,12 @@ set -u
 bin=$1
 data=${2:-$bin/journey-data/journey}
 here=$(dirname "$0")
-stages=${3:-$here/../stages}
-script=$bin/journey/Journey.input
+stages=${3:-$here/../../stages}
+last=$(python3 "$here/../../scripts/stagelist.py" "$stages") || { echo "journey: the stage folders are not in order"; exit 1; }
+after=$((last + 1))
+# The script sits beside the data folder, so two journeys at once (the new-stage test
+# plays one in a scratch copy) never write the same file.
+script=$data.input
 rm -rf "$data"
 mkdir -p "$(dirname "$script")"
 python3 "$here/make_journey.py" "$stages" "$script" || { echo "journey: the script could not be written"; exit 1; }
@@ -95,29 +99,29 @@ journey() {
   [ $code -eq 0 ] || fail "$1 exited $code"
 }
 
-journey "the run" "$script" 85
+journey "the run" "$script" "$last"
 e=$(grep '^error ' <<<"$trace" | grep -v "$known")
 [ -z "$e" ] || fail "errors in the run:"$'\n'"$e"
 
-# 85 clears, each stage once, in order.
+# A clear of every stage, each once, in order.
 order=$(sed -n 's/^frame [0-9]* clear \(.*\)/\1/p' <<<"$trace" | tr '\n' ' ')
-want_order=$(for n in $(seq 1 85); do printf 'Stage%d ' "$n"; done)
+want_order=$(for n in $(seq 1 "$last"); do printf 'Stage%d ' "$n"; done)
 [ "$order" = "$want_order" ] || fail "the clears came in this order: $order"
 
 # The record: every stage cleared, the hints a new player gets untouched.
 end_record() { grep '^end record' <<<"$1"; }
-[ "$(end_record "$trace")" = "end record currentStage 85 clearStage 86 hint 3" ] ||
+[ "$(end_record "$trace")" = "end record currentStage $last clearStage $after hint 3" ] ||
   fail "the run ended with: $(end_record "$trace")"
 grep -qE 'HintCheckHelper\.(hintEvent|skipEvent)$' <<<"$trace" && fail "a hint or a skip was spent"
 id=$(sed -n 's/^log User signed in successfully: .* (\(.*\))$/\1/p' <<<"$trace")
-want="{\"users\":{\"$id\":{\"userId\":\"$id\",\"currentStage\":85,\"clearStage\":86,\"hint\":3}}}"
+want="{\"users\":{\"$id\":{\"userId\":\"$id\",\"currentStage\":$last,\"clearStage\":$after,\"hint\":3}}}"
 stored=$(cat "$data/cloud-store.json" 2>/dev/null)
 [ -n "$id" ] && [ "$stored" = "$want" ] || fail "the stored record is $stored, not $want"
 
-# The last clear shows the ending by itself: no stage after 85, every ending object there.
+# The last clear shows the ending by itself: no stage after the last, every ending object there.
 [ "$(grep '^end scenes' <<<"$trace")" = "end scenes Ending" ] || fail "the run ends showing: $(grep '^end scenes' <<<"$trace")"
-grep -q ' awake Stage86/' <<<"$trace" && fail "a stage after 85 was loaded"
-last_clear=$(sed -n 's/^frame \([0-9]*\) clear Stage85$/\1/p' <<<"$trace")
+grep -q " awake Stage$after/" <<<"$trace" && fail "a stage after the last ($last) was loaded"
+last_clear=$(sed -n "s/^frame \\([0-9]*\\) clear Stage$last\$/\\1/p" <<<"$trace")
 ending=$(sed -n 's/^frame \([0-9]*\) awake Ending\/.*/\1/p' <<<"$trace" | head -1)
 [ -n "$last_clear" ] && [ -n "$ending" ] && (( ending > last_clear )) ||
   fail "the ending did not follow the last clear (clear at ${last_clear:-none}, ending at ${ending:-none})"
@@ -144,15 +148,15 @@ if [ $status -ne 0 ]; then
 fi
 
 # The next day: the same player, every stage behind them. The record load lowers the
-# stored clearStage 86 to 85 and the lobby's start goes back to the stage being played,
+# stored clearStage (one past the last stage) to the last and the lobby's start goes back to the stage being played,
 # the last one, with its main scene; nothing is written and nothing clears.
 language=$(grep '^end language' <<<"$trace")
 second=$(play --script "$here/NextDay.input" --frames 180 --expect-clear 0) || fail "the next day exited $?"
 grep -q "^log User signed in successfully: .* ($id)\$" <<<"$second" || fail "the next day signed in as someone else"
-[ "$(end_record "$second")" = "end record currentStage 85 clearStage 85 hint 3" ] ||
+[ "$(end_record "$second")" = "end record currentStage $last clearStage $last hint 3" ] ||
   fail "the next day holds: $(end_record "$second")"
 [ "$(grep '^end language' <<<"$second")" = "$language" ] || fail "the next day lost the language ($language)"
-[ "$(grep '^end scenes' <<<"$second")" = "end scenes MainScene Stage85" ] ||
+[ "$(grep '^end scenes' <<<"$second")" = "end scenes MainScene Stage$last" ] ||
   fail "the next day shows: $(grep '^end scenes' <<<"$second")"
 e=$(grep '^error ' <<<"$second" | grep -v "$known")
 [ -z "$e" ] || fail "errors on the next day:"$'\n'"$e"
@@ -161,10 +165,10 @@ e=$(grep '^error ' <<<"$second" | grep -v "$known")
 
 # Played again from there, the last stage clears once more and shows the ending again,
 # and the store holds every stage cleared as before.
-again=$bin/journey/Again.input
-python3 "$here/make_journey.py" "$stages" "$again" 85 85 || { echo "journey: the replay of the last stage could not be written"; exit 1; }
+again=$data-again.input
+python3 "$here/make_journey.py" "$stages" "$again" "$last" "$last" || { echo "journey: the replay of the last stage could not be written"; exit 1; }
 journey "the last stage played again" "$again" 1
-[ "$(end_record "$trace")" = "end record currentStage 85 clearStage 86 hint 3" ] ||
+[ "$(end_record "$trace")" = "end record currentStage $last clearStage $after hint 3" ] ||
   fail "the last stage played again ended with: $(end_record "$trace")"
 [ "$(grep '^end scenes' <<<"$trace")" = "end scenes Ending" ] || fail "played again, it ends showing: $(grep '^end scenes' <<<"$trace")"
 [ "$(cat "$data/cloud-store.json")" = "$want" ] || fail "played again, the stored record is $(cat "$data/cloud-store.json")"

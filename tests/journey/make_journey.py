@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Writes the input script of one player's whole game: the lobby's start, then each
-stage's own solve replay (tests/stages/StageN.solve) in order, with the clear panel's
+stage's own solve replay (stages/NNN-title/solve) in order, with the clear panel's
 "next" between them, up to the last stage, whose clear shows the ending.
 
     make_journey.py STAGES_DIR OUT_FILE [FIRST LAST]
 
 FIRST is the stage the player's record is at when the lobby's start is pressed (1 for a
-new player), LAST the stage after which the script ends (85 by default).
+new player), LAST the stage after which the script ends (the last stage by default).
 
 A replay is written for a stage played alone: the main scene with a fresh record,
 the stage's scene on screen from frame 2. Here each line moves by the frames that
@@ -22,15 +22,18 @@ pressed. A "# stage N from F next P alone K" line before each stage's lines says
 which frame its scene is expected (F), when its "next" is pressed (P, 0 for the last)
 and how many frames the replay is played for alone (K).
 """
+import os
 import re
 import struct
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from stagelist import stages  # noqa: E402
 
 DT = struct.unpack("f", struct.pack("f", 1 / 60))[0]  # the runner's frame time, a float
 PHYSICS_CYCLE = 6          # frames after which 0.02 s physics steps repeat at 1/60 s
 SOLO_STAGE_FRAME = 2       # a stage played alone is on screen from this frame
 START_PRESS = 29           # the lobby's start: main scene at +2, stage 1 at +3 (frame 32 = 30 + 2)
-FIRST, LAST = 1, 85
 
 LINE = re.compile(r"^at\s+([0-9.]+)\s+(.*)$")
 FRAMES = re.compile(r"^# frames: *([0-9]+)")
@@ -104,13 +107,14 @@ class Replay:
         return out
 
 
-def journey(stages_dir, first=FIRST, last=LAST):
+def journey(stages_dir, first, last):
     out = ["# One player's whole game, written by tests/journey/make_journey.py from the solve replays.",
            f"at {at(START_PRESS)} click Canvas/Start"]
     shift = START_PRESS + 1
     assert shift % PHYSICS_CYCLE == 0
+    folders = stages(stages_dir)
     for n in range(first, last + 1):
-        replay = Replay(f"{stages_dir}/Stage{n}.solve")
+        replay = Replay(os.path.join(folders[n - 1].folder, "solve"))
         end = shift + replay.frames
         # The reset a frame before "next", so no lift shares the frame of next's press.
         press = up_to_cycle(end + 2) if n < last else 0
@@ -128,6 +132,6 @@ def journey(stages_dir, first=FIRST, last=LAST):
 if __name__ == "__main__":
     if len(sys.argv) not in (3, 5):
         raise SystemExit(__doc__)
-    span = (int(sys.argv[3]), int(sys.argv[4])) if len(sys.argv) == 5 else (FIRST, LAST)
+    span = (int(sys.argv[3]), int(sys.argv[4])) if len(sys.argv) == 5 else (1, len(stages(sys.argv[1])))
     with open(sys.argv[2], "w", encoding="utf-8") as f:
         f.write("\n".join(journey(sys.argv[1], *span)) + "\n")

@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 
+#include "flow/StageList.h"
 #include "stages/StageReplay.h"
 
 namespace {
@@ -75,12 +76,14 @@ class PausedSolveTest : public ::testing::Test {
 TEST_F(PausedSolveTest, TimedStagesStandStillUnderTheHintPanel) {
   for (const Case& c : kCases) {
     SCOPED_TRACE("Stage" + std::to_string(c.stage) + ": " + c.clock);
-    std::string solve = std::string(TM_SOURCE_DIR) + "/tests/stages/Stage" + std::to_string(c.stage) + ".solve";
+    const auto& stages = Tarvessa_Mirelow::StageList::Of(TM_SOURCE_DIR "/assets").stages;
+    ASSERT_LE(c.stage, int(stages.size()));
+    std::string solve = std::string(TM_SOURCE_DIR) + "/" + stages[c.stage - 1].source + "/solve";
     stagereplay::Outcome plain = stagereplay::Play(solve, dir + "/plain");
     ASSERT_EQ(stagereplay::Report(plain), "");
 
     fs::create_directories(dir + "/replays");
-    std::string paused = dir + "/replays/" + fs::path(solve).filename().string();
+    std::string paused = dir + "/replays/Stage" + std::to_string(c.stage) + ".solve";
     std::ofstream(paused) << PausedSolve(solve, c);
     stagereplay::Outcome o = stagereplay::Play(paused, dir + "/paused");
     EXPECT_EQ(stagereplay::Report(o), "");

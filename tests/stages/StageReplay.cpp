@@ -1,5 +1,6 @@
 #include "stages/StageReplay.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,13 +25,33 @@ struct Plan {
 
 bool Starts(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 
-// False with the failure line for a name that is not StageN.solve or StageN.wrong.
-bool MakePlan(const std::string& replay, Plan* plan, std::string* failure) {
-  std::string file = fs::path(replay).filename().string();
+// The stage of a replay path: the leading number of its folder's name for
+// stages/NNN-title/solve or wrong, else the N of a file named StageN.solve or
+// StageN.wrong; "" (and the kind "") when the path is neither.
+void StageOf(const std::string& replay, std::string* stage, std::string* kind) {
+  fs::path path(replay);
+  std::string file = path.filename().string();
+  if (file == "solve" || file == "wrong") {
+    std::string folder = path.parent_path().filename().string();
+    size_t digits = folder.find_first_not_of("0123456789");
+    if (digits != 0 && digits != std::string::npos && folder[digits] == '-') {
+      *stage = std::to_string(std::atoi(folder.c_str()));
+      *kind = file;
+    }
+    return;
+  }
   size_t dot = file.rfind('.');
-  std::string stem = dot == std::string::npos ? file : file.substr(0, dot);
-  std::string kind = dot == std::string::npos ? file : file.substr(dot + 1);
-  plan->stage = Starts(stem, "Stage") ? stem.substr(5) : stem;
+  if (dot == std::string::npos || !Starts(file, "Stage") || dot == 5) return;
+  std::string n = file.substr(5, dot - 5);
+  if (n.find_first_not_of("0123456789") != std::string::npos) return;
+  *stage = n;
+  *kind = file.substr(dot + 1);
+}
+
+// False with the failure line for a path that is not a stage's solve or wrong replay.
+bool MakePlan(const std::string& replay, Plan* plan, std::string* failure) {
+  std::string kind;
+  StageOf(replay, &plan->stage, &kind);
   int n = std::atoi(plan->stage.c_str());
   if (kind == "solve") {
     plan->clears = 1;
@@ -39,7 +60,7 @@ bool MakePlan(const std::string& replay, Plan* plan, std::string* failure) {
     plan->clears = 0;
     plan->unlocked = n;
   } else {
-    *failure = replay + ": a replay is StageN.solve or StageN.wrong";
+    *failure = replay + ": a replay is stages/NNN-title/solve or wrong (or StageN.solve or StageN.wrong)";
     return false;
   }
   plan->frames = Frames(replay);
@@ -128,7 +149,7 @@ Outcome Play(const std::string& replay, const std::string& dataRoot) {
     o.failures.push_back(replay + ": " + std::to_string(live) + " objects of an earlier run still live");
     return o;
   }
-  std::string data = (fs::path(dataRoot) / fs::path(replay).filename()).string();
+  std::string data = (fs::path(dataRoot) / ("Stage" + plan.stage + "." + (plan.clears ? "solve" : "wrong"))).string();
   std::error_code ec;
   fs::remove_all(data, ec);
   fs::create_directories(data, ec);
@@ -137,6 +158,15 @@ Outcome Play(const std::string& replay, const std::string& dataRoot) {
                        o.trace);
   Check(plan, o);
   return o;
+}
+
+std::string ReplayOf(int stage, const std::string& kind, const std::string& stages) {
+  char prefix[16];
+  std::snprintf(prefix, sizeof prefix, "%03d-", stage);
+  std::error_code ec;
+  for (fs::directory_iterator it(stages, ec), end; !ec && it != end; it.increment(ec))
+    if (Starts(it->path().filename().string(), prefix)) return (it->path() / kind).string();
+  return "";
 }
 
 std::string Report(const Outcome& o) {

@@ -1,9 +1,9 @@
 #pragma once
-// A stage replay (tests/stages/StageN.solve or StageN.wrong) played in this process
-// exactly as
+// A stage replay (stages/NNN-title/solve or wrong, or a file named StageN.solve or
+// StageN.wrong) played in this process exactly as
 //   tarvessa-play --scene MainScene --stage N --data DIR --script FILE --frames K
 //                 --trace --expect-clear C
-// plays it, and checked. The data folder DATAROOT/FILE starts empty. K is the number
+// plays it, and checked. The data folder DATAROOT/StageN.solve (or .wrong) starts empty. K is the number
 // of a "# frames: K" line, else 60 a second up to 3 s after the last `at` line.
 // A solve (C = 1) must clear stage N once and end with clearStage N + 1; a wrong
 // attempt (C = 0) clears nothing and ends with clearStage N. Every replay starts as
@@ -26,6 +26,10 @@ std::string Frames(const std::string& replay);
 // Plays one replay, with the assets folder "assets" of the working directory as the
 // tool would. The log goes back to standard output afterwards.
 Outcome Play(const std::string& replay, const std::string& dataRoot);
+
+// Stage `stage`'s replay of `kind` ("solve" or "wrong"): STAGES/NNN-title/KIND, or ""
+// when no folder of STAGES has that number.
+std::string ReplayOf(int stage, const std::string& kind, const std::string& stages = "stages");
 
 // What a failed outcome prints: its failures, then the trace's clears, fails, stage
 // loads, end, error, log and tool lines (the first 40). Empty for a pass.

@@ -10,6 +10,7 @@
 #include "app/lib/FreshRun.h"
 #include "app/lib/Runner.h"
 #include "core/MainSystem.h"
+#include "flow/StageList.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/store/Log.h"
@@ -30,7 +31,7 @@ class StageReplayTest : public ::testing::Test {
   // The lines tarvessa-play itself prints for a replay, run as a process on the same
   // data folder the in-process run uses.
   Lines ToolTrace(const std::string& replay, int frames, int clears) {
-    std::string data = dir + "/" + fs::path(replay).filename().string();
+    std::string data = dir + "/Stage" + Stage(replay) + "." + fs::path(replay).filename().string();
     fs::remove_all(data);
     fs::create_directories(data);
     std::string command = std::string(TM_BINARY_DIR) + "/tarvessa-play --scene MainScene --stage " +
@@ -48,16 +49,16 @@ class StageReplayTest : public ::testing::Test {
     pclose(out);
     return lines;
   }
+  // The stage of stages/NNN-title/KIND.
   static std::string Stage(const std::string& replay) {
-    std::string stem = fs::path(replay).stem().string();
-    return stem.substr(5);
+    return std::to_string(std::atoi(fs::path(replay).parent_path().filename().c_str()));
   }
   // A replay file of `text` under the test's folder.
   std::string Write(const std::string& name, const std::string& text) {
-    std::string path = dir + "/replays/" + name;
-    fs::create_directories(dir + "/replays");
+    fs::path path = fs::path(dir) / "replays" / name;
+    fs::create_directories(path.parent_path());
     std::ofstream(path) << text;
-    return path;
+    return path.string();
   }
   std::string dir;
 };
@@ -70,10 +71,11 @@ TEST_F(StageReplayTest, AReplayAfterAnotherPlaysAsTheToolsOwnProcess) {
     std::string first, second;
     int clears;  // of the second
   };
-  for (const Case& c : {Case{"tests/stages/Stage14.solve", "tests/stages/Stage13.solve", 1},
-                        Case{"tests/stages/Stage13.solve", "tests/stages/Stage42.wrong", 0},
-                        Case{"tests/stages/Stage42.solve", "tests/stages/Stage82.solve", 1},
-                        Case{"tests/stages/Stage3.solve", "tests/stages/Stage14.wrong", 0}}) {
+  using stagereplay::ReplayOf;
+  for (const Case& c : {Case{ReplayOf(14, "solve"), ReplayOf(13, "solve"), 1},
+                        Case{ReplayOf(13, "solve"), ReplayOf(42, "wrong"), 0},
+                        Case{ReplayOf(42, "solve"), ReplayOf(82, "solve"), 1},
+                        Case{ReplayOf(3, "solve"), ReplayOf(14, "wrong"), 0}}) {
     // A caller that muted information lines (as benchmarks do) does not mute the run's.
     engine::Log::SetInfoMuted(true);
     stagereplay::Outcome first = stagereplay::Play(c.first, dir);
@@ -94,7 +96,8 @@ TEST_F(StageReplayTest, AReplayAfterAnotherPlaysAsTheToolsOwnProcess) {
 TEST_F(StageReplayTest, TheChecksFailWhatTheToolsRunWouldFail) {
   std::string solve, wrong;
   {
-    std::ifstream s("tests/stages/Stage1.solve"), w("tests/stages/Stage1.wrong");
+    std::ifstream s(stagereplay::ReplayOf(1, "solve")), w(stagereplay::ReplayOf(1, "wrong"));
+    ASSERT_TRUE(s && w) << "stage 1's replays are not in stages/";
     solve.assign(std::istreambuf_iterator<char>(s), {});
     wrong.assign(std::istreambuf_iterator<char>(w), {});
   }
@@ -115,7 +118,10 @@ TEST_F(StageReplayTest, TheChecksFailWhatTheToolsRunWouldFail) {
                                                   "clearStage 1 at the end, 2 expected", "tarvessa-play exited 1"}},
       {"Stage1.solve", "at 0.5 wave Door\n", {"tarvessa-play exited 2", "clearStage  at the end, 2 expected",
                                               "0 clears of Stage1 named in the trace, 1 expected"}},
-      {"Stage1.input", solve, {"a replay is StageN.solve or StageN.wrong"}},
+      {"001-knock/solve", solve, {}},
+      {"001-knock/wrong", wrong, {}},
+      {"Stage1.input", solve, {"a replay is stages/NNN-title/solve or wrong (or StageN.solve or StageN.wrong)"}},
+      {"knock/solve", solve, {"a replay is stages/NNN-title/solve or wrong (or StageN.solve or StageN.wrong)"}},
   };
   for (const Case& c : cases) {
     std::string path = Write(c.name, c.text);
@@ -129,9 +135,12 @@ TEST_F(StageReplayTest, TheChecksFailWhatTheToolsRunWouldFail) {
     std::sort(got.begin(), got.end());
     EXPECT_EQ(got, expected) << c.name << "\n" << c.text;
   }
-  // A run the command line refuses says why in its report.
-  stagereplay::Outcome refused = stagereplay::Play(Write("Stage99.solve", solve), dir);
-  EXPECT_NE(stagereplay::Report(refused).find("tarvessa-play: --stage wants a stage number from 1 to 85, not 99\n"),
+  // A run the command line refuses (a stage past the last) says why in its report.
+  std::string last = std::to_string(Tarvessa_Mirelow::StageList::Of("assets").last());
+  std::string past = std::to_string(Tarvessa_Mirelow::StageList::Of("assets").last() + 1);
+  stagereplay::Outcome refused = stagereplay::Play(Write("Stage" + past + ".solve", solve), dir);
+  EXPECT_NE(stagereplay::Report(refused).find("tarvessa-play: --stage wants a stage number from 1 to " + last +
+                                              ", not " + past + "\n"),
             std::string::npos)
       << stagereplay::Report(refused);
 }

@@ -9,9 +9,10 @@
 int main(int argc, char** argv) {
   if (argc < 3 || std::strcmp(argv[1], "--help") == 0) {
     std::printf("usage: stage-replays BUILD_DIR REPLAY...\n\n"
-                "Plays each REPLAY (tests/stages/StageN.solve or StageN.wrong) in the main scene, in\n"
-                "this process, as tarvessa-play --stage N --script REPLAY --trace --expect-clear 1|0\n"
-                "would, with the data folder BUILD_DIR/stage-data/FILE. Run it from the source folder.\n"
+                "Plays each REPLAY (stages/NNN-title/solve or wrong) in the main scene, in this\n"
+                "process, as tarvessa-play --stage N --script REPLAY --trace --expect-clear 1|0\n"
+                "would, with the data folder BUILD_DIR/stage-data/StageN.solve (or .wrong). Run it\n"
+                "from the source folder.\n"
                 "Exit code 1 when any replay failed its checks.\n");
     return argc < 3 ? 2 : 0;
   }

@@ -6,6 +6,7 @@
 #include "account/Login.h"
 #include "core/GameDataManager.h"
 #include "core/MainSystem.h"
+#include "flow/StageList.h"
 #include "platform/services/Services.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/store/Resources.h"
@@ -21,7 +22,9 @@ GameTest::GameTest() {
   fs::create_directories(dir / "assets" / "scenes");
   fs::create_directories(dir / "data");
   fs::copy(TM_SOURCE_DIR "/assets/text", dir / "assets" / "text");
-  for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 85}) {
+  fs::copy(TM_SOURCE_DIR "/assets/stages.json", dir / "assets" / "stages.json");
+  last = Tarvessa_Mirelow::StageList::Of(TM_SOURCE_DIR "/assets").last();
+  for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, last}) {
     std::string name = "Stage" + std::to_string(n);
     WriteScene(name, R"({"objects": [{"name": ")" + name + R"( Marker", "components": [
         {"type": "StageSave", "stageNumber": )" + std::to_string(n) + "}]}]}");

@@ -1,8 +1,8 @@
 #pragma once
 // A started game for flow, account and text tests: its own data folder with a real
-// preference file, an assets folder of small stage scenes (Stage1 to Stage12 and
-// Stage85, each marking itself) beside a copy of the shipped text tables, the
-// registry booted, nobody signed in, and test doubles for the services.
+// preference file, an assets folder of small stage scenes (Stage1 to Stage12 and the
+// last stage's, each marking itself) beside copies of the shipped stage list and text
+// tables, the registry booted, nobody signed in, and test doubles for the services.
 #include <filesystem>
 #include <string>
 
@@ -29,6 +29,7 @@ class GameTest : public EngineTest {
   void SignIn(const std::string& id = "user-7");
 
   std::filesystem::path dir;     // the test's own folder
+  int last = 0;                  // the last stage of the shipped stage list
   std::string dataDir, assetsDir;
   ScriptedSignIn* signIn = nullptr;
   ScriptedAuth* auth = nullptr;

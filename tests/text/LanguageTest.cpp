@@ -150,7 +150,7 @@ TEST_F(LanguageTest, SwitchingTwiceComesBackAndSaveStoresTheChoice) {
 
 TEST_F(LanguageTest, MissingTableMissingEntryOrNoMainSceneKeepTheOldHint) {
   auto* json = Tarvessa_Mirelow::MainSystem::Instance()->JsonManager();
-  state().currentStage = 86;
+  state().currentStage = last + 1;
   TakeLog();
   json->EnglishLanguageSelect();
   EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"old", "", ""}));
@@ -173,7 +173,7 @@ TEST_F(LanguageTest, WithNoMainSceneTheTableIsReadButNothingIsShown) {
   Frames(1);
   TakeLog();
   Tarvessa_Mirelow::MainSystem::Instance()->JsonManager()->KoreanLanguageSelect();
-  EXPECT_EQ(Tarvessa_Mirelow::MainSystem::Instance()->JsonManager()->table().data.size(), 86u);
+  EXPECT_EQ(Tarvessa_Mirelow::MainSystem::Instance()->JsonManager()->table().data.size(), size_t(last) + 1);
   EXPECT_EQ(Shown("Hint"), "old");
   EXPECT_EQ(TakeLog().size(), 1u);
 }

@@ -10,16 +10,19 @@ namespace {
 using nlohmann::json;
 using Lines = std::vector<std::string>;
 
+// A game of twelve stages: the table holds positions 0 to 12.
+constexpr int kLast = 12;
+
 json GoodTable() {
   json data = json::array();
-  for (int i = 0; i <= Tarvessa_Mirelow::kStageCount; ++i)
+  for (int i = 0; i <= kLast; ++i)
     data.push_back({{"stage", i}, {"hint", "h"}, {"quizInformaion", "q"}, {"explanation", "e"}});
   return {{"data", data}};
 }
 
 Lines Problems(const std::string& text) {
   Lines problems;
-  bool clean = Tarvessa_Mirelow::CheckTextTable("English.json", text, problems);
+  bool clean = Tarvessa_Mirelow::CheckTextTable("English.json", text, kLast, problems);
   EXPECT_EQ(clean, problems.empty());
   return problems;
 }
@@ -39,8 +42,11 @@ TEST(TextTableCheckTest, StagesMatchTheirPositionsAndEveryEntryHasItsTexts) {
        {"English.json: /data/4/stage: stage 3 at position 4 (the entry at position 4 is stage 4's)"}},
       {"a stage that is not an integer", [](json& t) { t["data"][2]["stage"] = 2.5; },
        {"English.json: /data/2/stage: expected an integer"}},
-      {"an entry missing", [](json& t) { t["data"].erase(85); },
-       {"English.json: /data: expected 86 entries (position 0, then stages 1 to 85), got 85"}},
+      {"the last stage's entry missing", [](json& t) { t["data"].erase(kLast); },
+       {"English.json: /data: expected 13 entries (position 0, then stages 1 to 12), got 12"}},
+      {"an entry past the last stage", [](json& t) { t["data"].push_back(t["data"][1]); },
+       {"English.json: /data: expected 13 entries (position 0, then stages 1 to 12), got 14",
+        "English.json: /data/13/stage: stage 1 at position 13 (the entry at position 13 is stage 13's)"}},
       {"texts missing, empty or of another type",
        [](json& t) {
          t["data"][1].erase("hint");

@@ -7,6 +7,8 @@
 #include "answers/Register.h"
 #include "app/lib/HiddenColliders.h"
 #include "app/lib/RegisterAll.h"
+#include "flow/StageList.h"
+#include "flow/StageSwitch.h"
 #include "gadgets/CheckGadgetScene.h"
 #include "platform/engine/FieldCheck.h"
 #include "platform/engine/SceneFiles.h"
@@ -64,12 +66,56 @@ std::vector<fs::path> JsonFiles(const fs::path& dir, std::vector<std::string>& p
 
 std::string Slurp(const fs::path& p) { return engine::ReadFile(p.string()).value_or(""); }
 
+// The stage list of `root`, with its problems; -1 when there is none (a folder of
+// fixtures), or when a game's (one with a main scene) is missing or bad.
+int CheckStageList(const fs::path& root, const std::string& sources, LintReport& report) {
+  using Tarvessa_Mirelow::StageList;
+  fs::path path = root / "stages.json";
+  std::error_code ec;
+  if (!fs::exists(path, ec)) {
+    if (fs::exists(root / "scenes" / "MainScene.json", ec) || !sources.empty())
+      report.problems.push_back(path.string() + ": missing: a game's assets list its stages (scripts/make_stages.py)");
+    return -1;
+  }
+  ++report.files;
+  StageList list;
+  if (!StageList::Parse(path.string(), Slurp(path), &list, &report.problems)) return -1;
+  int last = list.last();
+  auto scene = [&](int n) { return root / "scenes" / ("Stage" + std::to_string(n) + ".json"); };
+  for (int n = 1; n <= last; ++n)
+    if (!fs::is_regular_file(scene(n), ec))
+      report.problems.push_back(scene(n).string() + ": missing: stage " + std::to_string(n) + " is in " +
+                                path.string());
+  std::vector<std::string> listed;  // the scene folder's own problems are reported with the scenes
+  for (const fs::path& p : JsonFiles(root / "scenes", listed)) {
+    std::string name = p.stem().string();
+    if (!Tarvessa_Mirelow::StageSwitch::IsStageScene(name)) continue;
+    // Compared as text: "Stage0086" or a number past int is not a stage either.
+    std::string number = name.substr(5);
+    if (number.size() > 9 || number[0] == '0' || std::stoi(number) > last)
+      report.problems.push_back(p.string() + ": not a stage of " + path.string() + " (the stages are 1 to " +
+                                std::to_string(last) + ")");
+  }
+  if (sources.empty()) return last;
+  for (const auto& stage : list.stages) {
+    fs::path folder = fs::path(sources) / stage.source;
+    for (const char* file : {"stage.py", "solve", "wrong"})
+      if (!fs::is_regular_file(folder / file, ec))
+        report.problems.push_back((folder / file).string() + ": missing: stage " + std::to_string(stage.stage) +
+                                  "'s source and both replays belong in " + stage.source);
+  }
+  return last;
+}
+
 }  // namespace
 
-LintReport Lint(const std::string& assetsDir, const LintChecks& checks) {
+LintReport Lint(const std::string& assetsDir, const LintChecks& checks, const std::string& sourcesDir) {
   RegisterAll(engine::TypeRegistry::Get());
   LintReport report;
   std::string root = assetsDir;
+  // Facts that follow the stage list (StageSave's range) read this folder's list.
+  Tarvessa_Mirelow::StageList::UseFolder(root);
+  int lastStage = CheckStageList(root, sourcesDir, report);
   engine::SceneFiles files(&root);
   auto runChecks = [&](const engine::SceneData& data) {
     engine::CheckArtFiles(data, root, report.problems);
@@ -98,7 +144,7 @@ LintReport Lint(const std::string& assetsDir, const LintChecks& checks) {
     for (const fs::path& p : JsonFiles(fs::path(root) / folder, report.problems)) {
       ++report.files;
       std::string label = (fs::path(root) / folder / p.filename()).string(), text = Slurp(p);
-      if (folder[0] == 't') Tarvessa_Mirelow::CheckTextTable(label, text, report.problems);
+      if (folder[0] == 't') Tarvessa_Mirelow::CheckTextTable(label, text, lastStage, report.problems);
       else engine::CheckAnimationClip(label, text, report.problems);
       duplicates(text, label);
     }

@@ -1,5 +1,8 @@
 #pragma once
-// tarvessa-lint: checks every scene, template, text table, animation clip and drawing under an assets folder.
+// tarvessa-lint: checks every scene, template, text table, animation clip and drawing under
+// an assets folder, and its stage list (stages.json): a scene and a text entry in every
+// table for each stage 1..N and no stage scene past N; with the project's sources, each
+// stage's folder holds its stage.py and both replays.
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +27,7 @@ struct LintReport {
   std::vector<std::string> warnings;
 };
 
-LintReport Lint(const std::string& assetsDir, const LintChecks& checks);
+// `sourcesDir`: the project folder the list's stage folders are in ("": not checked).
+LintReport Lint(const std::string& assetsDir, const LintChecks& checks, const std::string& sourcesDir = "");
 
 }  // namespace app

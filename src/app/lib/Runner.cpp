@@ -12,6 +12,7 @@
 #include "core/GameDataManager.h"
 #include "core/MainSystem.h"
 #include "flow/MainScene.h"
+#include "flow/StageList.h"
 #include "flow/StageSwitch.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputScriptPlayer.h"
@@ -42,8 +43,10 @@ const char* const kRunOptionsHelp =
     "                   (default: $XDG_DATA_HOME/tarvessa-mirelow)\n"
     "  --screen WxH     the screen in pixels, 1 to 8192 a side (default: 540x960)\n"
     "  --seed N         the random source's seed (default: 1, so runs repeat)\n"
-    "  --stage N        start the registry with a fresh record at stage N (1 to 85),\n"
-    "                   as if the lobby had loaded it; the trace ends with the record\n"
+    "  --stage N        play stage N alone: the main scene (unless --scene names\n"
+    "                   another) with a fresh record at stage N, from 1 to the last\n"
+    "                   stage, as if the lobby had loaded it; the trace ends with the\n"
+    "                   record\n"
     "  --language ko|en the language of --stage's record (default: ko)\n"
     "  --expect-clear N exit 1 unless exactly N stage clears happened (a stage run\n"
     "                   clears once, however often its success signal repeats)\n"
@@ -116,9 +119,7 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
                         ", not " + v, false;
     } else if (a == "--stage") {
       if (!value(&v)) return false;
-      if (!ToInt(v, &o->stage) || o->stage < 1 || o->stage > Tarvessa_Mirelow::StageSwitch::kLastStage)
-        return *error = "--stage wants a stage number from 1 to " +
-                            std::to_string(Tarvessa_Mirelow::StageSwitch::kLastStage) + ", not " + v, false;
+      if (!ToInt(v, &o->stage) || o->stage < 1) return *error = "--stage wants a stage number, not " + v, false;
     } else if (a == "--language") {
       if (!value(&v)) return false;
       if (v != "ko" && v != "en") return *error = "--language wants ko or en, not " + v, false;
@@ -157,8 +158,22 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
       return false;
     }
   }
-  if (o->scenes.empty() && !o->boot) return *error = "give --scene NAME or --boot", false;
   if (o->english && o->stage == 0) return *error = "--language goes with --stage", false;
+  if (o->stage > 0) {
+    // The stage list of the assets folder bounds the number (a folder without one,
+    // a test fixture, does not).
+    int32_t last = Tarvessa_Mirelow::StageList::Of(o->assets).last();
+    if (last > 0 && o->stage > last)
+      return *error = "--stage wants a stage number from 1 to " + std::to_string(last) + ", not " +
+                      std::to_string(o->stage), false;
+    // A stage is played in the main scene, and only one stage at a time.
+    for (const std::string& scene : o->scenes)
+      if (Tarvessa_Mirelow::StageSwitch::IsStageScene(scene))
+        return *error = "--stage " + std::to_string(o->stage) + " loads its own stage: --scene " + scene +
+                        " would be a second stage on screen", false;
+    if (o->scenes.empty() && !o->boot) o->scenes.push_back("MainScene");
+  }
+  if (o->scenes.empty() && !o->boot) return *error = "give --scene NAME, --stage N or --boot", false;
   return true;
 }
 
@@ -203,7 +218,11 @@ Session::Session(const RunOptions& o) : options_(o) {
   InstallServices(world_->services(), o);
   AddSystems(*world_);
   InstallAccountServices(*world_, data);
-  engine::InstallHouseAds(*world_, world_->services().settings());
+  engine::HouseAds* ads = engine::InstallHouseAds(*world_, world_->services().settings());
+  // A house card may say how many stages there are: "{stages}" reads as the last stage.
+  if (int32_t last = Tarvessa_Mirelow::StageList::Of(o.assets).last(); last > 0)
+    for (std::string& card : ads->options().cards)
+      for (size_t at; (at = card.find("{stages}")) != std::string::npos;) card.replace(at, 8, std::to_string(last));
   // The device lies face up until a script (or the window) says otherwise.
   world_->GetSystem<engine::InputSystem>()->next().acceleration = {0, 0, -1};
   player_ = std::make_unique<engine::InputScriptPlayer>(std::move(script), *world_);

@@ -37,10 +37,10 @@ bool IsNumeric(FieldShape s) { return s == FieldShape::Number || s == FieldShape
 std::string BoundsProblem(const FieldNeeds& n, const FieldValue& v) {
   constexpr double kUnbounded = std::numeric_limits<double>::infinity();
   bool tooLow = n.lowExclusive ? v.low <= n.low : v.low < n.low;
-  if (!tooLow && v.high <= n.high) return "";
-  if (n.low != -kUnbounded && n.high != kUnbounded)
-    return Join({"must be from ", Number(n.low), " to ", Number(n.high)});
-  if (n.high != kUnbounded) return Join({"must be ", Number(n.high), " or less"});
+  double high = n.High();
+  if (!tooLow && v.high <= high) return "";
+  if (n.low != -kUnbounded && high != kUnbounded) return Join({"must be from ", Number(n.low), " to ", Number(high)});
+  if (high != kUnbounded) return Join({"must be ", Number(high), " or less"});
   if (n.lowExclusive) return Join({"must be greater than ", Number(n.low)});
   return Join({"must be ", Number(n.low), " or more"});
 }

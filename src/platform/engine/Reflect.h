@@ -21,7 +21,8 @@
 //   Min(n)          a list, text or curve, when given, has at least n entries
 //   Positive()      a number greater than 0 (each number of a Vec2 / Vec3)
 //   NonNegative()   a number of 0 or more
-//   Range(lo, hi)   a number from lo to hi
+//   Range(lo, hi)   a number from lo to hi; hi may be a function read when the fact
+//                   is judged (a bound the assets decide, such as the last stage)
 //
 // The lint (CheckFieldNeeds, FieldCheck.h) reports an unmet fact at its place in
 // the file; at run time CheckFields reports it once per component and field,
@@ -95,9 +96,11 @@ struct FieldNeeds {
   double low = -std::numeric_limits<double>::infinity();
   double high = std::numeric_limits<double>::infinity();
   bool lowExclusive = false;  // Positive: greater than `low`, not equal
+  double (*highOf)() = nullptr;  // when set, the high bound, read at each judgement
+  double High() const { return highOf ? highOf() : high; }
   bool any() const {
     return required || minCount > 0 || low != -std::numeric_limits<double>::infinity() ||
-           high != std::numeric_limits<double>::infinity();
+           high != std::numeric_limits<double>::infinity() || highOf;
   }
 };
 
@@ -249,6 +252,11 @@ class FieldFacts {
     field_.needs.low = low;
     field_.needs.high = high;
     field_.needs.lowExclusive = false;
+    return *this;
+  }
+  FieldFacts& Range(double low, double (*high)()) {
+    Range(low, std::numeric_limits<double>::infinity());
+    field_.needs.highOf = high;
     return *this;
   }
 

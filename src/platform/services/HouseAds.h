@@ -38,7 +38,7 @@ class HouseAds {
     double rewardAmount = 1;
     std::string rewardType = "hint";
     float cardSeconds = 4;                // how long the banner shows each card
-    std::vector<std::string> cards{"Tarvessa Mirelow: 85 trick stages"};
+    std::vector<std::string> cards{"Tarvessa Mirelow"};
   };
   enum class Showing { None, Interstitial, Video };
 

@@ -119,7 +119,7 @@ TEST_F(HouseAdsTest, BannerStripShowsOnceLoadedAndHides) {
   Frames(34);
   EXPECT_TRUE(house->bannerShown());
   EXPECT_TRUE(Active("HouseAds/Banner"));
-  EXPECT_EQ(Label("HouseAds/Banner/Card"), "Tarvessa Mirelow: 85 trick stages");
+  EXPECT_EQ(Label("HouseAds/Banner/Card"), world.services().settings().GetString("ads.house.cards.0"));
   Messages();
   Press("HouseAds/Banner");
   Frames(1);

@@ -1,0 +1,29 @@
+"""Roll It"""
+from stagekit import *  # noqa: F401,F403 (the shared pieces)
+
+
+def build():
+    objects = backdrop([0.88, 0.95, 0.9, 1]) + [
+        obj("Root", {"type": "Gyro_Acceleration"}),
+        obj("Input", {"type": "CameraRaycast"}),
+        obj("Tray", sprite("rect", (5.4, 0.2), [0.5, 0.38, 0.28, 1], order=1), pos=(0, -1.1)),
+        obj("Pole", sprite("rect", (0.06, 1.6), [0.35, 0.35, 0.35, 1], order=1), pos=(1.8, -0.2), children=[
+            obj("Cloth", sprite("triangle", (0.6, 0.5), [0.9, 0.25, 0.25, 1], order=2), pos=(0.3, 0.55),
+                rot=(0, 0, -90))]),
+        obj("Flag", box(0.2, 1, trigger=True),
+            {"type": "MatchTimeEventTrigger", "matchNumber": 1, "time": 1.5,
+             "completeEvent": [call("Ball", "Gyro_RotationX", "SetEnabled", False), CLEAR]}, pos=(1.8, -0.7)),
+        obj("BallStart", pos=(-1.8, -0.7)),
+        obj("Ball", sprite("circle", (0.6, 0.6), [0.95, 0.5, 0.2, 1], order=3), circle(0.3), kinematic(),
+            {"type": "Gyro_RotationX", "direction": "All", "speed": 1.5, "range": 0.15}, match_obj(1),
+            {"type": "TeleportObject", "targetTransform": "Ball"},
+            touch_point(BUZZ, *pop("Canvas/NoTouch")), pos=(-1.8, -0.7)),
+        obj("EdgeL", box(0.4, 3, trigger=True), {"type": "TeleportEventTrigger", "targetTransform": "BallStart"},
+            pos=(-3.2, -0.7)),
+        obj("EdgeR", box(0.4, 3, trigger=True), {"type": "TeleportEventTrigger", "targetTransform": "BallStart"},
+            pos=(3.2, -0.7)),
+        buzz(), exit_obj(),
+        stage_canvas("공을 건드리지 말고 깃발까지 굴려 보내 주세요.", "Roll the ball to the flag — without touching it.",
+                     plated_popup("NoTouch", "손대면 안 돼요!", "No touching!", 0, 240)),
+    ]
+    return scene(objects)

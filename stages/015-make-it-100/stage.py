@@ -1,0 +1,35 @@
+"""Make It 100"""
+from stagekit import *  # noqa: F401,F403 (the shared pieces)
+
+
+def build():
+    def snack(name, x, g, n, extra=(), upright=None):
+        # The donut's picture sits on a child, stood upright so that in the slot it reads as a 0.
+        art = [] if upright else [glyph(g, (0.8, 0.8), order=5)]
+        kids = [obj("Art", glyph(g, (0.8, 0.8), order=5), scale=upright)] if upright else None
+        return obj(name, *art, circle(0.35), kinematic(), {"type": "Drag_ObjectMove"},
+                   match_obj(n), *extra, pos=(x, 0.2), children=kids)
+    def refuse(name):
+        path = "Plate/" + name
+        return slot({"Cake": 2, "Candy": 3}[name], call(path, "Drag_ObjectMove", "DragFinish"),
+                    call(path, "Drag_ObjectMove", "PositionInitialize"), BUZZ, *pop("Canvas/NotNumber"))
+    donut = "Plate/Donut"
+    objects = backdrop([0.98, 0.93, 0.85, 1], floor=[0.7, 0.55, 0.4, 1]) + [
+        obj("Sign", sprite("roundrect", (3.2, 1.6), WHITE, order=1), pulse("Sign"), pos=(0.3, 1.5), children=[
+            obj("Ten", {**glyph("10", (1.5, 1.2), INK, order=2), "font": TEXT_FONT}, pos=(-0.3, 0))]),
+        obj("Slot", box(0.9, 0.9, trigger=True),
+            slot(1, call(donut, "Drag_ObjectMove", "DragFinish"), call(donut, "Drag_ObjectMove", "SetEnabled", False),
+                 call(donut, "PositionEventTrigger", "Active"), call("Sign", "ScaleEventTrigger", "Active"),
+                 call("Tada", "DelayEventTrigger", "Active")),
+            refuse("Cake"), refuse("Candy"), pos=(1.1, 1.5)),
+        obj("Plate", sprite("circle", (3.4, 0.9), [0.95, 0.95, 0.97, 1], order=1), pos=(0, -2), children=[
+            snack("Donut", -1, "🍩", 1, [{"type": "PositionEventTrigger", "targetTransform": donut,
+                                          "destinationTarget": "Slot", "animationCurve": SNAP}],
+                  upright=[0.8, 1.5, 1]),
+            snack("Cake", 0, "🍰", 2), snack("Candy", 1, "🍬", 3)]),
+        obj("Tada", delay(0.6, CLEAR)),
+        buzz(), exit_obj(),
+        stage_canvas("100을 만들어 주세요.", "Make it 100.",
+                     plated_popup("NotNumber", "그건 숫자가 아닌데요…", "That's not a number…", 0, -40)),
+    ]
+    return scene(objects)

@@ -1,0 +1,31 @@
+"""Let It Fly"""
+from stagekit import *  # noqa: F401,F403 (the shared pieces)
+
+
+def build():
+    cut = [set_active("String", False), call("Balloon", "HoldPosition", "SetEnabled", False),
+           call("Balloon", "Drag_ObjectMove", "SetEnabled", False), call("Balloon", "PositionEventTrigger", "Active"),
+           call("Snip", "AudioSource", "Play")]
+    segments = [obj(f"Segment{i}", box(0.6, 1.3, trigger=True), {"type": "MatchEventTrigger", "matchNumber": 9,
+                                                                  "activeEvent": cut},
+                    pos=(0, -1.45 + i * 1.3)) for i in range(3)]  # world y -2.05, -0.75, 0.55 under String at -0.6
+    objects = backdrop([0.75, 0.88, 0.98, 1], floor=[0.5, 0.75, 0.4, 1]) + [
+        obj("Bench", sprite("roundrect", (2.4, 0.35), [0.55, 0.35, 0.2, 1], order=2), pos=(0, -3.0)),
+        obj("String", sprite("rect", (0.04, 4.2), [0.3, 0.3, 0.3, 1], order=1), pos=(0, -0.6), children=segments),
+        obj("Balloon", sprite("circle", (1.4, 1.6), [0.9, 0.25, 0.35, 1], order=4), circle(0.7), kinematic(),
+            {"type": "Drag_ObjectMove",
+             "touchEnterEvent": [call("Blade", "Drag_LineCut", "SetEnabled", False), BUZZ] + pop("Canvas/Tied"),
+             "touchExitEvent": [call("Blade", "Drag_LineCut", "SetEnabled", True)]},
+            {"type": "HoldPosition", "x_Hold": True, "y_Hold": True, "z_Hold": True},
+            {"type": "PositionEventTrigger", "targetTransform": "Balloon", "animationCurve": ease(1.5),
+             "destination": [0, 8, 0], "finishEvent": [CLEAR]}, pos=(0, 2.2), children=[
+                obj("Shine", sprite("circle", (0.3, 0.4), [1, 1, 1, 0.5], order=5), pos=(-0.3, 0.3)),
+                obj("Knot", sprite("triangle", (0.25, 0.2), [0.8, 0.2, 0.3, 1], order=4), pos=(0, -0.85))]),
+        obj("Blade", sprite("circle", (0.2, 0.2), [1, 1, 1, 0], order=9), {**circle(0.1, trigger=True), "enabled": False},
+            {"type": "Drag_LineCut", "thisCollider": "Blade"}, match_obj(9), kinematic(), pos=(0, -4.5)),
+        obj("Snip", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
+        buzz(), exit_obj(),
+        stage_canvas("풍선을 하늘로 날려 보내 주세요.", "Let the balloon fly away.",
+                     plated_popup("Tied", "벤치에 묶여 있어요!", "It's tied to the bench!", 0, 40)),
+    ]
+    return scene(objects)

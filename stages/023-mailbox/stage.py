@@ -1,0 +1,38 @@
+"""Mailbox"""
+from stagekit import *  # noqa: F401,F403 (the shared pieces)
+
+
+def build():
+    letter = "Letter"
+    def house(name, x, g):
+        return obj(name, glyph(g, (1.3, 1.3), order=2), pos=(x, 1.0))
+    def mailbox(name, x, *extra, children=None):
+        return obj(name, sprite("roundrect", (0.7, 0.6), [0.85, 0.25, 0.25, 1], order=2), *extra, pos=(x, -0.5),
+                   children=[obj("Post", sprite("rect", (0.1, 0.9), [0.4, 0.3, 0.2, 1], order=1), pos=(0, -0.7)),
+                             obj("Slit", sprite("rect", (0.4, 0.05), INK, order=3), pos=(0, 0.1))] + (children or []))
+    objects = backdrop([0.8, 0.92, 0.75, 1]) + [
+        obj("RiverArt", sprite("rect", (1.2, 8.3), [0.35, 0.6, 0.9, 1], order=-5), pos=(0, -0.85)),
+        house("MyHouse", -1.8, "🏠"), house("GrandmaHouse", 1.8, "🏡"),
+        obj("Grandma", glyph("👵", (0.7, 0.7), order=3), pos=(1.2, 0.2)),
+        mailbox("MyMailbox", -1.8, box(0.8, 0.5, trigger=True),
+                {"type": "TeleportEventTrigger", "targetTransform": "GrandmaBox/Inside",
+                 "activeEvent": [call(letter, "Drag_ObjectMove", "DragFinish"),
+                                 call(letter, "Drag_ObjectMove", "SetEnabled", False)],
+                 "finishEvent": [call("GrandmaBox/Flag", "ScaleEventTrigger", "Active"),
+                                 call("Read", "DelayEventTrigger", "Active"), call("Ding", "AudioSource", "Play")]}),
+        mailbox("GrandmaBox", 1.8, children=[
+            obj("Flag", sprite("rect", (0.08, 0.4), [0.95, 0.8, 0.2, 1], order=3), pulse("GrandmaBox/Flag"),
+                pos=(0.4, 0.2)),
+            obj("Inside", pos=(0, 0.1))]),
+        obj("River", box(1.2, 10, trigger=True),
+            slot(1, call(letter, "Drag_ObjectMove", "DragFinish"), call(letter, "Drag_ObjectMove", "PositionInitialize"),
+                 BUZZ, *pop("Canvas/Wet")), pos=(0, 0)),
+        obj(letter, glyph("✉️", (0.7, 0.52), order=6), box(0.7, 0.55), kinematic(), {"type": "Drag_ObjectMove"},
+            match_obj(1), {"type": "TeleportObject", "targetTransform": letter}, pos=(-1.1, -3)),
+        obj("Read", delay(1.0, CLEAR)),
+        obj("Ding", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
+        buzz(), exit_obj(),
+        stage_canvas("할머니께 편지를 보내 주세요.", "Send the letter to Grandma.",
+                     popup_pair("Wet", "편지가 젖겠어요!", "It'll get wet!", 0, 240)),
+    ]
+    return scene(objects)

@@ -1,0 +1,59 @@
+"""Flip It"""
+from stagekit import *  # noqa: F401,F403 (the shared pieces)
+
+
+def build():
+    flip, cake = "Flip", "Pancake"
+    batter, golden = [0.98, 0.92, 0.7, 1], [0.85, 0.55, 0.2, 1]
+    objects = backdrop([0.95, 0.93, 0.9, 1]) + [
+        obj("Tiles", sprite("rect", (5.6, 3.0), [0.85, 0.9, 0.92, 1], order=-9), pos=(0, 1.6)),
+        obj("Hood", sprite("roundrect", (3.0, 0.8), [0.7, 0.72, 0.75, 1], order=-8, corner=0.2), pos=(0, 2.7)),
+        obj("Stove", sprite("rect", (5.6, 1.8), [0.3, 0.3, 0.33, 1], order=0), pos=(0, -4.0), children=[
+            obj("Knob1", sprite("circle", (0.3, 0.3), [0.75, 0.75, 0.78, 1], order=1), pos=(-2.0, -0.3)),
+            obj("Knob2", sprite("circle", (0.3, 0.3), [0.75, 0.75, 0.78, 1], order=1), pos=(2.0, -0.3)),
+            obj("Fire", glyph("🔥", (0.5, 0.4), order=1), pos=(0, 0.72))]),
+        obj("Pan", sprite("roundrect", (2.0, 0.25), [0.18, 0.18, 0.2, 1], order=3, corner=0.4), pos=(0, -2.92), children=[
+            obj("Handle", sprite("rect", (1.3, 0.12), [0.25, 0.15, 0.1, 1], order=3), pos=(1.55, 0.05), rot=(0, 0, 8)),
+            obj("RimL", sprite("rect", (0.1, 0.3), [0.18, 0.18, 0.2, 1], order=3), pos=(-0.98, 0.1), rot=(0, 0, -15)),
+            obj("RimR", sprite("rect", (0.1, 0.3), [0.18, 0.18, 0.2, 1], order=3), pos=(0.98, 0.1), rot=(0, 0, 15))]),
+        obj("PanFloor", box(2.0, 0.1), pos=(0, -2.95)),
+        # Switched on by the flip: the pancake landing back in the pan wins.
+        obj("PanZone", box(1.8, 0.6, trigger=True), slot(1, *WIN), pos=(0, -2.6), active=False),
+        # Above the pan's rim, and far above the screen for high flings.
+        obj("Air", box(2.0, 9.8, trigger=True),
+            {"type": "MatchEventTrigger", "matchNumber": 1,
+             "activeEvent": [call(flip, "MatchCountEventTrigger", "CountUp", 0)],
+             "finishEvent": [call(flip, "MatchCountEventTrigger", "CountDown", 0)]}, pos=(0, 3.1)),
+        # 0 = in the air, 1 = not held: it flips as soon as it is free up there.
+        obj(flip, {"type": "MatchCountEventTrigger", "count": 2,
+                   "successEvent": [call(cake, "Drag_ObjectMove", "SetEnabled", False),
+                                    call(cake, "RotationEventTrigger", "Active"),
+                                    call(cake, "ColorChangeEventTrigger", "ColorChange"),
+                                    set_active("PanZone", True), call("Whoosh", "AudioSource", "Play")]}),
+        obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call(flip, "MatchCountEventTrigger", "CountUp", 1)]}),
+        # A physics spin would rewrite the angles the flip turns, so the body keeps its rotation. Its
+        # mass keeps the solve's fling under the question band; its golden underside shows as a rim.
+        # The slow curve spreads the turn over about half a second. The body is nearly as tall as the
+        # art, so a finger anywhere on the pancake takes it.
+        obj(cake, sprite("circle", (1.3, 0.42), batter, order=5), box(1.2, 0.4),
+            {"type": "Rigidbody2D", "bodyType": "dynamic", "mass": 11, "freezeRotation": True},
+            {"type": "Drag_ObjectMove", "lerp": True,
+             "touchEnterEvent": [call(flip, "MatchCountEventTrigger", "CountDown", 1)],
+             "touchExitEvent": [call(flip, "MatchCountEventTrigger", "CountUp", 1)]},
+            {"type": "HoldPosition", "x_Hold": True}, match_obj(1),
+            {"type": "RotationEventTrigger", "targetTransform": cake, "animationCurve": ease(2.0),
+             "destination": [360, 0, 0]},
+            {"type": "ColorChangeEventTrigger", "targetSprite": cake, "r": golden[0], "g": golden[1], "b": golden[2],
+             "a": 1}, pos=(0, -2.7), children=[
+                obj("Underside", sprite("circle", (1.3, 0.42), golden, order=4), pos=(0, -0.05))]),
+        sound("Whoosh", "click.wav"),
+        buzz(), exit_obj(latched=True),
+        stage_canvas("팬케이크 반대쪽도 구워 주세요.", "Cook the other side of the pancake.",
+                     obj("Spatula", rect(-1.8 * 96, -1.6 * 96, 80, 150), image([1, 1, 1, 0]),
+                         button(BUZZ, *pop("Canvas/TooThin")), rot=(0, 0, -20), children=[
+                             obj("Blade", rect(0, 40, 60, 60), image([0.75, 0.76, 0.8, 1], raycast=False, corner=0.2)),
+                             obj("Grip", rect(0, -35, 16, 90), image([0.3, 0.2, 0.15, 1], shape="rect",
+                                                                    raycast=False))]),
+                     popup_pair("TooThin", "너무 얇아서 뒤집개가 안 들어가요!", "Too thin to get under!", 0, 0.4 * 96)),
+    ]
+    return scene(objects)
