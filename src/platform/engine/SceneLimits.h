@@ -7,10 +7,10 @@
 namespace engine {
 
 struct SceneLimits {
-  std::uintmax_t maxFileBytes = 32u << 20;  // one scene or template file, refused unread past it
   int maxObjects = 100000;  // objects one scene may make, copies made at its start included
   int maxCopies = 10000;    // copies one component may make at once (a pool's size)
   int maxDepth = 200;       // levels of children below a root
+  std::uintmax_t maxFileBytes = 32u << 20;  // one scene or template file, refused unread past it
   bool operator==(const SceneLimits&) const = default;
 };
 
