@@ -5,6 +5,7 @@
 # needed). Each of those must say the game is already running and exit 1 without
 # touching a file. Then the first run is killed with kill -9: its files parse, and
 # the next start takes the folder and comes back with what the first run saved.
+# Last, two windows on one folder.
 #   two_instances.sh BIN [DATA_DIR]
 set -u
 bin=$1
@@ -67,5 +68,29 @@ ended=$(sed -n 's/^end record currentStage \([0-9]*\) clearStage \([0-9]*\) hint
 [ -n "$stored" ] && [ "$ended" = "$stored" ] || fail "the store held '$stored', the next start came back with '$ended'"
 grep -q '^end language English$' <<<"$next" || fail "the next start lost the first run's English"
 
-[ $status -eq 0 ] && rm -rf "$data" "$data.out"
+# Two windows: the second is refused while the first is open; the first, closed as a
+# window manager closes it, exits 0 and leaves files that parse.
+windows=$data-windows
+rm -rf "$windows"
+"$bin/tarvessa" --assets assets --data "$windows" >"$data.out/window-first" 2>&1 &
+window=$!
+for _ in $(seq 1 400); do
+  [ "$(cat "$windows/instance.lock" 2>/dev/null)" = "$window" ] && [ -s "$windows/cloud-store.json" ] && break
+  sleep 0.05
+done
+[ "$(cat "$windows/instance.lock" 2>/dev/null)" = "$window" ] || fail "the first window did not take the folder's lock"
+timeout 20 "$bin/tarvessa" --assets assets --data "$windows" >"$data.out/window-second" 2>&1
+code=$?
+[ $code = 1 ] && grep -q "^error the game is already running on the data folder $windows (process $window)" \
+  "$data.out/window-second" || fail "the second window exited $code: $(head -3 "$data.out/window-second")"
+kill -TERM $window
+wait $window
+code=$?
+[ $code = 0 ] || fail "the first window, closed, exited $code"
+python3 -c '
+import json, sys
+for f in sys.argv[1:]: json.load(open(f))' "$windows/cloud-store.json" "$windows/prefs.json" ||
+  fail "the first window's files do not parse"
+
+[ $status -eq 0 ] && rm -rf "$data" "$data.out" "$windows"
 exit $status
