@@ -36,6 +36,13 @@ const char* const kShippedText[] = {"NanumGothic.ttf"};
 const char* const kTextFamilies[] = {"NanumGothic", "NanumBarunGothic"};
 const char* const kFallbackFamilies[] = {"DejaVu Sans", "Symbola"};
 
+// Whether a font file is there: a regular file (a FIFO would hang the opening), and
+// no exception for a name too long, a link loop or a folder that cannot be entered.
+bool FontFile(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
 // The file fontconfig has for `pattern` when the font it matches satisfies
 // `accept` (the family asked for, a colour font), else "".
 std::string Match(const char* pattern, const std::function<bool(FcPattern*)>& accept) {
@@ -51,7 +58,7 @@ std::string Match(const char* pattern, const std::function<bool(FcPattern*)>& ac
     path = reinterpret_cast<const char*>(file);
   if (got) FcPatternDestroy(got);
   FcPatternDestroy(want);
-  return fs::exists(path) ? path : "";
+  return FontFile(path) ? path : "";
 }
 
 // A font of exactly `family` (fontconfig would otherwise offer its nearest).
@@ -80,7 +87,7 @@ Fonts::Fonts(SDL_Renderer* renderer, std::string assetsRoot) : renderer_(rendere
   static const bool fontconfig = FcInit() && std::atexit(FcFini) == 0;
   (void)fontconfig;
   for (const char* name : kShippedText)
-    if (textPath_.empty() && fs::exists(assetsRoot_ + "/fonts/" + name)) textPath_ = assetsRoot_ + "/fonts/" + name;
+    if (textPath_.empty() && FontFile(assetsRoot_ + "/fonts/" + name)) textPath_ = assetsRoot_ + "/fonts/" + name;
   for (const char* family : kTextFamilies)
     if (textPath_.empty()) textPath_ = Family(family);
   emojiPath_ = Match("emoji:color=true", [](FcPattern* got) {
@@ -109,7 +116,7 @@ std::string Fonts::Resolve(const std::string& name, bool glyph) {
   if (!name.empty()) {
     if (engine::RefuseRelativePath(name)) return "";
     std::string own = assetsRoot_ + "/fonts/" + name;
-    if (fs::exists(own)) return own;
+    if (FontFile(own)) return own;
     auto known = systemFiles_.find(name);
     if (known != systemFiles_.end()) return known->second;
     // One of the system's fonts of that file name.

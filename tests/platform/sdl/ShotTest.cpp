@@ -26,7 +26,9 @@ class ShotTest : public ::testing::Test {
     std::string dir = std::filesystem::temp_directory_path() / "tarvessa-shot-test";
     std::filesystem::create_directories(dir);
     std::string out = dir + "/" + name + ".png";
-    std::string command = env + " " TM_BINARY_DIR "/tarvessa-shot " + options + " --data " + dir + " --out " + out;
+    // Tests run in parallel, and a data folder takes one run at a time: each shot has its own.
+    std::string data = dir + "/" + name + "-data";
+    std::string command = env + " " TM_BINARY_DIR "/tarvessa-shot " + options + " --data " + data + " --out " + out;
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     SDL_Surface* loaded = IMG_Load(out.c_str());
     EXPECT_NE(loaded, nullptr) << out;
