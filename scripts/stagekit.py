@@ -67,10 +67,14 @@ def backdrop(color, floor=None, horizon=-2.6):
     return objs
 
 
-def rim(width, y=0.0, order=1):
-    """The coral rim that marks a thing to drag or tap: a child of the thing, under its
-    foot (`y` below its middle), one sorting order below it, about 1.4 times its width."""
-    return obj("Rim", art("touch-rim.svg", (width, width), order=order), pos=(0, y))
+FOOT = -0.41  # a drawing's foot (its line y = 58 of 64) below its middle, per unit of size
+
+
+def rim(width, foot=0.0, order=1):
+    """The coral rim that marks a thing to drag or tap: a child of the thing whose ring
+    lies round its foot (`foot` below its middle, FOOT * size for a drawing), one sorting
+    order below it, about 1.4 times its width."""
+    return obj("Rim", art("touch-rim.svg", (width, width), order=order), pos=(0, round(foot + 0.375 * width, 3)))
 
 
 def buzz():
@@ -93,10 +97,10 @@ def slot(n, *active):
     return {"type": "MatchEventTrigger", "matchNumber": n, "activeEvent": list(active)}
 
 
-def draggable(name, pos, art, collider, n, *extra, lerp=False):
-    comps = list(art) + [collider, kinematic(), {"type": "Drag_ObjectMove", **({"lerp": True} if lerp else {})},
-                         match_obj(n)] + list(extra)
-    return obj(name, *comps, pos=pos)
+def draggable(name, pos, pictures, collider, n, *extra, lerp=False, children=None):
+    comps = list(pictures) + [collider, kinematic(), {"type": "Drag_ObjectMove", **({"lerp": True} if lerp else {})},
+                              match_obj(n)] + list(extra)
+    return obj(name, *comps, pos=pos, children=children)
 
 
 def number_pad(answer, ok_name, ok_ko, ok_en, fail, y0=-2.95, display_y=-1.95, letters=None, on_input=None):
