@@ -1,6 +1,6 @@
 """Shared pieces of the stage sources (stages/NNN-title/stage.py): the exit and its clear,
 questions laid out by a stage, backdrops, buzzes, slots, draggable pieces, pads and pop-ups."""
-from scenekit import (INK, PX, PULSE, SNAP, WHITE, box, button, call, canvas, circle, curve, delay, ease, glyph, image,
+from scenekit import (INK, PX, PULSE, SNAP, WHITE, art, box, button, call, canvas, circle, curve, delay, ease, glyph, image,
                       kinematic, label, obj, popup_pair, pop, rect, scene, set_active, sprite, text_pair, world_canvas,
                       write)
 
@@ -51,11 +51,25 @@ def stage_canvas(ko, en, *children, rich=None):
     return obj("Canvas", canvas(), children=[q] + list(children))
 
 
-def backdrop(color, floor=None):
+BAND_BOTTOM = 3.3   # the question band's lower edge: no art above it
+BANNER_TOP = -4.17  # the house banner covers the view below this line: no art below it
+VIEW_BOTTOM = -5.0
+
+
+def backdrop(color, floor=None, horizon=-2.6):
+    """The wall or sky from the band down, and the floor or ground from `horizon` down
+    past the banner, so no backdrop colour shows below the ground."""
     objs = [obj("Backdrop", sprite("rect", (5.6, 8.3), color, order=-10), pos=(0, -0.85))]
     if floor:
-        objs.append(obj("Floor", sprite("rect", (5.6, 0.5), floor, order=-9), pos=(0, -2.85)))
+        objs.append(obj("Floor", sprite("rect", (5.6, horizon - VIEW_BOTTOM), floor, order=-9),
+                        pos=(0, (horizon + VIEW_BOTTOM) / 2)))
     return objs
+
+
+def rim(width, y=0.0, order=1):
+    """The coral rim that marks a thing to drag or tap: a child of the thing, under its
+    foot (`y` below its middle), one sorting order below it, about 1.4 times its width."""
+    return obj("Rim", art("touch-rim.svg", (width, width), order=order), pos=(0, y))
 
 
 def buzz():

@@ -7,7 +7,7 @@ def build():
              for i, (x, y) in enumerate([(-0.4, -0.8), (-0.1, -1.4), (0.25, -0.9), (0.45, -1.6), (-0.3, -2.1),
                                          (0.1, -2.5), (-0.5, -1.7), (0.35, -2.2)])]
     # The cloud is drawn only while held; the sky darkens with it.
-    art = obj("Art", glyph("☁️", (2.0, 2.0), [0.75, 0.78, 0.85, 1], order=7), children=drops, active=False)
+    cloud_art = obj("Art", art("cloud.svg", (2.0, 2.0), [0.75, 0.78, 0.85, 1], order=7), children=drops, active=False)
     cloud = obj("Cloud", sprite("rect", (12, 6), [1, 1, 1, 0], order=10), box(12, 6),
                 {"type": "Drag_ObjectSummon", "thisImage": "Canvas/Overcast"},
                 {"type": "Touch_Keep", "keepTime": 999, "touchEnterEvent": [set_active("Cloud/Art", True)],
@@ -15,10 +15,10 @@ def build():
                 {"type": "PositionEventTrigger", "targetTransform": "Cloud", "destinationTarget": "Park",
                  "animationCurve": SNAP},
                 pos=(0, 3.5), children=[
-                    art, obj("Rain", box(1, 2, trigger=True), kinematic(), match_obj(4), pos=(0, -2))])
+                    cloud_art, obj("Rain", box(1, 2, trigger=True), kinematic(), match_obj(4), pos=(0, -2))])
     # Drooping while thirsty; it perks up and grows once watered for 2 s.
     # A tap on it gets a nod (its zone takes the tap; the held cloud, in front, keeps its own).
-    flower = obj("Flower", glyph("🌷", (0.9, 0.9), order=3), pulse("Flower"),
+    flower = obj("Flower", art("tulip.svg", (0.9, 0.9), order=3), pulse("Flower"),
                  {"type": "ScalePerformanceEventTrigger", "targetTransform": "Flower", "animationCurve": ease(0.5),
                   "destination": [0.4, 0.4, 0], "finishEvent": [CLEAR]},
                  {"type": "RotationEventTrigger", "targetTransform": "Flower", "animationCurve": ease(0.5),

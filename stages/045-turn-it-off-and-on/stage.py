@@ -8,11 +8,11 @@ def build():
         obj("Display", rect(0, 0, 350, 250), image([0.3, 0.5, 0.8, 1], shape="rect", raycast=False)),
         obj("Frozen", rect(0, 0, 260, 150), image([0.92, 0.92, 0.92, 1], shape="rect", raycast=False), children=[
             obj("Bar", rect(0, 62, 260, 26), image([0.3, 0.3, 0.5, 1], shape="rect", raycast=False)),
-            obj("Hourglass", rect(-70, 0, 60, 60), image(WHITE, raycast=False, glyph="⏳")),
+            obj("Hourglass", rect(-70, 0, 60, 60), image(WHITE, raycast=False, svg="hourglass.svg")),
             obj("FrozenOK", rect(60, -40, 90, 40), image([0.8, 0.8, 0.85, 1]), button(BUZZ, *pop("Canvas/NotResponding")),
                 children=[obj("Label", rect(0, 0, 90, 40), label("OK", 22, INK))])]),
         obj("Ready", rect(0, 0, 350, 250), image([0.25, 0.6, 0.35, 1], shape="rect", raycast=False), children=[
-            obj("Smile", rect(0, 0, 110, 110), image(WHITE, raycast=False, glyph="🙂"))], active=False),
+            obj("Smile", rect(0, 0, 110, 110), image(WHITE, raycast=False, svg="face-smile.svg"))], active=False),
         # Over the display, at alpha 0 and taking no presses, so the frozen OK stays pressable.
         obj("Screen", rect(0, 0, 350, 250), image([0, 0, 0, 0], shape="rect", raycast=False),
             {"type": "FadeEffectEventTrigger", "fadeImage": screen, "speed": 2})])

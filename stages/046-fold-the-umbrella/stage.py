@@ -8,12 +8,12 @@ def build():
     rain = [obj(f"Drop{i}", sprite("rect", (0.03, 0.3), [0.6, 0.75, 0.95, 0.8], order=-5), pos=(x, y), rot=(0, 0, -10))
             for i, (x, y) in enumerate([(-2.4, 2.6), (-1.2, 2.9), (0.1, 2.4), (-0.5, 1.5), (-2.0, 0.9), (0.4, 0.6),
                                         (-1.6, -0.2), (2.3, 1.9), (1.1, 2.8), (-0.2, -0.9), (-2.5, -1.3)])]
-    man = obj("Man", {**glyph("🚶", (1.5, 1.5), order=5), "flipX": True}, box(0.7, 1.4), kinematic(), {"type": "Drag_ObjectMove"}, match_obj(1),
+    man = obj("Man", {**art("walker.svg", (1.5, 1.5), order=5), "flipX": True}, box(0.7, 1.4), kinematic(), {"type": "Drag_ObjectMove"}, match_obj(1),
               pos=(-1.5, -2), children=[
                   obj("Open", box(2.2, 0.6, trigger=True), kinematic(), match_obj(2),
                       touch_point(fold), pos=(0.1, 1.2), children=[
-                          obj("Art", glyph("☂️", (2.2, 2.2), order=4), pos=(0, -0.3))]),
-                  obj("Closed", glyph("🌂", (0.9, 0.9), order=6), box(0.3, 1.0), touch_point(fold), pos=(0.45, -0.05),
+                          obj("Art", art("umbrella-open.svg", (2.2, 2.2), order=4), pos=(0, -0.3))]),
+                  obj("Closed", art("umbrella-closed.svg", (0.9, 0.9), order=6), box(0.3, 1.0), touch_point(fold), pos=(0.45, -0.05),
                       active=False)])
     # The wall round the narrow door: left of it, right of it and above it.
     def wall(name, w, h, x, y):

@@ -4,7 +4,7 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 def build():
     warmth = "Canvas/Warmth"
-    hatch = [{"glyph": "🥚", "size": [0.8, 0.8]}, {"glyph": "🐣", "size": [0.9, 0.9]}]
+    hatch = [{"svg": "egg.svg", "size": [0.8, 0.8]}, {"svg": "chick-hatching.svg", "size": [0.9, 0.9]}]
     objects = backdrop([0.95, 0.9, 0.78, 1], floor=[0.75, 0.6, 0.35, 1]) + [
         obj("Nest", sprite("roundrect", (1.6, 0.5), [0.6, 0.45, 0.25, 1], order=1, corner=0.5), box(1.2, 0.6, trigger=True),
             {"type": "MatchEventTrigger", "matchNumber": 2,
@@ -13,10 +13,10 @@ def build():
                              call(warmth, "GaugeBarKeep", "Active"), set_active("Canvas/EggBtn", False)],
              "finishEvent": [call(warmth, "GaugeBarKeep", "Finish"), set_active("Canvas/EggBtn", True)]},
             pos=(0, -1.5), children=[
-                obj("Egg", glyph("🥚", (0.6, 0.6), order=2), pos=(0, 0.1))]),
-        obj("Chick", glyph("🥚", (0.8, 0.8), order=6), {"type": "SpriteEffect", "thisSprite": "Chick", "changeSprite": hatch},
+                obj("Egg", art("egg.svg", (0.6, 0.6), order=2), pos=(0, 0.1))]),
+        obj("Chick", art("egg.svg", (0.8, 0.8), order=6), {"type": "SpriteEffect", "thisSprite": "Chick", "changeSprite": hatch},
             pos=(0.9, -1.2), active=False),
-        obj("Hen", glyph("🐔", (1.0, 1.0), order=4), box(0.8, 0.8), kinematic(), {"type": "Drag_ObjectMove"}, match_obj(2),
+        obj("Hen", art("hen.svg", (1.0, 1.0), order=4), box(0.8, 0.8), kinematic(), {"type": "Drag_ObjectMove"}, match_obj(2),
             pos=(-2, -3)),
         obj("Hatch", delay(1.0, CLEAR)),
         buzz(), exit_obj(),

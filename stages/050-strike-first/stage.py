@@ -3,8 +3,8 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 
 def build():
-    flicker = [{"glyph": "🔥", "size": [0.35, 0.45]}, {"glyph": "🔥", "size": [0.3, 0.5]}]
-    big = [{"glyph": "🔥", "size": [0.5, 0.65]}, {"glyph": "🔥", "size": [0.45, 0.7]}]
+    flicker = [{"svg": "fire.svg", "size": [0.35, 0.45]}, {"svg": "fire.svg", "size": [0.3, 0.5]}]
+    big = [{"svg": "fire.svg", "size": [0.5, 0.65]}, {"svg": "fire.svg", "size": [0.45, 0.7]}]
     objects = backdrop([0.25, 0.22, 0.3, 1], floor=[0.4, 0.3, 0.25, 1]) + [
         obj("Candle", sprite("rect", (0.6, 1.4), [0.95, 0.93, 0.85, 1], order=1), pos=(0, 0), children=[
             obj("WickArt", sprite("rect", (0.04, 0.2), INK, order=2), pos=(0, 0.8))]),
@@ -14,7 +14,7 @@ def build():
                              call("Glow", "DelayEventTrigger", "Active")]},
             {"type": "MatchEventTrigger", "matchNumber": 1, "activeEvent": [BUZZ] + pop("Canvas/Nothing")},
             pos=(0, 0.8)),
-        obj("CandleFlame", glyph("🔥", (0.5, 0.65), order=3),
+        obj("CandleFlame", art("fire.svg", (0.5, 0.65), order=3),
             {"type": "SpriteEffect", "thisSprite": "CandleFlame", "changeSprite": big}, pos=(0, 1.15), active=False),
         obj("Matchbox", sprite("roundrect", (1.2, 0.7), [0.85, 0.3, 0.2, 1], order=1, corner=0.1), pos=(1.6, -3.1),
             children=[obj("Strip", sprite("rect", (0.8, 0.15), [0.35, 0.25, 0.2, 1], order=2), pos=(0, 0.3))]),
@@ -26,7 +26,7 @@ def build():
             {"type": "Drag_ObjectMove"}, pos=(-1.5, -3), children=[
                 obj("Head", sprite("circle", (0.18, 0.18), [0.8, 0.15, 0.15, 1], order=6), pos=(0.55, 0)),
                 obj("HeadTag", circle(0.1), kinematic(), match_obj(1), pos=(0.55, 0)),
-                obj("Flame", glyph("🔥", (0.35, 0.45), order=7), circle(0.15, trigger=True), kinematic(), match_obj(2),
+                obj("Flame", art("fire.svg", (0.35, 0.45), order=7), circle(0.15, trigger=True), kinematic(), match_obj(2),
                     {"type": "SpriteEffect", "thisSprite": "Match/Flame", "changeSprite": flicker},
                     pos=(0.6, 0.15), active=False)]),
         obj("StrikeAudio", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),

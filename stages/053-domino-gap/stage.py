@@ -52,7 +52,7 @@ def build():
             obj("Glass", sprite("rect", (1.8, 1.6), [0.7, 0.85, 0.97, 1], order=-7)),
             obj("Bar", sprite("rect", (0.08, 1.6), [0.55, 0.42, 0.3, 1], order=-6)),
             obj("Cross", sprite("rect", (1.8, 0.08), [0.55, 0.42, 0.3, 1], order=-6))]),
-        obj("Plant", glyph("🪴", (0.9, 0.9), order=-5), pos=(1.6, 0.93)),
+        obj("Plant", art("potted-plant.svg", (0.9, 0.9), order=-5), pos=(1.6, 0.93)),
         obj("Shelf", sprite("rect", (1.4, 0.1), [0.55, 0.42, 0.3, 1], order=-6), pos=(1.6, 0.5)),
         obj(row, children=dominoes),
         obj("Slot", box(0.3, 0.8, trigger=True),

@@ -31,8 +31,8 @@ def build():
         # Under the water a fish's shadow; caught, the fish itself rises on the line.
         obj("Fish", {"type": "PositionEventTrigger", "targetTransform": "Fish", "animationCurve": ease(0.5),
                      "destination": [0, 2.2, 0], "finishEvent": WIN}, pos=(1.0, -0.9), children=[
-            obj("Shadow", glyph("🐟", (0.9, 0.7), [0.1, 0.2, 0.35, 0.45], order=2)),
-            obj("Caught", glyph("🐟", (0.9, 0.7), order=8), rot=(0, 0, 60), active=False)]),
+            obj("Shadow", art("fish.svg", (0.9, 0.7), [0.1, 0.2, 0.35, 0.45], order=2)),
+            obj("Caught", art("fish.svg", (0.9, 0.7), order=8), rot=(0, 0, 60), active=False)]),
         obj("Float", pos=(1.0, 0.25), children=[
             obj("Top", sprite("circle", (0.26, 0.26), red, order=3), pos=(0, 0.08)),
             obj("Bottom", sprite("circle", (0.26, 0.26), WHITE, order=2), pos=(0, -0.05))]),

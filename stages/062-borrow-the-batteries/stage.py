@@ -46,7 +46,7 @@ def build():
                 obj("Screen", sprite("rect", (2.3, 1.6), [0.08, 0.09, 0.1, 1], order=2)),
                 obj("Picture", sprite("rect", (2.3, 1.6), [0.45, 0.75, 0.95, 1], order=3), active=False, children=[
                     obj("Hill", sprite("circle", (2.0, 0.9), [0.4, 0.75, 0.35, 1], order=4), pos=(-0.4, -0.6)),
-                    obj("Star", glyph("🦁", (0.8, 0.8), order=5), pos=(0.4, -0.1)),
+                    obj("Star", art("lion.svg", (0.8, 0.8), order=5), pos=(0.4, -0.1)),
                     obj("Sun", sprite("circle", (0.35, 0.35), [1, 0.85, 0.3, 1], order=4), pos=(-0.8, 0.5))]),
                 obj("LegL", sprite("rect", (0.1, 0.5), [0.3, 0.3, 0.32, 1], order=0), pos=(-0.8, -1.15)),
                 obj("LegR", sprite("rect", (0.1, 0.5), [0.3, 0.3, 0.32, 1], order=0), pos=(0.8, -1.15))]),

@@ -11,7 +11,7 @@ def build():
         obj("Stove", sprite("rect", (5.6, 1.8), [0.3, 0.3, 0.33, 1], order=0), pos=(0, -4.0), children=[
             obj("Knob1", sprite("circle", (0.3, 0.3), [0.75, 0.75, 0.78, 1], order=1), pos=(-2.0, -0.3)),
             obj("Knob2", sprite("circle", (0.3, 0.3), [0.75, 0.75, 0.78, 1], order=1), pos=(2.0, -0.3)),
-            obj("Fire", glyph("🔥", (0.5, 0.4), order=1), pos=(0, 0.72))]),
+            obj("Fire", art("fire.svg", (0.5, 0.4), order=1), pos=(0, 0.72))]),
         obj("Pan", sprite("roundrect", (2.0, 0.25), [0.18, 0.18, 0.2, 1], order=3, corner=0.4), pos=(0, -2.92), children=[
             obj("Handle", sprite("rect", (1.3, 0.12), [0.25, 0.15, 0.1, 1], order=3), pos=(1.55, 0.05), rot=(0, 0, 8)),
             obj("RimL", sprite("rect", (0.1, 0.3), [0.18, 0.18, 0.2, 1], order=3), pos=(-0.98, 0.1), rot=(0, 0, -15)),

@@ -2,19 +2,15 @@
 from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 
-def family_member(name, pos, face, shirt, order):
-    """A standing figure 0.6 x 1.2 centred on its object: a face glyph over a shirt; the dog is one glyph."""
-    if shirt is None:
-        art = [obj("Art", glyph(face, (0.9, 0.9), order=order), pos=(0, -0.15))]
-    else:
-        art = [obj("Body", sprite("roundrect", (0.5, 0.62), shirt, order=order, corner=0.35), pos=(0, -0.27)),
-               obj("Face", glyph(face, (0.58, 0.58), order=order + 1), pos=(0, 0.3))]
-    return obj(name, box(0.6, 1.2), kinematic(), {"type": "Drag_ObjectMove"}, match_obj(1), pos=pos, children=art)
+def family_member(name, pos, drawing, order):
+    """A standing figure 0.6 x 1.2 centred on its object, drawn whole, on its rim."""
+    figure = [obj("Art", art(drawing, (1.1, 1.1), order=order), pos=(0, -0.05)), rim(0.9, -0.55, order - 1)]
+    return obj(name, box(0.6, 1.2), kinematic(), {"type": "Drag_ObjectMove"}, match_obj(1), pos=pos, children=figure)
 
 
 def build():
-    family = [("Mum", (-2.0, -1.8), "👩", [0.9, 0.4, 0.5, 1]), ("Kid", (-1.0, -2.0), "🧒", [0.35, 0.6, 0.9, 1]),
-              ("Dog", (0.0, -2.2), "🐕", None), ("Dad", (2.3, -3.5), "👨", [0.35, 0.65, 0.4, 1])]
+    family = [("Mum", (-2.0, -1.8), "woman.svg"), ("Kid", (-1.0, -2.0), "child.svg"),
+              ("Dog", (0.0, -2.2), "dog.svg"), ("Dad", (2.3, -3.5), "man.svg")]
     marks = [obj(f"M{i + 1}", box(0.5, 0.3, trigger=True),
                  {"type": "MatchEventTrigger", "matchNumber": 1, "matchGroupEventTrigger": "Photo"},
                  pos=(x, -0.2), children=[
@@ -32,11 +28,11 @@ def build():
                 rot=(0, 0, -15)),
             obj("LegR", sprite("rect", (0.06, 0.8), [0.25, 0.25, 0.28, 1], order=1), pos=(0.15, -0.45),
                 rot=(0, 0, 15)),
-            obj("Camera", glyph("📷", (0.8, 0.8), order=2), pos=(0, -0.05)),
+            obj("Camera", art("camera.svg", (0.8, 0.8), order=2), pos=(0, -0.05)),
             obj("Lamp", sprite("circle", (0.16, 0.16), [1, 0.2, 0.15, 1], order=3),
                 {"type": "SpriteEffect", "thisSprite": "Tripod/Lamp", "changeSprite": lamp},
                 pos=(0.28, 0.3), active=False)]),
-        *[family_member(n, p, g, c, 5) for n, p, g, c in family],
+        *[family_member(n, p, d, 5) for n, p, d in family],
         # Four on the marks start the self-timer; anyone stepping off stops it (a stopped timer sleeps inactive).
         obj("Photo", {"type": "MatchGroupEventTrigger", "matchEventTriggers": [f"M{i}" for i in range(1, 5)],
                       "matchClearEvent": [set_active("Canvas/Shutter", False), set_active("SelfTimer", True),

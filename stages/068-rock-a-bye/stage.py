@@ -25,13 +25,13 @@ def build():
         *rocker_arc(2.2, 28, 9, wood),
         obj("Post", sprite("rect", (0.12, 0.7), wood, order=2), pos=(0, -1.65)),
         obj("Basket", sprite("roundrect", (2.6, 1.1), [0.85, 0.7, 0.5, 1], order=3, corner=0.4), pos=(0, -1.3)),
-        obj("Baby", glyph("😭", (0.8, 0.8), order=4), pos=(-0.55, -0.75)),
+        obj("Baby", art("face-crying.svg", (0.8, 0.8), order=4), pos=(-0.55, -0.75)),
         obj("Blanket", sprite("roundrect", (1.9, 0.55), [0.95, 0.75, 0.85, 1], order=5, corner=0.5), pos=(0.25, -0.95)),
-        obj("Bow", glyph("🎀", (0.45, 0.45), order=6), pos=(1.05, -0.85))])
+        obj("Bow", art("ribbon.svg", (0.45, 0.45), order=6), pos=(1.05, -0.85))])
     objects = backdrop([0.96, 0.9, 0.8, 1]) + [
         obj("Root", {"type": "Gyro_Acceleration"}),
         obj("Rug", sprite("roundrect", (4.6, 0.5), [0.75, 0.55, 0.5, 1], order=-5, corner=0.5), pos=(0, -1.1)),
-        obj("Mobile", glyph("⭐", (0.5, 0.5), order=1), pos=(1.9, 2.5)),
+        obj("Mobile", art("star.svg", (0.5, 0.5), order=1), pos=(1.9, 2.5)),
         cradle,
         # The rocking weight: invisible, sliding with the tilt inside -0.5..0.5 (the gauge's -2..2 scaled).
         obj(ends, pos=(0, -2.0), scale=(0.25, 1, 1), children=[
@@ -59,9 +59,9 @@ def build():
                          {"type": "FadeEffectEventTrigger", "fadeImage": night, "speed": 1,
                           "fadeInActiveEvent": [set_active(night + "/Sky", True)], "fadeInFinishEvent": [CLEAR]},
                          children=[obj("Sky", rect(0, 65, 540, 576), children=[
-                             obj("Moon", rect(150, 190, 90, 90), image(WHITE, raycast=False, glyph="🌙")),
-                             obj("Asleep", rect(*ui_to(-0.6, 0.45), 80, 80), image(WHITE, raycast=False, glyph="😴")),
-                             obj("Zzz", rect(*ui_to(0.1, 1.2), 60, 60), image(WHITE, raycast=False, glyph="💤"))],
+                             obj("Moon", rect(150, 190, 90, 90), image(WHITE, raycast=False, svg="moon.svg")),
+                             obj("Asleep", rect(*ui_to(-0.6, 0.45), 80, 80), image(WHITE, raycast=False, svg="face-sleeping.svg")),
+                             obj("Zzz", rect(*ui_to(0.1, 1.2), 60, 60), image(WHITE, raycast=False, svg="sleep-z.svg"))],
                              active=False)])),
     ]
     return scene(objects)
