@@ -173,7 +173,7 @@ def panels():
         pill("Next", "다음", "Next", 40, -165, 200, 60, GREEN, [call(MAIN, "StageLoad", "NextStageLoad")]),
         pill("Stages", "목록", "List", -140, -165, 110, 60, BLUE, [*panel_on("SelectPanel", True)], 22),
     # The outcome's panels leave the stage playing: what follows a clear or a failure
-    # is the stage's own (the last stage's ending comes after a delay of its own).
+    # is the stage's own (after the last stage the ending comes after a delay).
     ], title_color=[0.2, 0.55, 0.3, 1], pauses=False)
     fail = panel("FailPanel", "실패…", "Failed…", 320, [
         text_pair("Why", "다시 해 볼까요?", "Try it again?", 0, 20, 420, 70, 28),
@@ -294,5 +294,6 @@ def build_ending():
 
 
 if __name__ == "__main__":
-    print(write("MainScene", build(), *(sys.argv[1:2])))
-    print(write("Ending", build_ending(), *(sys.argv[1:2])))
+    by = "by scripts/make_main_scene.py"
+    print(write("MainScene", build(), *(sys.argv[1:2]), generated=by))
+    print(write("Ending", build_ending(), *(sys.argv[1:2]), generated=by))

@@ -10,21 +10,20 @@ panel, both from the stage text tables; a stage lays out its own question only
 where the words take part in the trick. The shared pieces are in stagekit.py.
 Usage: make_stages.py [N ...]
 """
-import json
 import os
 import sys
 
-from scenekit import write
+from scenekit import compact, write
 from stagelist import ROOT, stages
 
 
 def write_list(all_stages, root=None):
     path = os.path.join(root or os.path.join(ROOT, "assets"), "stages.json")
-    data = {"generated": "by scripts/make_stages.py from the folders in stages/: do not edit",
+    data = {"generated": "by scripts/make_stages.py from the folders in stages/; add a stage with "
+                         "scripts/new_stage.py, not in this file",
             "stages": [{"stage": s.number, "title": s.title(), "source": s.rel} for s in all_stages]}
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+        f.write(compact(data) + "\n")
     return path
 
 
@@ -34,5 +33,6 @@ if __name__ == "__main__":
     for n in wanted:
         if not 1 <= n <= len(ALL):
             sys.exit(f"no stage {n}: the stages are 1 to {len(ALL)} (stages/NNN-title/)")
-        print(write(f"Stage{n}", ALL[n - 1].build()))
+        stage = ALL[n - 1]
+        print(write(stage.name, stage.build(), generated=f"by scripts/make_stages.py from {stage.rel}/stage.py"))
     print(write_list(ALL))

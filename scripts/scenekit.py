@@ -200,10 +200,35 @@ def scene(objects, root_path=""):
     return {"objects": objects}
 
 
-def write(name, data, root=None):
+WIDTH = 120  # a value whose JSON fits a line this wide stays on one line
+
+
+def compact(value, indent=0, column=0):
+    """JSON with short values on one line: a list or an object that fits within WIDTH
+    from `column` is written inline, a longer one a member per line, indented one space
+    a level. Diffs of a changed value stay on its line."""
+    flat = json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
+    if not isinstance(value, (dict, list)) or not value or column + len(flat) <= WIDTH:
+        return flat
+    pad = " " * (indent + 1)
+    if isinstance(value, list):
+        items = [pad + compact(v, indent + 1, len(pad)) for v in value]
+    else:
+        items = []
+        for k, v in value.items():
+            head = pad + json.dumps(k, ensure_ascii=False) + ": "
+            items.append(head + compact(v, indent + 1, len(head)))
+    opening, closing = "[]" if isinstance(value, list) else "{}"
+    return opening + "\n" + ",\n".join(items) + "\n" + " " * indent + closing
+
+
+def write(name, data, root=None, generated=None):
+    """Writes assets/scenes/NAME.json (or ROOT/NAME.json), marked as written by
+    `generated` ("by scripts/make_stages.py from stages/017-lefty-loosey/stage.py")."""
     root = root or os.path.join(os.path.dirname(__file__), "..", "assets", "scenes")
     path = os.path.join(root, name + ".json")
+    if generated:
+        data = {"generated": generated + "; edit that and run the script, not this file", **data}
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+        f.write(compact(data) + "\n")
     return path

@@ -15,10 +15,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (app::AsksForHelp(args)) {
     std::printf("%s\n\nChecks every scene, template, text table, animation clip and drawing (art/*.svg)\n"
-                "under ASSETS_DIR (default: assets) and its stage list (stages.json: a scene and text\n"
-                "entries for every stage, no stage scene past the last), and prints each problem as\n"
-                "FILE: /json/pointer: message. With --sources, each stage's folder under\n"
-                "PROJECT_DIR (stages/NNN-title/) must hold its stage.py, solve and wrong.\n"
+                "under ASSETS_DIR (default: assets) and its stage list (stages.json: a scene and\n"
+                "text entries for every stage, no stage scene past the last), and prints each\n"
+                "problem as FILE: /json/pointer: message. With --sources, each stage's folder\n"
+                "under PROJECT_DIR (stages/NNN-title/) must hold its stage.py, solve and wrong.\n"
                 "Exit code: 0; 1 when there is a problem or the folder cannot be read; 2 for a bad\n"
                 "command line.\n",
                 kUsage);

@@ -10,7 +10,6 @@
 #include <regex>
 #include <sstream>
 
-#include "flow/StageList.h"
 #include "stages/StageReplay.h"
 
 namespace {
@@ -76,9 +75,7 @@ class PausedSolveTest : public ::testing::Test {
 TEST_F(PausedSolveTest, TimedStagesStandStillUnderTheHintPanel) {
   for (const Case& c : kCases) {
     SCOPED_TRACE("Stage" + std::to_string(c.stage) + ": " + c.clock);
-    const auto& stages = Tarvessa_Mirelow::StageList::Of(TM_SOURCE_DIR "/assets").stages;
-    ASSERT_LE(c.stage, int(stages.size()));
-    std::string solve = std::string(TM_SOURCE_DIR) + "/" + stages[c.stage - 1].source + "/solve";
+    std::string solve = stagereplay::ReplayOf(c.stage, "solve", TM_SOURCE_DIR "/stages");
     stagereplay::Outcome plain = stagereplay::Play(solve, dir + "/plain");
     ASSERT_EQ(stagereplay::Report(plain), "");
 

@@ -1,8 +1,8 @@
 #pragma once
-// tarvessa-lint: checks every scene, template, text table, animation clip and drawing under
-// an assets folder, and its stage list (stages.json): a scene and a text entry in every
-// table for each stage 1..N and no stage scene past N; with the project's sources, each
-// stage's folder holds its stage.py and both replays.
+// tarvessa-lint: checks every scene, template, text table, animation clip and drawing
+// (art/*.svg) under an assets folder, and its stage list (stages.json): a scene and a
+// text entry in every table for each stage 1..N and no stage scene past N; with the
+// project's sources, each stage's folder holds its stage.py and both replays.
 #include <functional>
 #include <string>
 #include <vector>

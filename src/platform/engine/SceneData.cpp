@@ -187,8 +187,13 @@ std::shared_ptr<SceneData> ParseScene(std::string_view text, std::string name, s
   } else if (!doc->is_object() || !doc->contains("objects")) {
     reader.Problem("", "expected an object with \"objects\"");
   } else {
+    // "generated" says which script wrote the file and from what; the game does not read it.
     for (auto it = doc->begin(); it != doc->end(); ++it)
-      if (it.key() != "objects") reader.Problem(PointerStep(it.key()), "unknown key (a scene has objects)");
+      if (it.key() == "generated") {
+        if (!it->is_string()) reader.Problem("/generated", "expected a text (which script wrote this file)");
+      } else if (it.key() != "objects") {
+        reader.Problem(PointerStep(it.key()), "unknown key (a scene has objects, and generated)");
+      }
     const json& objects = (*doc)["objects"];
     if (!objects.is_array()) {
       reader.Problem("/objects", "expected a list of objects");

@@ -95,6 +95,10 @@ TEST_F(SceneDataTest, EachMistakeHasItsLine) {
       {"unknown key on an object", R"({"objects": [{"name": "A", "colour": [1, 0, 0]}]})",
        {"Bad.json: /objects/0/colour: unknown key (an object has name, active, position, rotation, "
         "scale, components, children)"}},
+      {"unknown key on a scene", R"({"generator": "make_stages.py", "objects": []})",
+       {"Bad.json: /generator: unknown key (a scene has objects, and generated)"}},
+      {"a generated note that is not a text", R"({"generated": true, "objects": []})",
+       {"Bad.json: /generated: expected a text (which script wrote this file)"}},
   };
   for (const BadCase& c : cases) EXPECT_EQ(Problems(c.json), c.lines) << c.what;
 }
