@@ -51,6 +51,29 @@ def stage_canvas(ko, en, *children, rich=None):
     return obj("Canvas", canvas(), children=[q] + list(children))
 
 
+def _rgb(hex_colour):
+    return [round(int(hex_colour[i:i + 2], 16) / 255, 3) for i in (1, 3, 5)] + [1]
+
+
+# The art palette (docs/art.md) for the flat shapes of a scene: walls, grounds, planks.
+PAL = {name: _rgb(h) for name, h in {
+    "ink": "#3d3544", "cream": "#fff8ec", "meadow": "#cde6bf", "sky": "#d6eaf5", "sand": "#f2e2c4",
+    "blush": "#f7dad4", "lilac": "#e4def2", "coral": "#ee8a6f", "coral-deep": "#d4654e", "apricot": "#f5b46a",
+    "butter": "#f6d776", "leaf": "#86c27a", "leaf-deep": "#4f9462", "lime": "#b5d86a", "berry": "#d2566a",
+    "sky-deep": "#6fa6d6", "teal": "#62b5b0", "plum": "#9b7dbb", "night": "#4b4f7c", "wood": "#c9996a",
+    "wood-deep": "#946a45", "stone": "#bdb6ad", "stone-deep": "#8a837b"}.items()}
+
+
+def pal(name, alpha=1.0):
+    """A palette colour, optionally faded."""
+    return PAL[name][:3] + [alpha]
+
+
+def shadow(width, y, order=0):
+    """A contact shadow for a flat shape standing at `y`: the drawings' own, ink at 16 %."""
+    return obj("Shadow", sprite("circle", (width, 0.12), pal("ink", 0.16), order=order), pos=(0, y))
+
+
 BAND_BOTTOM = 3.3   # the question band's lower edge: no art above it
 BANNER_TOP = -4.17  # the house banner covers the view below this line: no art below it
 VIEW_BOTTOM = -5.0
@@ -66,10 +89,14 @@ def backdrop(color, floor=None, horizon=-2.6):
     return objs
 
 
-def rim(width, y=0.0, order=1):
-    """The coral rim that marks a thing to drag or tap: a child of the thing, under its
-    foot (`y` below its middle), one sorting order below it, about 1.4 times its width."""
-    return obj("Rim", art("touch-rim.svg", (width, width), order=order), pos=(0, y))
+FOOT = -0.41  # a drawing's foot (its line y = 58 of 64) below its middle, per unit of size
+
+
+def rim(width, foot=0.0, order=1):
+    """The coral rim that marks a thing to drag or tap: a child of the thing whose ring
+    lies round its foot (`foot` below its middle, FOOT * size for a drawing), one sorting
+    order below it, about 1.4 times its width."""
+    return obj("Rim", art("touch-rim.svg", (width, width), order=order), pos=(0, round(foot + 0.375 * width, 3)))
 
 
 def buzz():
@@ -92,10 +119,10 @@ def slot(n, *active):
     return {"type": "MatchEventTrigger", "matchNumber": n, "activeEvent": list(active)}
 
 
-def draggable(name, pos, art, collider, n, *extra, lerp=False):
-    comps = list(art) + [collider, kinematic(), {"type": "Drag_ObjectMove", **({"lerp": True} if lerp else {})},
-                         match_obj(n)] + list(extra)
-    return obj(name, *comps, pos=pos)
+def draggable(name, pos, pictures, collider, n, *extra, lerp=False, children=None):
+    comps = list(pictures) + [collider, kinematic(), {"type": "Drag_ObjectMove", **({"lerp": True} if lerp else {})},
+                              match_obj(n)] + list(extra)
+    return obj(name, *comps, pos=pos, children=children)
 
 
 def number_pad(answer, ok_name, ok_ko, ok_en, fail, y0=-2.95, display_y=-1.95, letters=None, on_input=None):
