@@ -172,6 +172,9 @@ struct PhysicsSystem::Impl {
   std::set<Key> touchingOf;
   // Pieces overlapping with no dynamic body, found by the pass below, both ways round.
   std::set<FixturePair> overlaps;
+  // Pieces added to a body that did not move (a collider's copies): the pass below
+  // looks for their overlaps alone.
+  std::vector<std::pair<Body*, b2Fixture*>> fresh;
   uint64_t serial = 0;
 
   Pair& Touch(const Key& key) {
@@ -287,10 +290,10 @@ struct PhysicsSystem::Impl {
     std::erase_if(gone, [](const std::unique_ptr<Body>& b) { return !b->pending && !b->moved && !b->changed; });
   }
 
-  // Without moving bodies no step runs to empty Box2D's record of moved shapes
-  // (Box2DMoves.h); with them, the next fixed step does.
+  // Without awake moving bodies no step runs to empty Box2D's record of moved
+  // shapes (Box2DMoves.h); with them, the next fixed step does.
   void FlushMoves() {
-    if (!movesBuffered || !movers.empty()) return;
+    if (!movesBuffered || AnyMoverAwake()) return;
     DropBufferedMoves(world);
     movesBuffered = false;
   }
@@ -305,6 +308,11 @@ struct PhysicsSystem::Impl {
         if (record) Note(false, f, g);
         DropOverlap(f, g);
       }
+  }
+  // Fixtures about to be destroyed leave the pass's list of new ones.
+  void Forget(const std::vector<b2Fixture*>& fixtures) {
+    if (fresh.empty()) return;
+    std::erase_if(fresh, [&](const auto& e) { return std::find(fixtures.begin(), fixtures.end(), e.second) != fixtures.end(); });
   }
   static std::vector<b2Fixture*> FixturesOf(b2Body* body) {
     std::vector<b2Fixture*> out;
@@ -361,11 +369,15 @@ struct PhysicsSystem::Impl {
   void CreateFixtures(Body* b, Collider2D* c) {
     std::vector<ShapePiece> pieces;
     std::string error;
-    if (!c->Shapes(b->scale, &pieces, &error) || pieces.empty()) {
+    if (!c->AllShapes(b->scale, &pieces, &error) || pieces.empty()) {
       if (!c->shapeError_) Log::Error(trigger::Describe(c) + ": " + (error.empty() ? "no shape" : error));
       c->shapeError_ = true;
       return;
     }
+    CreatePieces(b, c, pieces);
+  }
+
+  void CreatePieces(Body* b, Collider2D* c, const std::vector<ShapePiece>& pieces) {
     for (const ShapePiece& piece : pieces) {
       b2FixtureDef fd;
       fd.isSensor = c->isTrigger();
@@ -430,7 +442,7 @@ struct PhysicsSystem::Impl {
       if (c->fixtures_.empty()) continue;
       std::vector<ShapePiece> pieces;
       std::string error;
-      if (!c->Shapes(b->scale, &pieces, &error) || pieces.size() != c->fixtures_.size()) continue;
+      if (!c->AllShapes(b->scale, &pieces, &error) || pieces.size() != c->fixtures_.size()) continue;
       for (size_t i = 0; i < pieces.size(); ++i) {
         b2Shape* shape = c->fixtures_[i]->GetShape();
         if (pieces[i].circle && shape->GetType() == b2Shape::e_circle) {
@@ -544,7 +556,7 @@ struct PhysicsSystem::Impl {
   // Box2D makes no contacts unless a body is dynamic, so overlaps between static
   // and kinematic bodies (and code-moved static ones) are found here.
   void OverlapPass() {
-    if (moved.empty()) return;
+    if (moved.empty() && fresh.empty()) return;
     // Only the moved bodies' own pairs can have ended.
     for (Body* b : moved) {
       if (b->gone) continue;
@@ -575,20 +587,27 @@ struct PhysicsSystem::Impl {
         return true;
       }
     };
+    auto query = [&](Body* b, b2Fixture* f) {
+      Query q;
+      q.impl = this;
+      q.body = b;
+      q.fixture = f;
+      world.QueryAABB(&q, f->GetAABB(0));
+    };
+    auto queried = [&](Body* b) {
+      return !b->gone && b->body->GetType() != b2_dynamicBody && (b->rigidbody || withRigidbody > 0);
+    };
     std::vector<Body*> batch;
     batch.swap(moved);
     for (Body* b : batch) {
       b->moved = false;
-      if (b->gone || b->body->GetType() == b2_dynamicBody) continue;
-      if (!b->rigidbody && withRigidbody == 0) continue;  // a pair needs a Rigidbody2D
-      for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext()) {
-        Query q;
-        q.impl = this;
-        q.body = b;
-        q.fixture = f;
-        world.QueryAABB(&q, f->GetAABB(0));
-      }
+      if (!queried(b)) continue;  // a pair needs a Rigidbody2D
+      for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext()) query(b, f);
     }
+    std::vector<std::pair<Body*, b2Fixture*>> added;
+    added.swap(fresh);
+    for (auto [b, f] : added)
+      if (queried(b)) query(b, f);
   }
 
   Moment MakeMoment(bool enter, const Key& key, Collider2D* a, Collider2D* b) {
@@ -657,6 +676,14 @@ struct PhysicsSystem::Impl {
 };
 
 void PhysicsSystem::Body::TransformChanged(Transform*) { impl->MarkChanged(this); }
+
+namespace {
+// Newest first: Box2D keeps a body's fixtures in a list it searches from the
+// newest, so a collider of thousands of pieces goes in linear time.
+void DestroyFixtures(b2Body* body, const std::vector<b2Fixture*>& fixtures) {
+  for (auto it = fixtures.rbegin(); it != fixtures.rend(); ++it) body->DestroyFixture(*it);
+}
+}  // namespace
 
 // --- the system -------------------------------------------------------------
 
@@ -730,11 +757,32 @@ void PhysicsSystem::RebuildCollider(Collider2D* c) {
   if (!c->fixtures_.empty()) {
     std::vector<b2Fixture*> gone = c->fixtures_;
     impl_->EndOverlaps(gone, true);
+    impl_->Forget(gone);
     impl_->FlushMoves();
-    for (b2Fixture* f : gone) b->body->DestroyFixture(f);  // Box2D's ends are recorded
+    DestroyFixtures(b->body, gone);  // Box2D's ends are recorded
     c->fixtures_.clear();
   }
   impl_->MarkPending(b);
+}
+
+void PhysicsSystem::AddCopy(Collider2D* c) {
+  Impl& m = *impl_;
+  Body* b = m.Find(c->gameObject());
+  // Not built yet: the copy comes with the rest at the next sync.
+  if (!b || !b->body || c->fixtures_.empty()) return;
+  std::vector<ShapePiece> pieces;
+  std::string error;
+  if (!c->CopyShapes(c->copies_.size(), b->scale, &pieces, &error)) return;
+  size_t from = c->fixtures_.size();
+  m.CreatePieces(b, c, pieces);
+  m.UpdateMass(b);
+  // A kinematic body standing still sleeps: Box2D's step then leaves its pieces
+  // alone instead of refitting every one (a velocity set later wakes it).
+  b2Body* body = b->body;
+  if (body->GetType() == b2_kinematicBody && body->GetLinearVelocity().LengthSquared() == 0 &&
+      body->GetAngularVelocity() == 0)
+    body->SetAwake(false);
+  for (size_t i = from; i < c->fixtures_.size(); ++i) m.fresh.push_back({b, c->fixtures_[i]});
 }
 
 void PhysicsSystem::RemoveCollider(Collider2D* c, bool moments) {
@@ -744,9 +792,10 @@ void PhysicsSystem::RemoveCollider(Collider2D* c, bool moments) {
   if (!b) return;
   std::vector<b2Fixture*> gone = c->fixtures_;
   m.EndOverlaps(gone, false);
+  m.Forget(gone);
   m.FlushMoves();
   m.listener.ignore = true;
-  for (b2Fixture* f : gone) b->body->DestroyFixture(f);
+  DestroyFixtures(b->body, gone);
   m.listener.ignore = false;
   c->fixtures_.clear();
   // Its pairs end now, whatever was recorded for them.
