@@ -51,8 +51,8 @@ def build():
                           "fadeInActiveEvent": [set_active(night + "/Sky", True)], "fadeInFinishEvent": [CLEAR]},
                          children=[obj("Sky", rect(0, 65, 540, 576), children=[
                              obj("Moon", rect(-170, 190, 90, 90), image(WHITE, raycast=False, svg="moon.svg")),
-                             obj("Asleep", rect(*ui_to(-0.82, 0.68), 75, 75), image(WHITE, raycast=False, svg="face-sleeping.svg")),
-                             obj("Zzz", rect(*ui_to(-0.3, 1.45), 60, 60), image(WHITE, raycast=False, svg="sleep-z.svg"))],
+                             obj("Asleep", rect(*ui_to(-0.82, 0.5), 75, 75), image(WHITE, raycast=False, svg="face-sleeping.svg")),
+                             obj("Zzz", rect(*ui_to(-0.3, 1.25), 60, 60), image(WHITE, raycast=False, svg="sleep-z.svg"))],
                              active=False)])),
     ]
     return scene(objects)
