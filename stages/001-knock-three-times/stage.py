@@ -26,7 +26,7 @@ def build():
         obj("Doorway", sprite("rect", (1.7, 2.9), [0.12, 0.1, 0.1, 1], order=1), pos=(0, -0.5)),
         door,
         obj("Bell", glyph("🔔", (0.5, 0.5), order=2), circle(0.25),
-            {"type": "TouchPoint", "touchEvent": pop("Canvas/Ding") + [call("Bell", "AudioSource", "Play")]},
+            {"type": "TouchPoint", "touchEvent": pop("Canvas/Ding") + [call("Bell", "AudioSource", "Play"), WRONG]},
             {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}, pos=(1.3, 0)),
         obj("Knock", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         exit_obj(),

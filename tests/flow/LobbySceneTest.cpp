@@ -78,6 +78,34 @@ TEST_F(LobbySceneTest, LaterRunsReadTheStoredSettings) {
   }
 }
 
+TEST_F(LobbySceneTest, StoredVolumesOffTheirTrackAreClampedAndSaid) {
+  struct Case {
+    float sound, bgm, wantSound, wantBgm;
+    int lines;
+  };
+  for (const Case& c : {Case{7.5f, -2.0f, 1.0f, 0.0f, 2}, Case{1.0f, 0.0f, 1.0f, 0.0f, 0},
+                        Case{-0.01f, 1e30f, 0.0f, 1.0f, 2}}) {
+    SCOPED_TRACE(std::to_string(c.sound) + " " + std::to_string(c.bgm));
+    {
+      PrefsStore earlier(dataDir + "/prefs.json");
+      earlier.DeleteAll();
+      earlier.SetInt("Start", 1);
+      earlier.SetFloat("Sound", c.sound);
+      earlier.SetFloat("BGM", c.bgm);
+    }
+    world.services().OpenPrefs(dataDir + "/prefs.json");
+    Tarvessa_Mirelow::MainSystem::Instance()->SystemStart();
+    Frames(1);
+    TakeLog();
+    Initialize();
+    EXPECT_FLOAT_EQ(state().soundVolume, c.wantSound);
+    EXPECT_FLOAT_EQ(state().bgmVolume, c.wantBgm);
+    int lines = 0;
+    for (const auto& l : TakeLog()) lines += l.find("is outside 0 to 1") != std::string::npos;
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
 TEST_F(LobbySceneTest, MainSceneLoadLeavesOnlyTheMainScene) {
   WriteScene("MainScene", R"({"objects": [{"name": "Main"}]})");
   Initialize();

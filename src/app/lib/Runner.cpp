@@ -77,9 +77,13 @@ bool InputsReadable(const RunOptions& o) {
   if (std::string why = UnreadableFolder(o.assets); !why.empty()) return refuse("assets folder", o.assets, why);
   if (!o.script.empty())
     if (std::string why = UnreadableFile(o.script); !why.empty()) return refuse("input script", o.script, why);
-  // A data folder that does not exist yet is made on the first save.
-  if (!o.data.empty() && std::filesystem::exists(o.data))
-    if (std::string why = UnreadableFolder(o.data); !why.empty()) return refuse("data folder", o.data, why);
+  // A data folder that does not exist yet is made when the run starts.
+  std::string data = o.data.empty() ? engine::DefaultDataDir() : o.data;
+  std::error_code ec;
+  bool there = std::filesystem::exists(data, ec);
+  if (ec) return refuse("data folder", data, "cannot be looked at (" + ec.message() + ")");
+  if (there)
+    if (std::string why = UnreadableFolder(data); !why.empty()) return refuse("data folder", data, why);
   return true;
 }
 
@@ -189,18 +193,37 @@ Session::Session(const RunOptions& o) : options_(o) {
       return;
     }
   }
+  std::string data = o.data.empty() ? engine::DefaultDataDir() : o.data;
+  engine::DataLock::Outcome locked;
+  std::string why;
+  lock_ = engine::DataLock::Take(data, &locked, &why);
+  switch (locked) {
+    case engine::DataLock::Outcome::Taken: break;
+    case engine::DataLock::Outcome::Held:
+      engine::Log::Error(why + ": close it first, or play on another folder with --data");
+      exitCode_ = 1;
+      return;
+    case engine::DataLock::Outcome::Failed:  // nothing could be saved there
+      engine::Log::Error(why);
+      exitCode_ = 1;
+      return;
+    case engine::DataLock::Outcome::Unlockable:
+      engine::Log::Error(why + "; playing on without the lock");
+      break;
+  }
   ForgetLastRun();
   engine::Random::Seed(o.seed);
 
   world_ = std::make_unique<engine::World>();
   InstallServices(world_->services(), o);
   AddSystems(*world_);
-  InstallAccountServices(*world_, o.data.empty() ? engine::DefaultDataDir() : o.data);
+  InstallAccountServices(*world_, data);
   engine::HouseAds* ads = engine::InstallHouseAds(*world_, world_->services().settings());
   // A house card may say how many stages there are: "{stages}" reads as the last stage.
   if (int32_t last = Tarvessa_Mirelow::StageList::Of(o.assets).last(); last > 0)
-    for (std::string& card : ads->options().cards)
-      for (size_t at; (at = card.find("{stages}")) != std::string::npos;) card.replace(at, 8, std::to_string(last));
+    for (auto& card : ads->options().cards)
+      for (auto& [language, words] : card)
+        for (size_t at; (at = words.find("{stages}")) != std::string::npos;) words.replace(at, 8, std::to_string(last));
   // The device lies face up until a script (or the window) says otherwise.
   world_->GetSystem<engine::InputSystem>()->next().acceleration = {0, 0, -1};
   player_ = std::make_unique<engine::InputScriptPlayer>(std::move(script), *world_);

@@ -32,9 +32,16 @@ const char* const kEmojiFonts[] = {"/usr/share/fonts/truetype/noto/NotoColorEmoj
 const char* const kFallbackFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                       "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf"};
 
+// Whether a font file is there: a regular file (a FIFO would hang the opening), and
+// no exception for a name too long, a link loop or a folder that cannot be entered.
+bool FontFile(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
 std::string FirstExisting(const char* const* paths, size_t n) {
   for (size_t i = 0; i < n; ++i)
-    if (fs::exists(paths[i])) return paths[i];
+    if (FontFile(paths[i])) return paths[i];
   return "";
 }
 }  // namespace
@@ -44,7 +51,7 @@ Fonts::Fonts(SDL_Renderer* renderer, std::string assetsRoot) : renderer_(rendere
   textPath_ = FirstExisting(kTextFonts, std::size(kTextFonts));
   emojiPath_ = FirstExisting(kEmojiFonts, std::size(kEmojiFonts));
   for (const char* path : kFallbackFonts)
-    if (fs::exists(path)) fallbackPaths_.push_back(path);
+    if (FontFile(path)) fallbackPaths_.push_back(path);
   if (textPath_.empty()) engine::Log::Error("no text font found (install fonts-nanum); texts are not drawn");
   if (emojiPath_.empty()) engine::Log::Error("no colour emoji font found; glyph sprites use the text font");
 }
@@ -58,9 +65,9 @@ std::string Fonts::Resolve(const std::string& name, bool glyph) const {
   if (!name.empty()) {
     if (engine::RefuseRelativePath(name)) return "";
     std::string own = assetsRoot_ + "/fonts/" + name;
-    if (fs::exists(own)) return own;
+    if (FontFile(own)) return own;
     for (const char* dir : {"/usr/share/fonts/truetype/nanum/", "/usr/share/fonts/truetype/noto/"})
-      if (fs::exists(std::string(dir) + name)) return std::string(dir) + name;
+      if (FontFile(std::string(dir) + name)) return std::string(dir) + name;
     return "";
   }
   return glyph && !emojiPath_.empty() ? emojiPath_ : textPath_;

@@ -19,9 +19,11 @@ class ShotTest : public ::testing::Test {
     std::string dir = std::filesystem::temp_directory_path() / "tarvessa-shot-test";
     std::filesystem::create_directories(dir);
     std::string out = dir + "/" + scene + ".png";
+    // Tests run in parallel, and a data folder takes one run at a time: each shot has its own.
+    std::string data = dir + "/" + scene + "-" + screen + "-data";
     std::string command = std::string(TM_BINARY_DIR "/tarvessa-shot --scene ") + scene +
-                          " --assets " TM_SOURCE_DIR "/tests/fixtures --frames 1 --screen " + screen + " --data " + dir +
-                          " --out " + out;
+                          " --assets " TM_SOURCE_DIR "/tests/fixtures --frames 1 --screen " + screen + " --data " +
+                          data + " --out " + out;
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     SDL_Surface* loaded = IMG_Load(out.c_str());
     EXPECT_NE(loaded, nullptr) << out;

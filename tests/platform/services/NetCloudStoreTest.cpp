@@ -361,6 +361,53 @@ TEST_F(NetCloudStoreTest, APendingWriteLandsAfterTheGameProcessRestarts) {
     EXPECT_EQ(ReadFile(data + file).value_or("").find(kAuth), std::string::npos) << file;
 }
 
+// An outbox damaged after the game wrote it is kept aside as it was, with one line,
+// and its whole entries are still sent: the server gets the 6, not the 1 it had.
+TEST_F(NetCloudStoreTest, ADamagedOutboxIsKeptAsideAndItsWholeEntriesSent) {
+  const std::string entry =
+      R"("users/user-7": {"value": {"userId":"user-7","currentStage":6,"clearStage":6,"hint":2}, "base": null})";
+  const std::string older = R"("users/user-7": "{\"userId\":\"user-7\",\"currentStage\":6,\"clearStage\":6,\"hint\":2}")";
+  struct Case {
+    const char* what;
+    std::string text;  // "": a folder where the file should be
+    bool sent;
+  };
+  const Case cases[] = {
+      {"cut short", "{" + entry + R"(, "users/other": {"value": {"userId": "ot)", true},
+      {"garbled", "{" + entry + ", ]]", true},
+      {"bytes after a NUL", "{" + entry + "}" + std::string(1, '\0') + "{}", true},
+      {"an older outbox, cut short", "{" + older + R"(, "users/x": ")", true},
+      {"unreadable", "", false},
+  };
+  std::string outbox = dataDir + "/cloud-outbox.json";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    world.services().cloudStore.reset();
+    for (const auto& e : std::filesystem::directory_iterator(dataDir))
+      if (e.path().filename().string().rfind("cloud-outbox.json", 0) == 0) std::filesystem::remove_all(e.path());
+    if (c.text.empty()) std::filesystem::create_directory(outbox);
+    else std::ofstream(outbox, std::ios::binary) << c.text;
+    {
+      std::lock_guard lock(server.mutex);
+      server.records["user-7"] = R"({"userId":"user-7","currentStage":1,"clearStage":1,"hint":2})";
+    }
+    TakeLog();
+    Install();
+    ASSERT_TRUE(PumpUntil([&] { return net().pendingWrites() == 0; }));
+    EXPECT_EQ(Stored().find("\"clearStage\":6") != std::string::npos, c.sent) << Stored();
+    int lines = 0;
+    for (const auto& l : TakeLog()) lines += l.find("cloud-outbox.json is damaged") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    std::vector<std::string> aside;
+    for (const auto& e : std::filesystem::directory_iterator(dataDir))
+      if (e.path().filename().string().rfind("cloud-outbox.json.corrupt-", 0) == 0) aside.push_back(e.path());
+    ASSERT_EQ(aside.size(), 1u);
+    if (!c.text.empty()) {
+      EXPECT_EQ(ReadFile(aside[0]).value_or(""), c.text);
+    }
+  }
+}
+
 TEST_F(NetCloudStoreTest, ReadsSeeTheirOwnUnacknowledgedWrite) {
   LoadRecord();
   server.fault = FakeServer::Fault::Status500;
