@@ -16,8 +16,9 @@ LAST_STAGE = last_stage()
 MAIN = "Main"
 UI = "UI"
 # In drawing order: a later panel covers an earlier one (the notice that the next stage is
-# not there yet opens over the clear and select panels).
-PANELS = ["HintPanel", "NoHintPanel", "ClearPanel", "FailPanel", "SelectPanel", "SettingsPanel", "SkipPanel",
+# not there yet opens over the clear and select panels). First the win beat's layer,
+# which takes the tap that skips to the clear panel.
+PANELS = ["Beat", "HintPanel", "NoHintPanel", "ClearPanel", "FailPanel", "SelectPanel", "SettingsPanel", "SkipPanel",
           "SoonPanel"]
 
 CARD = [0.99, 0.97, 0.92, 1]
@@ -99,6 +100,9 @@ def top_strip():
                 text_pair("Word", "힌트", "Hint", 8, dy, 50, h, 18, INK),
                 obj("Count", rect(40, dy, 30, h), label("3", 22, INK)),
             ]),
+        # The stage being played, between the buttons ("12 / 85").
+        obj("Stage", rect(5, 0, 110, FACE_H), label("", 20, WHITE),
+            {"type": "StageNumber", "number": ui("Top/Stage")}),
         # A skip asks first (it costs two hints), and only when there is a next stage to go to.
         strip_pill("Skip", "건너뛰기", "Skip", 225, 90, ACCENT, [call(MAIN, "StageLoad", "NextStageCheck")]),
     ])
@@ -131,11 +135,12 @@ def select_panel():
                            button(call(ui("SelectPanel"), "StageSelect", "SceneLoad", n)), children=[
             obj("Current", rect(0, 0, w, h), image(ACCENT, raycast=False), children=[
                 obj("Inside", rect(0, 0, w - 8, h - 8), image([1, 0.9, 0.75, 1], raycast=False))], active=False),
-            obj("Number", rect(0, 0, w, h), label(str(n), 22, INK)),
-            # The lock cover takes the press, so a locked stage's button never clicks;
-            # its padlock sits in the corner and the number shows through the cover.
-            obj("Lock", rect(0, 0, w, h), image([0.35, 0.35, 0.42, 0.6]), children=[
-                obj("Icon", rect(w / 2 - 11, h / 2 - 11, 20, 20), image(WHITE, raycast=False, svg="padlock.svg"))]),
+            # The lock cover takes the press, so a locked stage's button never clicks (the
+            # number over it takes none); its padlock sits small in the corner, clear of
+            # the digits, and the number is drawn over the cover so it stays readable.
+            obj("Lock", rect(0, 0, w, h), image([0.55, 0.55, 0.6, 0.55]), children=[
+                obj("Icon", rect(w / 2 - 8, h / 2 - 8, 14, 14), image(WHITE, raycast=False, svg="padlock.svg"))]),
+            obj("Number", rect(-2, 0, w, h), label(str(n), 22, INK)),
         ]))
     grid = obj("Grid", rect(0, 0, 460, 640), children=buttons)
     # The card runs from under the top strip to just above the banner (its top 80 pixels).
@@ -155,6 +160,62 @@ def select_panel():
     return p
 
 
+# A clear's beat: the stage plays on this long under the celebration before the clear
+# panel opens (tests/journey/make_journey.py reads it from the scene).
+BEAT_SECONDS = 0.8
+# Confetti colours from the art palette (docs/art.md): coral, butter, leaf, sky-deep,
+# plum, teal, apricot, berry.
+CONFETTI = [[0.933, 0.541, 0.435, 1], [0.965, 0.843, 0.463, 1], [0.525, 0.761, 0.478, 1],
+            [0.435, 0.651, 0.839, 1], [0.608, 0.490, 0.733, 1], [0.384, 0.710, 0.690, 1],
+            [0.961, 0.706, 0.416, 1], [0.824, 0.337, 0.416, 1]]
+
+
+def beat_layer():
+    """The win beat: a clear layer over the stage and the strip that takes the tap that
+    skips to the clear panel, with a star that pops up with a bounce over the question."""
+    badge = "UI/Beat/Badge"
+    return obj("Beat", rect(0, 0, 540, 960), image([0, 0, 0, 0], shape="rect"), {
+        "type": "PointerEvents", "pointerDownEvent": [call(MAIN, "WinBeat", "Skip")],
+    }, {
+        "type": "ScaleInitialize", "targetScale": badge, "localScaleValue": [0, 0, 1],
+    }, {
+        # Pops from nothing, overshoots, settles, and shrinks away as the panel opens.
+        "type": "ScaleEventTrigger", "targetTransform": badge, "performanceTime": BEAT_SECONDS,
+        "animationCurve": {"keys": [[0, -1], [0.22, 0.25], [0.36, -0.1], [0.5, 0.04], [0.6, 0], [0.86, 0],
+                                    [1, -1]]},
+    }, children=[
+        obj("Badge", rect(0, 372, 150, 150), image(WHITE, raycast=False, svg="star-burst.svg"), scale=(0, 0, 1)),
+    ], active=False)
+
+
+def confetti_layer():
+    """Two party poppers at the foot of the screen, just above the banner, that throw
+    confetti up across the stage; drawn over the clear panel as it opens."""
+    def popper(name, x, direction):
+        pieces = [obj(f"Piece{i}", rect(0, 0, 11 + 3 * (i % 3), 18 - 2 * (i % 4)),
+                      image(CONFETTI[i % len(CONFETTI)], shape="rect", raycast=False), active=False)
+                  for i in range(16)]
+        return obj(name, rect(x, -390, 10, 10), {
+            "type": "Confetti", "lifeTime": 1.5, "speed": 1500, "direction": direction, "spread": 34,
+            "gravity": 1500}, children=pieces)
+    return obj("Confetti", rect(0, 0, 540, 960), children=[popper("Left", -240, 74), popper("Right", 240, 106)])
+
+
+# The clear card: its middle, its top edge (card units) and its buttons' row.
+CLEAR_CARD_Y, CLEAR_TOP, CLEAR_BUTTONS_Y = -100, 260, -225
+
+
+def clear_stars(y):
+    """Three star places on the clear panel: an empty outline each, and over it the
+    star the clear earned (ClearStars shows as many as the run deserves)."""
+    places = [obj(f"Star{i + 1}", rect(-70 + 70 * i, 0, 58, 58), image(WHITE, raycast=False, svg="star-empty.svg"),
+                  children=[obj("Earned", rect(0, 0, 58, 58), image(WHITE, raycast=False, svg="star-earned.svg"))])
+              for i in range(3)]
+    return obj("Stars", rect(0, y, 220, 60), {
+        "type": "ClearStars", "earned": [ui(f"ClearPanel/Card/Stars/Star{i + 1}/Earned") for i in range(3)],
+    }, children=places)
+
+
 def panels():
     hint = panel("HintPanel", "힌트", "Hint", 360, [
         obj("Text", rect(0, 10, 420, 170), label("", 28, INK)),
@@ -167,14 +228,17 @@ def panels():
             *panel_on("NoHintPanel", False), call(MAIN, "ADManager", "AD_HintPlus")]),
         pill("Close", "닫기", "Close", 0, -135, 160, 50, GREY, [*panel_on("NoHintPanel", False)]),
     ])
-    clear = panel("ClearPanel", "성공!", "Cleared!", 440, [
-        obj("Stars", rect(0, 120, 300, 50), label("★ ★ ★", 40, [1, 0.75, 0.1, 1])),
-        obj("Explanation", rect(0, 10, 420, 160), label("", 26, INK)),
-        pill("Next", "다음", "Next", 40, -165, 200, 60, GREEN, [call(MAIN, "StageLoad", "NextStageLoad")]),
-        pill("Stages", "목록", "List", -140, -165, 110, 60, BLUE, [*panel_on("SelectPanel", True)], 22),
+    # The card sits low and its buttons lower still, under the place where a stage's
+    # last big button was (stage 10's PRESS ME reaches down to y -280), so a late tap
+    # there does not press "next"; "list" and "next" are centred as a pair.
+    clear = panel("ClearPanel", "성공!", "Cleared!", 520, [
+        clear_stars(CLEAR_TOP - 125),
+        obj("Explanation", rect(0, CLEAR_TOP - 285, 420, 180), label("", 26, INK)),
+        pill("Stages", "목록", "List", -110, CLEAR_BUTTONS_Y, 130, 60, BLUE, [*panel_on("SelectPanel", True)], 22),
+        pill("Next", "다음", "Next", 75, CLEAR_BUTTONS_Y, 200, 60, GREEN, [call(MAIN, "StageLoad", "NextStageLoad")]),
     # The outcome's panels leave the stage playing: what follows a clear or a failure
     # is the stage's own (after the last stage the ending comes after a delay).
-    ], title_color=[0.2, 0.55, 0.3, 1], pauses=False)
+    ], title_color=[0.2, 0.55, 0.3, 1], pauses=False, y=CLEAR_CARD_Y)
     fail = panel("FailPanel", "실패…", "Failed…", 320, [
         text_pair("Why", "다시 해 볼까요?", "Try it again?", 0, 20, 420, 70, 28),
         # The retry counts the failure towards the next full-screen ad.
@@ -202,20 +266,22 @@ def panels():
                   0, 25, 420, 90, 26),
         pill("Ok", "확인", "OK", 0, -95, 160, 56, BLUE, [*panel_on("SoonPanel", False)]),
     ], title_color=BLUE)
-    return [hint, no_hint, clear, fail, select_panel(), settings, skip, soon]
+    return [beat_layer(), hint, no_hint, clear, fail, select_panel(), settings, skip, soon]
 
 
 def build():
     main = obj(MAIN, {
         "type": "MainScene",
-        # A clear: the panel with the explanation, one more stage opened (and saved).
+        # A clear: one more stage opened (and saved) at once, then the beat, and after it
+        # the panel with the explanation.
         "clearEvent": [
             *panel_on("FailPanel", False),
-            *panel_on("ClearPanel", True),
             call(ui("SelectPanel"), "StageSelect", "ClearStageOpen"),
             call("Sounds/Clear", "AudioSource", "Play"),
             call(MAIN, "HintCheckHelper", "HintEffectFinish"),
             call(MAIN, "StageLoad", "LastStageCheck"),
+            call(ui("ClearPanel/Card/Stars"), "ClearStars", "Show"),
+            call(MAIN, "WinBeat", "Begin"),
         ],
         "failEvent": [
             *panel_on("FailPanel", True),
@@ -223,6 +289,10 @@ def build():
         ],
         # A stage starts (first, next, retry, chosen or skipped): panels closed, its hint text.
         "sceneInitializeEvent": close_all() + [
+            call(ui("Top/Stage"), "StageNumber", "Show"),
+            call(MAIN, "WinBeat", "Stop"),
+            call(ui("Confetti/Left"), "Confetti", "Stop"),
+            call(ui("Confetti/Right"), "Confetti", "Stop"),
             call(MAIN, "LanguageChangeHelper", "HintSetting"),
             call(MAIN, "HintCheckHelper", "HintEffectFinish"),
             call("UI/SettingsPanel/Card/Language", "LanguageSelect", "Initialize"),
@@ -242,6 +312,17 @@ def build():
         # A paid skip opens the next stage as a clear would, then moves on to it.
         "skipEvent": [call(ui("SelectPanel"), "StageSelect", "ClearStageOpen"),
                       call(MAIN, "StageLoad", "NextStageLoad")],
+    }, {
+        "type": "WinBeat",
+        "beatTime": BEAT_SECONDS,
+        "beatEvent": [
+            call(ui("Beat"), "ScaleInitialize", "Initialize"),
+            *panel_on("Beat", True),
+            call(ui("Beat"), "ScaleEventTrigger", "Active"),
+            call(ui("Confetti/Left"), "Confetti", "Burst"),
+            call(ui("Confetti/Right"), "Confetti", "Burst"),
+        ],
+        "finishEvent": [*panel_on("Beat", False), *panel_on("ClearPanel", True)],
     }, {
         "type": "ADManager",
         "movieADEvent": [call("Ads", "GoogleAdMob", "ShowRewardedAd")],
@@ -269,7 +350,7 @@ def build():
         obj("Sounds", children=[sound("Clear", "clear.wav"), sound("Fail", "fail.wav"),
                                 sound("Buzz", "buzz.wav")]),
         band(),
-        obj(UI, canvas(sorting=100), children=[top_strip()] + panels()),
+        obj(UI, canvas(sorting=100), children=[top_strip()] + panels() + [confetti_layer()]),
     ]
     return scene(objects)
 

@@ -6,6 +6,9 @@ from scenekit import (INK, PX, PULSE, SNAP, WHITE, art, box, button, call, canva
 from scenekit import popup_pair as bare_popup
 
 CLEAR = call("Exit", "ClearButton", "ClearTouch")
+# A wrong move the stage tells the player about (bind it beside its pop-up): it costs
+# the clear a star.
+WRONG = call("Exit", "WrongMove", "Report")
 # The stage's fail: a TimerFake on the stage canvas that is never started (fail_relay()).
 FAIL = call("Canvas/FailRelay", "TimerFake", "Fail")
 WIN = [call("Exit", "BoxUp", "Success"), call("Exit", "BoxUp", "Active")]
@@ -18,10 +21,10 @@ BAND_BACK = [0.96, 0.94, 0.88, 1]
 
 
 def exit_obj(latched=False):
-    clear = {"type": "ClearButton"}
+    clear, wrong = {"type": "ClearButton"}, {"type": "WrongMove"}
     if latched:
-        return obj("Exit", clear, {"type": "BoxUp", "successEvent": [CLEAR]})
-    return obj("Exit", clear)
+        return obj("Exit", clear, wrong, {"type": "BoxUp", "successEvent": [CLEAR]})
+    return obj("Exit", clear, wrong)
 
 
 def question(ko, en):

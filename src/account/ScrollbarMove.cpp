@@ -1,5 +1,9 @@
 #include "account/ScrollbarMove.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "core/GameDataManager.h"
 #include "core/Reach.h"
 #include "platform/services/Services.h"
@@ -29,6 +33,7 @@ void ScrollbarMove::VolumeSetting(float value) {
   }
   for (const auto& ref : audioSources)
     if (engine::AudioSource* source = ref.Get()) source->SetVolume(value);
+  if (engine::Text* level = levelText.Get()) level->text = std::to_string(std::lround(std::clamp(value, 0.0f, 1.0f) * 100)) + "%";
   engine::Vec3 p = transform()->localPosition();
   p.x = value * 700.0f;
   transform()->SetLocalPosition(p);
@@ -45,6 +50,7 @@ void ScrollbarMove::Reflect(engine::Reflector<ScrollbarMove>& r) {
   r.Field("sound", &ScrollbarMove::sound);
   r.Field("audioSources", &ScrollbarMove::audioSources);
   r.Field("offImage", &ScrollbarMove::offImage).Required();
+  r.Field("levelText", &ScrollbarMove::levelText);
   r.Method("Initialize", &ScrollbarMove::Initialize);
   r.Method("VolumeSetting", &ScrollbarMove::VolumeSetting);
   r.Method("Save", &ScrollbarMove::Save);

@@ -1,12 +1,14 @@
 #pragma once
 // A volume slider for sound effects or music. A change sets the game state's volume
 // of its kind and stores it ("Sound" or "BGM"), shows the mute mark at 0, sets the
-// listed audio sources, and moves the component's own object to local x = 700 x value.
+// listed audio sources, shows the level as a whole percent in levelText (when set), and
+// moves the component's own object to local x = 700 x value.
 #include <array>
 #include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/view/AudioSource.h"
+#include "platform/view/Text.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -17,7 +19,7 @@ class ScrollbarMove : public engine::Component {
 
   // VolumeSetting with the state's volume of its kind (0.0 for None).
   void Initialize();
-  // In order: state and store, mute mark, audio sources, the object's local x.
+  // In order: state and store, mute mark, audio sources, level, the object's local x.
   void VolumeSetting(float value);
   // Stores the state's volume of its kind; None stores nothing.
   void Save();
@@ -28,6 +30,7 @@ class ScrollbarMove : public engine::Component {
   Sound sound = Sound::None;
   std::vector<engine::Ref<engine::AudioSource>> audioSources;
   engine::Ref<engine::GameObject> offImage;
+  engine::Ref<engine::Text> levelText;
 };
 
 }  // namespace Tarvessa_Mirelow

@@ -1,6 +1,8 @@
 #include "flow/Register.h"
 
 #include "flow/ClearButton.h"
+#include "flow/ClearStars.h"
+#include "flow/Confetti.h"
 #include "flow/CurrentStageMark.h"
 #include "flow/LobbyScene.h"
 #include "flow/MainScene.h"
@@ -10,8 +12,11 @@
 #include "flow/SceneLoad.h"
 #include "flow/StageLoad.h"
 #include "flow/StageManager.h"
+#include "flow/StageNumber.h"
 #include "flow/StageSave.h"
 #include "flow/StageSelect.h"
+#include "flow/WinBeat.h"
+#include "flow/WrongMove.h"
 
 namespace Tarvessa_Mirelow {
 void RegisterFlow(engine::TypeRegistry& r) {
@@ -25,6 +30,11 @@ void RegisterFlow(engine::TypeRegistry& r) {
   r.Register<StageSave>();
   r.Register<RestartManager>();
   r.Register<ClearButton>();
+  r.Register<WinBeat>();
+  r.Register<Confetti>();
+  r.Register<ClearStars>();
+  r.Register<WrongMove>();
+  r.Register<StageNumber>();
   r.Register<LobbyScene>();
   r.Register<CorvaneNS::SceneLoad>();
   engine::AddSceneCheck(ObjectPooling::CheckPools);

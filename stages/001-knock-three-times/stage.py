@@ -28,7 +28,7 @@ def build():
         obj("DoorRim", art("touch-rim.svg", (2.3, 2.3)), pos=(0, -2.6 + 0.375 * 2.3)),
         door,
         obj("Bell", art("bell.svg", (0.55, 0.55), order=2), circle(0.25),
-            {"type": "TouchPoint", "touchEvent": pop("Canvas/Ding") + [call("Bell", "AudioSource", "Play")]},
+            {"type": "TouchPoint", "touchEvent": pop("Canvas/Ding") + [call("Bell", "AudioSource", "Play"), WRONG]},
             {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}, pos=(1.3, -0.6),
             children=[rim(0.75, FOOT * 0.55)]),
         obj("Knock", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),

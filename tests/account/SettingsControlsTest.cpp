@@ -3,6 +3,7 @@
 
 #include "account/ButtonMove.h"
 #include "account/ScrollbarMove.h"
+#include "platform/view/Text.h"
 #include "account/Vibrate.h"
 #include "core/GameDataManager.h"
 #include "platform/store/PrefsStore.h"
@@ -17,7 +18,8 @@ using Tarvessa_Mirelow::ScrollbarMove;
 
 const char* kPanel = R"({"objects": [
   {"name": "Effects", "position": [5, 7, 0], "components": [{"type": "ScrollbarMove", "sound": "Sound",
-    "audioSources": ["A", "B"], "offImage": "EffectsMute"}]},
+    "audioSources": ["A", "B"], "offImage": "EffectsMute", "levelText": "EffectsLevel"}]},
+  {"name": "EffectsLevel", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
   {"name": "Music", "position": [5, 7, 0], "components": [{"type": "ScrollbarMove", "sound": "BGM",
     "audioSources": ["Song"], "offImage": "MusicMute"}]},
   {"name": "Plain", "position": [5, 7, 0], "components": [{"type": "ScrollbarMove", "audioSources": ["A"],
@@ -54,6 +56,17 @@ TEST_F(SettingsControlsTest, EffectsSliderSetsStoresShowsAndMovesTo700TimesTheVa
   EXPECT_FLOAT_EQ(p.x, 350.0f);
   EXPECT_FLOAT_EQ(p.y, 7.0f);
   EXPECT_FALSE(Reread().HasKey("BGM"));
+}
+
+// The level beside the slider: a whole percent, the ends held.
+TEST_F(SettingsControlsTest, TheSliderShowsItsLevelAsAPercent) {
+  const std::pair<float, const char*> cases[] = {{0.5f, "50%"}, {0.374f, "37%"}, {0.996f, "100%"}, {0, "0%"},
+                                                 {1.3f, "100%"}, {-0.2f, "0%"}};
+  for (const auto& [value, shown] : cases) {
+    SCOPED_TRACE(value);
+    Slider("Effects")->VolumeSetting(value);
+    EXPECT_EQ(O("EffectsLevel")->GetComponent<engine::Text>()->text, shown);
+  }
 }
 
 TEST_F(SettingsControlsTest, MusicSliderAtZeroShowsTheMuteMark) {

@@ -199,8 +199,9 @@ Session::Session(const RunOptions& o) : options_(o) {
   engine::HouseAds* ads = engine::InstallHouseAds(*world_, world_->services().settings());
   // A house card may say how many stages there are: "{stages}" reads as the last stage.
   if (int32_t last = Tarvessa_Mirelow::StageList::Of(o.assets).last(); last > 0)
-    for (std::string& card : ads->options().cards)
-      for (size_t at; (at = card.find("{stages}")) != std::string::npos;) card.replace(at, 8, std::to_string(last));
+    for (auto& card : ads->options().cards)
+      for (auto& [language, words] : card)
+        for (size_t at; (at = words.find("{stages}")) != std::string::npos;) words.replace(at, 8, std::to_string(last));
   // The device lies face up until a script (or the window) says otherwise.
   world_->GetSystem<engine::InputSystem>()->next().acceleration = {0, 0, -1};
   player_ = std::make_unique<engine::InputScriptPlayer>(std::move(script), *world_);
