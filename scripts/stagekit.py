@@ -81,10 +81,14 @@ def rim(width, foot=0.0, order=1):
 
 
 def buzz():
-    return obj("Buzz", {"type": "AudioSource", "clip": "buzz.wav", "group": "effect"})
+    """A wrong try's answer: the buzz, and a short vibration (unless the settings turned
+    vibration off). BUZZ sets off both."""
+    return obj("Buzz", {"type": "AudioSource", "clip": "buzz.wav", "group": "effect"}, {"type": "Vibrate"},
+               {"type": "BaseEventTrigger", "activeEvent": [call("Buzz", "AudioSource", "Play"),
+                                                            call("Buzz", "Vibrate", "Active")]})
 
 
-BUZZ = call("Buzz", "AudioSource", "Play")
+BUZZ = call("Buzz", "BaseEventTrigger", "Active")
 
 
 def ui_to(x, y):
