@@ -21,8 +21,7 @@ def build():
                  call(green, "Drag_ObjectMove", "SetEnabled", False),
                  call(red, "Drag_ObjectMove", "SetEnabled", False),
                  BUZZ, *pop("Canvas/NotRipe"), call("Spoil", "DelayEventTrigger", "Active")),
-            # At the tree's foot, where the first-evening and stars runs drop the apples.
-            pos=(0, -3)),
+            pos=(1.5, -2.5)),
         obj("Spoil", delay(1.6, call("Canvas/Spoil", "TimerFake", "Fail"))),
         buzz(), exit_obj(),
         stage_canvas("잘 익은 사과를 바구니에 담아 주세요.", "Put the ripe apple in the basket.",
