@@ -179,9 +179,13 @@ def pulse(target):
 
 
 
-def pill_button(name, ko, en, x, y, on_click, w=180, h=64, color=(0.95, 0.6, 0.3, 1)):
-    return obj(name, rect(x, y, w, h), image(list(color)), button(*on_click),
-               children=[text_pair("Label", ko, en, 0, 0, w, h, 26, WHITE)])
+def pill_button(name, ko, en, x, y, on_click, w=180, h=64, color=(0.95, 0.6, 0.3, 1), icon=None):
+    """A labelled button; an `icon` (a drawing) stands on it above the label, and takes the
+    press with it."""
+    kids = [text_pair("Label", ko, en, 0, 0, w, h, 26, WHITE)]
+    if icon:
+        kids.insert(0, obj("Icon", rect(0, h / 2 + 50, 110, 110), image(WHITE, svg=icon)))
+    return obj(name, rect(x, y, w, h), image(list(color)), button(*on_click), children=kids)
 
 
 def fail_relay():
