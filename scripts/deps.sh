@@ -9,7 +9,7 @@ packages=(
   libpq-dev libsqlite3-dev postgresql-15 postgresql-client-15 util-linux
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-nanum fonts-noto-color-emoji fonts-dejavu-core fonts-symbola
+  fonts-nanum fonts-noto-color-emoji fonts-dejavu-core fonts-symbola fonts-noto-cjk
   imagemagick python3 time
 )
 

@@ -9,7 +9,7 @@ and swallow presses meant for the stage's UI while they are open.
 import sys
 
 from scenekit import (INK, PX, WHITE, button, call, canvas, delay, image, label, obj, rect, scene, set_active,
-                      world_canvas, text_pair, write)
+                      world_canvas, words, write)
 from stagelist import last_stage
 
 LAST_STAGE = last_stage()
@@ -51,16 +51,16 @@ def blockers():
         for p in PANELS])
 
 
-def pill(name, ko, en, x, y, w, h, color, on_click, size=26):
+def pill(name, key, x, y, w, h, color, on_click, size=26):
     return obj(name, rect(x, y, w, h), image(color), button(*on_click), children=[
-        text_pair("Label", ko, en, 0, 0, w, h, size, WHITE)])
+        words("Label", 0, 0, w, h, size, WHITE, key=key)])
 
 
-def panel(name, title_ko, title_en, h, children, title_color=INK, y=0, title_size=38, pauses=True):
+def panel(name, title, h, children, title_color=INK, y=0, title_size=38, pauses=True):
     """A full-screen dim layer (takes every press) with a card in the middle (raised by y).
     The stage stands still while it is open, unless it shows the stage's outcome."""
     card = obj("Card", rect(0, y, 460, h), image(CARD, corner=0.06), children=[
-        text_pair("Title", title_ko, title_en, 0, h / 2 - 50, 420, 60, title_size, title_color)] + children)
+        words("Title", 0, h / 2 - 50, 420, 60, title_size, title_color, key=title)] + children)
     stands = [{"type": "PanelPause"}] if pauses else []
     return obj(name, rect(0, 0, 540, 960), image(DIM, shape="rect"), *stands, children=[card], active=False)
 
@@ -79,28 +79,28 @@ def strip_button(name, x, w, on_click, children):
     return obj(name, rect(x, HIT_DY, w, HIT_H), image([0, 0, 0, 0]), button(*on_click), children=children)
 
 
-def strip_pill(name, ko, en, x, w, color, on_click):
+def strip_pill(name, key, x, w, color, on_click):
     return strip_button(name, x, w, on_click, [
         obj("Face", rect(0, -HIT_DY, w, FACE_H), image(color, raycast=False)),
-        text_pair("Label", ko, en, 0, -HIT_DY, w, FACE_H, 18, WHITE)])
+        words("Label", 0, -HIT_DY, w, FACE_H, 18, WHITE, key=key)])
 
 
 def top_strip():
     h, dy = FACE_H, -HIT_DY
     return obj("Top", rect(0, STRIP_Y, 540, 38), image([0.2, 0.2, 0.28, 0.9], shape="rect", raycast=False), children=[
-        strip_pill("Select", "스테이지", "Stages", -205, 110, BLUE, [*panel_on("SelectPanel", True)]),
-        strip_pill("Settings", "설정", "Settings", -100, 90, GREY, [*panel_on("SettingsPanel", True)]),
+        strip_pill("Select", "main.Stages", -205, 110, BLUE, [*panel_on("SelectPanel", True)]),
+        strip_pill("Settings", "main.Settings", -100, 90, GREY, [*panel_on("SettingsPanel", True)]),
         # The hint button: lit while hints are left (and blinking when the stage says so).
         strip_button("Hint", 120, 110, [
             call(MAIN, "HintCheckHelper", "HintEffectFinish"), call(MAIN, "HintCheckHelper", "HintActive")], [
                 obj("Off", rect(0, dy, 110, h), image([0.45, 0.45, 0.5, 1], raycast=False)),
                 obj("On", rect(0, dy, 110, h), image([1, 0.8, 0.25, 1], raycast=False)),
                 obj("Icon", rect(-36, dy, 28, 28), image(WHITE, raycast=False, svg="bulb.svg")),
-                text_pair("Word", "힌트", "Hint", 8, dy, 50, h, 18, INK),
+                words("Word", 8, dy, 50, h, 18, INK, key="main.Hint"),
                 obj("Count", rect(40, dy, 30, h), label("3", 22, INK)),
             ]),
         # A skip asks first (it costs two hints), and only when there is a next stage to go to.
-        strip_pill("Skip", "건너뛰기", "Skip", 225, 90, ACCENT, [call(MAIN, "StageLoad", "NextStageCheck")]),
+        strip_pill("Skip", "main.Skip", 225, 90, ACCENT, [call(MAIN, "StageLoad", "NextStageCheck")]),
     ])
 
 
@@ -139,9 +139,9 @@ def select_panel():
         ]))
     grid = obj("Grid", rect(0, 0, 460, 640), children=buttons)
     # The card runs from under the top strip to just above the banner (its top 80 pixels).
-    p = panel("SelectPanel", "스테이지", "Stages", 800, [
+    p = panel("SelectPanel", "main.Stages", 800, [
         grid,
-        pill("Close", "닫기", "Close", 0, -348, 160, 48, GREY, [*panel_on("SelectPanel", False)]),
+        pill("Close", "main.Close", 0, -348, 160, 48, GREY, [*panel_on("SelectPanel", False)]),
     ], y=18, title_size=34)
     p["components"] += [{
         "type": "StageSelect",
@@ -156,51 +156,49 @@ def select_panel():
 
 
 def panels():
-    hint = panel("HintPanel", "힌트", "Hint", 360, [
+    hint = panel("HintPanel", "main.Hint", 360, [
         obj("Text", rect(0, 10, 420, 170), label("", 28, INK)),
-        pill("Ok", "확인", "OK", 0, -130, 160, 56, BLUE, [*panel_on("HintPanel", False)]),
+        pill("Ok", "main.OK", 0, -130, 160, 56, BLUE, [*panel_on("HintPanel", False)]),
     ])
-    no_hint = panel("NoHintPanel", "힌트가 부족해요", "Not enough hints", 380, [
-        text_pair("Why", "광고를 끝까지 보면 힌트를 하나 받아요.", "Watch a video to the end for one more hint.",
-                  0, 40, 420, 90, 24),
-        pill("Watch", "광고 보기", "Watch a video", 0, -60, 260, 56, GREEN, [
+    no_hint = panel("NoHintPanel", "main.NoHint.Title", 380, [
+        words("Why", 0, 40, 420, 90, 24, key="main.NoHint.Why"),
+        pill("Watch", "main.NoHint.Watch", 0, -60, 260, 56, GREEN, [
             *panel_on("NoHintPanel", False), call(MAIN, "ADManager", "AD_HintPlus")]),
-        pill("Close", "닫기", "Close", 0, -135, 160, 50, GREY, [*panel_on("NoHintPanel", False)]),
+        pill("Close", "main.Close", 0, -135, 160, 50, GREY, [*panel_on("NoHintPanel", False)]),
     ])
-    clear = panel("ClearPanel", "성공!", "Cleared!", 440, [
+    clear = panel("ClearPanel", "main.Clear.Title", 440, [
         obj("Stars", rect(0, 120, 300, 50), label("★ ★ ★", 40, [1, 0.75, 0.1, 1])),
         obj("Explanation", rect(0, 10, 420, 160), label("", 26, INK)),
-        pill("Next", "다음", "Next", 40, -165, 200, 60, GREEN, [call(MAIN, "StageLoad", "NextStageLoad")]),
-        pill("Stages", "목록", "List", -140, -165, 110, 60, BLUE, [*panel_on("SelectPanel", True)], 22),
+        pill("Next", "main.Clear.Next", 40, -165, 200, 60, GREEN, [call(MAIN, "StageLoad", "NextStageLoad")]),
+        pill("Stages", "main.Clear.List", -140, -165, 110, 60, BLUE, [*panel_on("SelectPanel", True)], 22),
     # The outcome's panels leave the stage playing: what follows a clear or a failure
     # is the stage's own (after the last stage the ending comes after a delay).
     ], title_color=[0.2, 0.55, 0.3, 1], pauses=False)
-    fail = panel("FailPanel", "실패…", "Failed…", 320, [
-        text_pair("Why", "다시 해 볼까요?", "Try it again?", 0, 20, 420, 70, 28),
+    fail = panel("FailPanel", "main.Fail.Title", 320, [
+        words("Why", 0, 20, 420, 70, 28, key="main.Fail.Why"),
         # The retry counts the failure towards the next full-screen ad.
-        pill("Retry", "다시 하기", "Retry", 0, -95, 200, 60, RED, [call(MAIN, "StageLoad", "CurrentStageLoad"),
+        pill("Retry", "main.Fail.Retry", 0, -95, 200, 60, RED, [call(MAIN, "StageLoad", "CurrentStageLoad"),
                                                                  call(MAIN, "ADManager", "AD_GameOver")]),
     ], title_color=RED, pauses=False)
-    settings = panel("SettingsPanel", "설정", "Settings", 380, [
-        text_pair("LanguageWord", "언어", "Language", -110, 40, 160, 50, 26),
+    settings = panel("SettingsPanel", "main.Settings", 380, [
+        words("LanguageWord", -110, 40, 160, 50, 26, key="main.Settings.Language"),
         obj("Language", rect(90, 40, 200, 56), image(BLUE), {"type": "LanguageSelect", "languageText": ui(
             "SettingsPanel/Card/Language/Name")}, button(
                 call(ui("SettingsPanel/Card/Language"), "LanguageSelect", "LanguageSetting"),
                 call(ui("SettingsPanel/Card/Language"), "LanguageSelect", "Save"),
                 call(MAIN, "LanguageChangeHelper", "HintSetting")), children=[
             obj("Name", rect(0, 0, 200, 56), label("KOREAN", 26, WHITE))]),
-        pill("Close", "닫기", "Close", 0, -130, 160, 50, GREY, [*panel_on("SettingsPanel", False)]),
+        pill("Close", "main.Close", 0, -130, 160, 50, GREY, [*panel_on("SettingsPanel", False)]),
     ])
-    skip = panel("SkipPanel", "건너뛸까요?", "Skip this stage?", 320, [
-        text_pair("Why", "힌트 2개가 들어요.", "It costs 2 hints.", 0, 25, 420, 70, 28),
-        pill("Yes", "건너뛰기", "Skip", 95, -95, 170, 60, ACCENT, [
+    skip = panel("SkipPanel", "main.Skip.Title", 320, [
+        words("Why", 0, 25, 420, 70, 28, key="main.Skip.Why"),
+        pill("Yes", "main.Skip", 95, -95, 170, 60, ACCENT, [
             *panel_on("SkipPanel", False), call(MAIN, "HintCheckHelper", "SkipActive")]),
-        pill("No", "그만두기", "Cancel", -95, -95, 170, 60, GREY, [*panel_on("SkipPanel", False)]),
+        pill("No", "main.Skip.No", -95, -95, 170, 60, GREY, [*panel_on("SkipPanel", False)]),
     ])
-    soon = panel("SoonPanel", "곧 만나요!", "Coming soon!", 320, [
-        text_pair("Why", "다음 스테이지는 아직 만드는 중이에요.", "More stages soon: the next one is still being made.",
-                  0, 25, 420, 90, 26),
-        pill("Ok", "확인", "OK", 0, -95, 160, 56, BLUE, [*panel_on("SoonPanel", False)]),
+    soon = panel("SoonPanel", "main.Soon.Title", 320, [
+        words("Why", 0, 25, 420, 90, 26, key="main.Soon.Why"),
+        pill("Ok", "main.OK", 0, -95, 160, 56, BLUE, [*panel_on("SoonPanel", False)]),
     ], title_color=BLUE)
     return [hint, no_hint, clear, fail, select_panel(), settings, skip, soon]
 
@@ -283,12 +281,10 @@ def build_ending():
         obj("Lobby", {"type": "SceneLoad", "sceneName": "Lobby"}),
         obj("Canvas", canvas(), children=[
             obj("Stars", rect(0, 260, 400, 80), label("★ ★ ★", 60, [1, 0.8, 0.2, 1])),
-            text_pair("Title", f"{LAST_STAGE}개 스테이지를 모두 깼어요!", f"You cleared all {LAST_STAGE} stages!", 0, 140, 500, 80, 36,
-                      WHITE),
-            text_pair("Thanks", "끝까지 함께해 줘서 고마워요.", "Thank you for playing to the end.", 0, 40, 500,
-                      70, 26, [0.85, 0.85, 0.95, 1]),
-            pill("Back", "로비로", "Back to the lobby", 0, -160, 300, 64, GREEN,
-                 [call("Lobby", "SceneLoad", "Active")]),
+            # "{stages}" in the title reads as the number of stages.
+            words("Title", 0, 140, 500, 80, 36, WHITE, key="ending.Title"),
+            words("Thanks", 0, 40, 500, 70, 26, [0.85, 0.85, 0.95, 1], key="ending.Thanks"),
+            pill("Back", "ending.Back", 0, -160, 300, 64, GREEN, [call("Lobby", "SceneLoad", "Active")]),
         ]),
     ])
 

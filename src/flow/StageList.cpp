@@ -1,15 +1,13 @@
 #include "flow/StageList.h"
 
-#include <filesystem>
 #include <map>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/World.h"
 #include "platform/services/Services.h"
-#include "platform/store/AtomicFile.h"
 #include "platform/store/JsonCheck.h"
-#include "platform/store/Log.h"
+#include "platform/store/ReadOnce.h"
 #include "platform/store/Resources.h"
 
 namespace Tarvessa_Mirelow {
@@ -96,18 +94,7 @@ bool StageList::Parse(std::string_view label, std::string_view text, StageList* 
 
 const StageList& StageList::Of(const std::string& root) {
   static std::map<std::string, StageList, std::less<>> lists;
-  auto found = lists.find(root);
-  if (found != lists.end()) return found->second;
-  StageList& list = lists[root];
-  std::string path = root + "/stages.json";
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return list;  // no stage list: no last stage is known
-  std::optional<std::string> text = engine::ReadFile(path);
-  std::vector<std::string> problems;
-  if (!text) problems.push_back(path + ": cannot be read");
-  else Parse(path, *text, &list, &problems);
-  for (const auto& p : problems) engine::Log::Error(p);
-  return list;
+  return engine::ReadOnce(lists, root, root + "/stages.json", &StageList::Parse);
 }
 
 const StageList& StageList::Current() {

@@ -16,8 +16,7 @@ def build():
             obj("Strap", sprite("rect", (1.2, 0.06), [0.08, 0.08, 0.08, 1], order=3), pos=(0, 0.2),
                 rot=(0, 0, -12))]),
         buzz(), exit_obj(),
-        stage_canvas("눈이 모두 몇 개 보이나요?", "How many eyes can you see?",
-                     number_pad(6, "OK", "확인", "OK", [BUZZ] + pop("Canvas/Again")),
-                     plated_popup("Again", "다시 세어 보세요!", "Count again!", 0, -105)),
+        stage_canvas(number_pad(6, "OK", [BUZZ] + pop("Canvas/Again")),
+                     plated_popup("Again", 0, -105)),
     ]
     return scene(objects)

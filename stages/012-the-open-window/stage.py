@@ -23,7 +23,6 @@ def build():
             slot(1, call(kid, "Drag_ObjectMove", "DragFinish"), set_active(kid, False), CLEAR), pos=(1.8, 1.2)),
         draggable(kid, (0, -2.5), [glyph("🧒", (0.8, 0.8), order=5)], circle(0.35), 1),
         buzz(), exit_obj(),
-        stage_canvas("방에서 나가 주세요.", "Get out of the room.",
-                     plated_popup("Locked", "잠겨 있어요!", "Locked!", 0, 240)),
+        stage_canvas(plated_popup("Locked", 0, 240)),
     ]
     return scene(objects)

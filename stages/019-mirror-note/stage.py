@@ -15,8 +15,8 @@ def build():
         obj("Handset", glyph("📞", (0.8, 0.8), order=3), pulse("Handset"), pos=(-2.1, -1.95)),
         note,
         buzz(), exit_obj(),
-        stage_canvas("쪽지에 적힌 번호로 전화를 걸어 주세요.", "Call the number on the note.", mirror,
-                     number_pad(3841, "Call", "통화", "Call", wrong),
-                     plated_popup("WrongNumber", "전화를 잘못 걸었어요!", "Wrong number!", 0, 30)),
+        stage_canvas(mirror,
+                     number_pad(3841, "Call", wrong),
+                     plated_popup("WrongNumber", 0, 30)),
     ]
     return scene(objects)

@@ -22,8 +22,7 @@ def build():
                 obj("Handle", sprite("rect", (1.2, 0.2), [0.25, 0.25, 0.3, 1], order=3), pos=(0, 0.55))]),
         obj("Puff", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         exit_obj(latched=True),
-        stage_canvas("풍선을 끝까지 가득 불어 주세요.", "Blow the balloon up all the way.",
-                     obj("Air", rect(-175, -100, 40, 300), image(WHITE, raycast=False, corner=0.4), children=[
+        stage_canvas(obj("Air", rect(-175, -100, 40, 300), image(WHITE, raycast=False, corner=0.4), children=[
                          obj("Fill", rect(0, 0, 30, 290), image([0.4, 0.75, 0.95, 1], shape="rect", raycast=False,
                                                                fillMethod="vertical", fillAmount=0),
                              {"type": "GaugeBarKeepClick", "targetImage": air, "maxValue": 16,
@@ -31,6 +30,6 @@ def build():
                               + pop("Canvas/PumpPump"),
                               "maxValueEvent": [call("Inflate", "ScalePerformanceEventTrigger", "Active")]}),
                          obj("Half", rect(0, 0, 44, 4), image(INK, shape="rect", raycast=False))]),
-                     popup_pair("PumpPump", "펌프질! 펌프질!", "Pump! Pump!", 0, 240)),
+                     popup("PumpPump", 0, 240)),
     ]
     return scene(objects)

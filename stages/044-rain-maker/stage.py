@@ -38,11 +38,10 @@ def build():
         obj("Pot", sprite("roundrect", (0.7, 0.5), [0.75, 0.4, 0.25, 1], order=4, corner=0.15), pos=(0, -2.95)),
         flower,
         buzz(), exit_obj(),
-        stage_canvas("꽃이 목말라해요.", "The flower is thirsty.",
-                     obj("Overcast", rect(0, -62, 540, 758), image([0.25, 0.3, 0.4, 0.2], shape="rect", raycast=False,
+        stage_canvas(obj("Overcast", rect(0, -62, 540, 758), image([0.25, 0.3, 0.4, 0.2], shape="rect", raycast=False,
                                                                  enabled=False)),
                      obj("WateringCan", rect(-1.8 * 96, -2.4 * 96, 110, 80), image([1, 1, 1, 0]),
                          button(BUZZ, *pop("Canvas/Empty")), children=can),
-                     popup_pair("Empty", "물이 하나도 없어요!", "It's empty!", 0, 0)),
+                     popup("Empty", 0, 0)),
     ]
     return scene(objects)

@@ -69,7 +69,6 @@ def build():
         obj("Stall", delay(0.8, BUZZ, *pop("Canvas/Stopped"))),
         obj("ClackAudio", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(latched=True),
-        stage_canvas("도미노를 모두 쓰러뜨려 주세요.", "Knock down all the dominoes.",
-                     popup_pair("Stopped", "도미노가 멈췄어요!", "The chain stopped!", 0, -20)),
+        stage_canvas(popup("Stopped", 0, -20)),
     ]
     return scene(objects)

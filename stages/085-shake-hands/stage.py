@@ -42,9 +42,7 @@ def build():
         obj("Lights", {"type": "ButtonLight", "onButtons": [f"Bulbs/Bulb{i}/On" for i in range(3)],
                        "finishEvent": [CLEAR]}),
         buzz(), exit_,
-        stage_canvas("마지막이에요! 로봇과 악수하며 작별 인사를 해 주세요.",
-                     "This is the end! Shake hands with the robot to say goodbye.",
-                     pill_button("Bye", "안녕!", "Bye!", 1.6 * 96, -2.6 * 96, [BUZZ] + pop("Canvas/Wave"), w=130),
-                     popup_pair("Wave", "손만 흔들지 말고 악수해 줘요!", "Don't just wave — shake my hand!", 0, 240)),
+        stage_canvas(pill_button("Bye", 1.6 * 96, -2.6 * 96, [BUZZ] + pop("Canvas/Wave"), w=130),
+                     popup("Wave", 0, 240)),
     ]
     return scene(objects)

@@ -49,7 +49,7 @@ class MainScenePlayTest : public ::testing::Test {
     o.assets = assets;
     o.data = dir;
     o.stage = stage;
-    o.english = english;
+    o.language = english ? "en" : "ko";
     o.expectClears = expectClears;
     session = std::make_unique<app::Session>(o);
     ASSERT_EQ(session->exitCode(), 0);

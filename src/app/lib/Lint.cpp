@@ -8,6 +8,7 @@
 #include "answers/Register.h"
 #include "app/lib/HiddenColliders.h"
 #include "app/lib/RegisterAll.h"
+#include "app/lib/TextLint.h"
 #include "flow/StageList.h"
 #include "flow/StageSwitch.h"
 #include "gadgets/CheckGadgetScene.h"
@@ -16,7 +17,7 @@
 #include "platform/physics/PhysicsCheck.h"
 #include "platform/view/AnimationClip.h"
 #include "platform/view/ArtFile.h"
-#include "text/TextTableCheck.h"
+#include "text/text.h"
 #include "triggers/CheckTriggerScene.h"
 
 namespace app {
@@ -38,6 +39,7 @@ LintChecks& DefaultLintChecks() {
     c.problems.push_back(Tarvessa_Mirelow::CheckTriggerScene);
     c.problems.push_back(Tarvessa_Mirelow::CheckGadgetScene);
     c.problems.push_back(Tarvessa_Mirelow::CheckAnswerScene);
+    c.problems.push_back(Tarvessa_Mirelow::CheckTextScene);
     c.warnings.push_back(Adapt(engine::CheckTriggerPairs));
     c.warnings.push_back(CheckHiddenColliders);
     c.warnings.push_back(Tarvessa_Mirelow::WarnGadgetScene);
@@ -113,7 +115,9 @@ LintReport Lint(const std::string& assetsDir, const LintChecks& checks, const st
   Tarvessa_Mirelow::StageList::UseFolder(root);
   int lastStage = CheckStageList(root, sourcesDir, report);
   engine::SceneFiles files(&root);
+  std::vector<TextKeyUse> keys;
   auto runChecks = [&](const engine::SceneData& data) {
+    CollectTextKeys(data, keys);
     engine::CheckArtFiles(data, root, report.problems);
     for (const auto& c : checks.problems) c(data, report.problems);
     for (const auto& c : checks.warnings) c(data, report.warnings);
@@ -132,11 +136,7 @@ LintReport Lint(const std::string& assetsDir, const LintChecks& checks, const st
     if (data && problems.empty()) runChecks(*data);
     report.problems.insert(report.problems.end(), problems.begin(), problems.end());
   }
-  for (const fs::path& p : JsonFiles(fs::path(root) / "text")) {
-    ++report.files;
-    Tarvessa_Mirelow::CheckTextTable((fs::path(root) / "text" / p.filename()).string(), Slurp(p), lastStage,
-                                     report.problems);
-  }
+  LintTexts(root, lastStage, keys, report);
   for (const fs::path& p : JsonFiles(fs::path(root) / "animations")) {
     ++report.files;
     engine::CheckAnimationClip((fs::path(root) / "animations" / p.filename()).string(), Slurp(p), report.problems);

@@ -59,7 +59,8 @@ std::string Fonts::Resolve(const std::string& name, bool glyph) const {
     if (engine::RefuseRelativePath(name)) return "";
     std::string own = assetsRoot_ + "/fonts/" + name;
     if (fs::exists(own)) return own;
-    for (const char* dir : {"/usr/share/fonts/truetype/nanum/", "/usr/share/fonts/truetype/noto/"})
+    for (const char* dir : {"/usr/share/fonts/truetype/nanum/", "/usr/share/fonts/truetype/noto/",
+                            "/usr/share/fonts/opentype/noto/"})
       if (fs::exists(std::string(dir) + name)) return std::string(dir) + name;
     return "";
   }
