@@ -100,9 +100,10 @@ void LintTexts(const std::string& root, int lastStage, const std::vector<TextKey
       Tarvessa_Mirelow::CheckTextTable(tableFile.string(), t, lastStage, report.problems);
       TablePlaceholders(tableFile.string(), t, report.warnings);
     }
+    // A strings file still to write counts as empty: every key it lacks is listed.
+    std::map<std::string, std::string>& own = strings[language.code];
     if (fs::is_regular_file(stringsFile, ec)) {
       ++report.files;
-      std::map<std::string, std::string>& own = strings[language.code];
       Languages::ParseStrings(stringsFile.string(), Read(stringsFile), &own, &report.problems);
       for (const auto& [key, words] : own) {
         if (Placeholder(words))
