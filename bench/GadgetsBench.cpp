@@ -1,11 +1,14 @@
 // The input gadgets' cost: one frame of 200 live gadgets of every kind while a
-// scripted pointer drags one of them, and a scratch surface carrying 5,000 stamps
-// (the headless frame with its draw list, and SDL's software renderer drawing it).
+// scripted pointer drags one of them, and a scratch surface carrying 1,000 or
+// 5,000 stamps: a physics step that stamps, the headless frame with its draw list,
+// SDL's software renderer drawing it whole, an idle frame in the window's way
+// (only what changed is drawn), and unloading the stage.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <memory>
 #include <sstream>
 
 #include "app/lib/RegisterAll.h"
@@ -121,28 +124,80 @@ void BM_TwoHundredGadgetsWhileDragging(benchmark::State& state) {
 BENCHMARK(BM_TwoHundredGadgetsWhileDragging)->Unit(benchmark::kMicrosecond);
 
 // A surface scratched until it carries `count` stamps, the pointer then lifted.
+// `sensors`: the stamps are trigger circles with a kinematic body and a
+// MatchObject, as the foggy window's are, over three trigger spots.
+std::string ScratchScene(bool sensors) {
+  std::string s = R"({"objects": [{"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+      {"name": "Glass", "components": [{"type": "BoxCollider2D", "size": [5, 9]},
+        {"type": "SpriteRenderer", "shape": "rect", "size": [5, 9], "color": [0.6, 0.6, 0.6, 1], "sortingOrder": 10},
+        {"type": "TextureScratch", "maskPrefab": ")" + std::string(sensors ? "Templates/Wipe" : "ScratchWipe") +
+                  R"(", "childTransform": "Glass/Wipes", "maxStamps": 100000},
+        {"type": "ScratchEffectObject"}], "children": [{"name": "Wipes"}]})";
+  if (sensors) {
+    s += R"(, {"name": "Templates", "active": false, "children": [{"name": "Wipe", "components": [
+        {"type": "SpriteRenderer", "shape": "circle", "size": [0.5, 0.5], "color": [0.62, 0.82, 0.96, 1], "sortingOrder": 2},
+        {"type": "CircleCollider2D", "radius": 0.1, "isTrigger": true}, {"type": "Rigidbody2D", "bodyType": "kinematic"},
+        {"type": "MatchObject", "matchNumber": 5}]}]})";
+    for (int i = 0; i < 3; ++i)
+      s += R"(, {"name": "Spot)" + std::to_string(i) + R"(", "position": [)" + std::to_string(i - 1) +
+           R"(, 1, 0], "components": [{"type": "CircleCollider2D", "radius": 0.2, "isTrigger": true},
+           {"type": "MatchEventTrigger", "matchNumber": 5}]})";
+  }
+  return s + "]}";
+}
+
 struct Scratched : BenchWorld {
-  explicit Scratched(int count)
-      : BenchWorld(R"({"objects": [{"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
-          {"name": "Glass", "components": [{"type": "BoxCollider2D", "size": [5, 9]},
-            {"type": "SpriteRenderer", "shape": "rect", "size": [5, 9], "color": [0.6, 0.6, 0.6, 1]},
-            {"type": "TextureScratch", "maskPrefab": "ScratchWipe", "childTransform": "Glass/Wipes"},
-            {"type": "ScratchEffectObject"}], "children": [{"name": "Wipes"}]}]})") {
+  explicit Scratched(int count, bool sensors = false) : BenchWorld(ScratchScene(sensors)) {
     if (!ok) return;
     world.Step(1.0f / 60);
-    auto* surface = world.Find("Glass")->GetComponent<Tarvessa_Mirelow::TextureScratch>();
-    for (int frame = 0; surface->stampCount() < count && frame < 4 * count; ++frame) {
-      float t = frame * 0.01f;
-      Vec3 p{2.2f * std::sin(t * 3.1f), 4.2f * std::sin(t * 1.7f), 0};
-      input->next().fingers[0] = {true, Px(p)};
-      world.Step(0.02f);  // one physics step, one stamp
-    }
+    surface = world.Find("Glass")->GetComponent<Tarvessa_Mirelow::TextureScratch>();
+    while (surface->stampCount() < count && frame < 4 * count) Rub();
     input->next().fingers[0].pressed = false;
     world.Step(1.0f / 60);
     stamps = surface->stampCount();
   }
+  // One frame of one physics step with the finger down, on a Lissajous path: one stamp.
+  void Rub() {
+    float t = frame++ * 0.01f;
+    Vec3 p{2.2f * std::sin(t * 3.1f), 4.2f * std::sin(t * 1.7f), 0};
+    input->next().fingers[0] = {true, Px(p)};
+    world.Step(0.02f);
+  }
+  Tarvessa_Mirelow::TextureScratch* surface = nullptr;
+  int frame = 0;
   int stamps = 0;
 };
+
+// One physics step that stamps, with the surface carrying n stamps (sensor stamps
+// with the second argument 1), the draw list built; 500 steps, so about n stamps.
+void BM_ScratchStep(benchmark::State& state) {
+  Scratched s(int(state.range(0)), state.range(1) != 0);
+  if (!s.ok) return state.SkipWithError(s.error.c_str());
+  s.world.GetSystem<ViewSystem>()->SetBuildDrawList(true);
+  for (auto _ : state) s.Rub();
+  state.counters["stamps"] = s.surface->stampCount();
+}
+BENCHMARK(BM_ScratchStep)
+    ->Args({1000, 0})->Args({5000, 0})->Args({1000, 1})->Args({5000, 1})
+    ->Iterations(500)->Unit(benchmark::kMicrosecond);
+
+// Unloading the scene of a surface carrying n stamps (sensor stamps with the second argument 1).
+void BM_ScratchUnload(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto s = std::make_unique<Scratched>(int(state.range(0)), state.range(1) != 0);
+    if (!s->ok) return state.SkipWithError(s->error.c_str());
+    s->world.UnloadSceneAsync("Bench");
+    state.ResumeTiming();
+    s->world.Step(1.0f / 60);
+    state.PauseTiming();
+    s.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ScratchUnload)
+    ->Args({1000, 0})->Args({5000, 0})->Args({1000, 1})->Args({5000, 1})
+    ->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_FiveThousandStampsHeadless(benchmark::State& state) {
   Scratched s(5000);
@@ -154,8 +209,8 @@ void BM_FiveThousandStampsHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_FiveThousandStampsHeadless)->Unit(benchmark::kMicrosecond);
 
-void BM_FiveThousandStampsRendered(benchmark::State& state) {
-  Scratched s(5000);
+void BM_StampsRendered(benchmark::State& state) {
+  Scratched s(int(state.range(0)));
   if (!s.ok) return state.SkipWithError(s.error.c_str());
   auto* view = s.world.GetSystem<ViewSystem>();
   view->SetBuildDrawList(true);
@@ -164,6 +219,7 @@ void BM_FiveThousandStampsRendered(benchmark::State& state) {
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
   {
     sdl::Renderer renderer(sdl, TM_SOURCE_DIR "/tests/fixtures");
+    renderer.Draw(view->drawList(), 540, 960);  // the first draw makes what is kept
     for (auto _ : state) {
       renderer.Draw(view->drawList(), 540, 960);
       SDL_RenderPresent(sdl);
@@ -173,6 +229,31 @@ void BM_FiveThousandStampsRendered(benchmark::State& state) {
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_FiveThousandStampsRendered)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StampsRendered)->Arg(1)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A frame after scratching, drawn as the window draws: only what changed (nothing).
+void BM_IdleFrameAfterStamps(benchmark::State& state) {
+  Scratched s(int(state.range(0)));
+  if (!s.ok) return state.SkipWithError(s.error.c_str());
+  auto* view = s.world.GetSystem<ViewSystem>();
+  view->SetBuildDrawList(true);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  size_t drawn = 0;
+  {
+    sdl::Renderer renderer(sdl, TM_SOURCE_DIR "/tests/fixtures");
+    s.world.Step(1.0f / 60);
+    renderer.DrawChanges({&view->drawList()}, 540, 960, true);
+    for (auto _ : state) {
+      s.world.Step(1.0f / 60);
+      drawn += renderer.DrawChanges({&view->drawList()}, 540, 960, true).size();
+    }
+  }
+  state.counters["stamps"] = s.stamps;
+  state.counters["rects_drawn"] = double(drawn);
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_IdleFrameAfterStamps)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

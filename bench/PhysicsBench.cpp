@@ -61,3 +61,33 @@ void BM_StaticTriggersFrame(benchmark::State& state) { RunFrames(state, 500, 0, 
 BENCHMARK(BM_StaticTriggersFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// Unloading `n` kinematic trigger circles piled on one spot: n(n-1)/2 reporting
+// pairs, all ended at once. Linear in the pairs when each collider's own pairs are
+// found without scanning the rest.
+void BM_UnloadOverlappingPile(benchmark::State& state) {
+  Log::SetInfoMuted(true);
+  app::RegisterAll(TypeRegistry::Get());
+  int n = int(state.range(0));
+  std::string s = R"({"objects": [)";
+  for (int i = 0; i < n; ++i)
+    s += std::string(i ? "," : "") + R"({"name": "C)" + std::to_string(i) + R"(", "position": [)" +
+         std::to_string(i * 0.001) + R"(, 0, 0], "components": [{"type": "CircleCollider2D", "radius": 0.5,
+         "isTrigger": true}, {"type": "Rigidbody2D", "bodyType": "kinematic"}]})";
+  s += "]}";
+  for (auto _ : state) {
+    state.PauseTiming();
+    World world;
+    app::AddSystems(world);
+    world.MakeCurrent();
+    std::vector<std::string> problems;
+    if (!world.LoadSceneText(s, "Pile", "Pile.json", &problems)) return state.SkipWithError(problems.front().c_str());
+    world.Step(0.02f);
+    world.UnloadSceneAsync("Pile");
+    state.ResumeTiming();
+    world.Step(0.02f);
+  }
+  state.counters["pairs"] = double(n) * (n - 1) / 2;
+  state.SetComplexityN(int64_t(n) * (n - 1) / 2);
+}
+BENCHMARK(BM_UnloadOverlappingPile)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond)->Complexity();

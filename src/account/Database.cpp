@@ -1,13 +1,13 @@
 #include "account/Database.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <climits>
 
 #include "account/Login.h"
+#include "account/RecordMerge.h"
 #include "core/DatabaseManager.h"
-#include "core/MainSystem.h"
 #include "core/GameDataManager.h"
+#include "core/MainSystem.h"
 #include "core/Reach.h"
 #include "flow/StageSwitch.h"
 #include "platform/services/Services.h"
@@ -17,45 +17,9 @@ namespace {
 
 engine::CloudStore* Store() { return engine::Services::Get().cloudStore.get(); }
 
-// The whole number a record member holds: a JSON integer, an integral number, or
-// decimal digits as text, within 32 bits.
-bool WholeNumber(const nlohmann::ordered_json& v, int32_t* out) {
-  if (v.is_number_integer()) {
-    if (v.is_number_unsigned() ? !std::in_range<int32_t>(v.get<uint64_t>()) : !std::in_range<int32_t>(v.get<int64_t>()))
-      return false;
-    *out = int32_t(v.get<int64_t>());
-    return true;
-  }
-  if (v.is_number_float()) {
-    double d = v.get<double>();
-    if (!std::isfinite(d) || d != std::floor(d) || d < INT32_MIN || d > INT32_MAX) return false;
-    *out = int32_t(d);
-    return true;
-  }
-  if (v.is_string()) {
-    const std::string& s = v.get_ref<const std::string&>();
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), *out);
-    return ec == std::errc() && end == s.data() + s.size() && !s.empty();
-  }
-  return false;
-}
-
-// The record in `node`, or the first problem found in it.
-bool ReadRecord(const nlohmann::ordered_json& node, PlayerData* record, std::string* problem) {
-  if (!node.is_object()) return *problem = "the record is not an object", false;
-  auto id = node.find("userId");
-  if (id == node.end()) return *problem = "\"userId\" is missing", false;
-  if (!id->is_string()) return *problem = "\"userId\" is not text", false;
-  record->userId = id->get<std::string>();
-  std::pair<const char*, int32_t*> numbers[] = {
-      {"currentStage", &record->currentStage}, {"clearStage", &record->clearStage}, {"hint", &record->hint}};
-  for (auto [key, slot] : numbers) {
-    auto it = node.find(key);
-    if (it == node.end()) return *problem = std::string("\"") + key + "\" is missing", false;
-    if (!WholeNumber(*it, slot))
-      return *problem = std::string("\"") + key + "\" is not a whole number: " + engine::Printable(it->dump()), false;
-  }
-  return true;
+uint64_t NewRun() {
+  static uint64_t runs = 0;
+  return ++runs;
 }
 
 void BringIntoRange(const char* name, int32_t* value, int32_t low, int32_t high) {
@@ -73,38 +37,55 @@ void Database::Awake() {
   Tarvessa_Mirelow::DatabaseManager* slot = registry ? registry->DatabaseManager() : nullptr;
   Database* earlier = slot ? slot->Database() : nullptr;
   if (slot) slot->SignupDatabase(this);
+  run_ = NewRun();
   if (earlier && earlier != this) {
-    // One record component per run: the newer one takes over what the run has read.
-    loadedUser_ = earlier->loadedUser_;
-    saves_ = earlier->saves_;
+    // One record component per run: this one carries on where the older one was.
+    run_ = earlier->run_;
+    readUser_ = earlier->readUser_;
+    chainUser_ = earlier->chainUser_;
+    sent_ = earlier->sent_;
+    retrySeconds_ = earlier->retrySeconds_;
+    damageReported_ = earlier->damageReported_;
+    if (earlier->retrying_) {
+      retrying_ = true;
+      StartRoutine(RetryLoad(retrySeconds_));
+    }
     engine::Destroy(earlier);
   }
   engine::World::Current()->DontDestroyOnLoad(gameObject());
   if (engine::CloudStore* store = Store()) databaseReference = store->RootReference();
 }
 
+bool Database::recordRead() const { return Login::user && readUser_ == Login::user->userId; }
+
+void Database::Begin(const std::string& userId) {
+  if (chainUser_ == userId) return;
+  GameDataManager* data = ReachGameData(this, nullptr);
+  engine::CloudStore* store = Store();
+  chainUser_ = userId;
+  sent_.clear();
+  // Until the record is read, this run knows it as the state it started with.
+  PlayerData start(userId, 1, 1, 3);
+  if (data) start = PlayerData(userId, data->currentStage, data->clearStage, data->hint);
+  sent_.push_back({store ? store->writesMade() : 0, start});
+}
+
 void Database::DataSave() {
   if (!Login::user) return;
-  const std::string& id = Login::user->userId;
-  if (loadedUser_ != id) {
-    // Values from before the record was read must never replace it.
-    if (!holdSave_) engine::Log::Info("player record: the save waits until the record has been read");
-    holdSave_ = true;
-    if (loadingUser_ != id) DataLoad();
-    return;
-  }
   GameDataManager* data = ReachGameData(this, nullptr);
   if (!data) return;
-  Save(id, data->currentStage, data->clearStage, data->hint);
+  Save(Login::user->userId, data->currentStage, data->clearStage, data->hint);
 }
 
 void Database::Save(std::string userId, int32_t currentStage, int32_t clearStage, int32_t hint) {
-  PlayerData record(userId, currentStage, clearStage, hint);
-  std::string json = engine::ToJsonText(record);
   engine::CloudStore* store = Store();
   if (!store) return;
-  ++saves_;
-  store->SetRawJsonValue(databaseReference.Child("users").Child(std::move(userId)), std::move(json));
+  Begin(userId);
+  PlayerData record(userId, currentStage, clearStage, hint);
+  std::string base = engine::ToJsonText(sent_.back().record);
+  store->MergeJsonValue(databaseReference.Child("users").Child(std::move(userId)), engine::ToJsonText(record),
+                        std::move(base));
+  sent_.push_back({store->writesMade(), std::move(record)});
 }
 
 void Database::DataLoad() {
@@ -112,16 +93,17 @@ void Database::DataLoad() {
   engine::CloudStore* store = Store();
   if (!store) return;
   std::string id = Login::user->userId;
-  if (loadedUser_ != id) loadingUser_ = id;
-  store->GetOrderByKeyEqualTo(databaseReference.Child("users"), id,
-                              [self = engine::Ref<Database>(this), id, at = saves_](const engine::CloudReadTask& task) {
-                                if (Database* db = self.Get()) db->Loaded(id, at, task);
-                              });
+  Begin(id);
+  store->GetOrderByKeyEqualTo(databaseReference.Child("users"), id, [run = run_, id](const engine::CloudReadTask& task) {
+    // The component serving the run when the answer comes: a takeover gets it.
+    Database* db = ReachDatabase(nullptr, nullptr);
+    if (db && db->run_ == run) db->Loaded(id, task);
+  });
 }
 
-void Database::Loaded(const std::string& userId, uint64_t savesAtStart, const engine::CloudReadTask& task) {
-  if (!Login::user || Login::user->userId != userId) return;  // another player signed in since
-  bool first = loadedUser_ != userId;
+void Database::Loaded(const std::string& userId, const engine::CloudReadTask& task) {
+  if (!Login::user || Login::user->userId != userId || chainUser_ != userId) return;  // another player since
+  bool first = readUser_ != userId;
   if (task.status != engine::CloudReadTask::Status::Completed) {
     if (!first || retrying_) return;  // one retry waits at a time
     retrySeconds_ = retrySeconds_ <= 0 ? 1 : std::min(retrySeconds_ * 2, 60.0f);
@@ -131,56 +113,64 @@ void Database::Loaded(const std::string& userId, uint64_t savesAtStart, const en
     StartRoutine(RetryLoad(retrySeconds_));
     return;
   }
-  if (!first && saves_ != savesAtStart) {
-    engine::Log::Info("player record: a newer save overtook this load; its answer is dropped");
+  readUser_ = userId;
+  retrySeconds_ = 0;
+  auto found = task.value.find(userId);
+  if (found == task.value.end() || found->is_null()) {
+    // A new player: the record is the state as it is, written at once.
+    if (first) DataSave();
     return;
   }
-  loadingUser_.clear();
-  retrySeconds_ = 0;
-  loadedUser_ = userId;
-  Apply(userId, task);
-  if (holdSave_) {
-    holdSave_ = false;
-    DataSave();
+  std::string problem;
+  bool numbersRead = false;
+  PlayerData stored = ReadStoredRecord(*found, userId, sent_.front().record, &problem, &numbersRead);
+  if (!problem.empty() && !damageReported_) {
+    damageReported_ = true;
+    engine::Log::Error("player record of " + engine::Printable(userId) + " is damaged: " + problem + (numbersRead ?
+        "; its progress is kept" : "; it is not used, and its readable progress is kept when it is next written"));
   }
+  if (!numbersRead) return;
+  BringIntoRange("clearStage", &stored.clearStage, 1, StageSwitch::RecordBound());
+  BringIntoRange("currentStage", &stored.currentStage, 1, stored.clearStage);
+  BringIntoRange("hint", &stored.hint, 0, INT32_MAX);
+  Apply(stored, task.writesIncluded);
 }
 
-void Database::Apply(const std::string& userId, const engine::CloudReadTask& task) {
+void Database::Apply(const PlayerData& stored, uint64_t writes) {
   GameDataManager* data = ReachGameData(this, nullptr);
   if (!data) return;
-  if (task.value.is_object() && !task.value.empty()) {
-    PlayerData record;
-    std::string problem;
-    if (!ReadRecord(task.value.begin().value(), &record, &problem)) {
-      // Nothing of a bad record is applied, and nothing is written over it now.
-      engine::Log::Error("player record of " + engine::Printable(userId) + " is not used: " + problem);
-      holdSave_ = false;
-      return;
-    }
-    data->userId = record.userId;
-    data->currentStage = record.currentStage;
-    data->clearStage = record.clearStage;
-    data->hint = record.hint;
-  }
-  if (data->userId != userId) {
-    data->currentStage = 1;
-    data->clearStage = 1;
-    data->hint = 3;
-    holdSave_ = false;
-    DataSave();
+  if (writes < sent_.front().writes) {
+    engine::Log::Info("player record: an answer older than the one already read is dropped");
     return;
   }
-  // Without a stage list the last stage is unknown: a stored clearStage is not lowered.
-  int32_t last = StageSwitch::LastStage();
-  BringIntoRange("clearStage", &data->clearStage, 1, last > 0 ? last : INT32_MAX);
-  BringIntoRange("currentStage", &data->currentStage, 1, data->clearStage);
-  BringIntoRange("hint", &data->hint, 0, INT32_MAX);
+  // The answer holds this run's saves up to `writes`: what the state changed since
+  // the last of them is this run's own, and goes on top.
+  size_t last = 0;
+  for (size_t i = 0; i < sent_.size(); ++i)
+    if (sent_[i].writes <= writes) last = i;
+  PlayerData base = sent_[last].record;
+  PlayerData now(chainUser_, data->currentStage, data->clearStage, data->hint);
+  PlayerData joined = MergeRecords(stored, {now, base});
+  data->userId = chainUser_;
+  data->currentStage = joined.currentStage;
+  data->clearStage = joined.clearStage;
+  data->hint = joined.hint;
+  data->clearStage = std::clamp(data->clearStage, 1, StageSwitch::RecordBound());
+  data->currentStage = std::clamp(data->currentStage, 1, data->clearStage);
+  // The read is the new start of the chain; later saves count from it.
+  std::deque<Sent> later(sent_.begin() + long(last) + 1, sent_.end());
+  sent_.clear();
+  sent_.push_back({writes, stored});
+  for (Sent& s : later) {
+    s.record = MergeRecords(stored, {s.record, base});
+    sent_.push_back(std::move(s));
+  }
 }
 
 engine::Routine Database::RetryLoad(float seconds) {
   co_await engine::WaitSeconds{seconds};
   retrying_ = false;
-  if (Login::user && loadedUser_ != Login::user->userId) DataLoad();
+  if (Login::user && readUser_ != Login::user->userId) DataLoad();
 }
 
 void Database::Reflect(engine::Reflector<Database>& r) {

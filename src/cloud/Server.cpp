@@ -3,6 +3,8 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <ctime>
 #include <regex>
@@ -75,12 +77,20 @@ bool CloudServer::Bind(std::string* error) {
   // larger is cut off while it is read.
   http_->set_payload_max_length(settings_.limits.maxBytes + 1);
   http_->set_read_timeout(5, 0);
+  // httplib listens with a backlog of 5: a burst of new connections would be dropped
+  // and retried a second later. The socket is noted here and given a deeper queue.
+  int listening = -1;
+  http_->set_socket_options([&listening](socket_t fd) {
+    httplib::default_socket_options(fd);
+    listening = fd;
+  });
   http_->set_write_timeout(5, 0);
   Routes();
   int wanted = settings_.port();
   std::string host = settings_.host();
   port_ = wanted == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, wanted) ? wanted : -1);
   if (port_ <= 0) return *error = "cannot listen on " + settings_.listen, false;
+  if (listening >= 0) ::listen(listening, 4096);
   return true;
 }
 

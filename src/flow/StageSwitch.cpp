@@ -1,5 +1,7 @@
 #include "flow/StageSwitch.h"
 
+#include <climits>
+
 #include "core/MainSystem.h"
 #include "flow/StageList.h"
 #include "platform/engine/SceneFiles.h"
@@ -20,6 +22,11 @@ StageSwitch* StageSwitch::Existing() {
 }
 
 int32_t StageSwitch::LastStage() { return StageList::Current().last(); }
+
+int32_t StageSwitch::RecordBound() {
+  int32_t last = LastStage();
+  return last > 0 ? last : INT32_MAX;
+}
 
 bool StageSwitch::IsLast(int32_t stage) {
   int32_t last = LastStage();

@@ -18,6 +18,9 @@ class StageSwitch : public engine::Component {
   // The last stage, N of the stage list (StageList.h): the stages are 1..N. 0 when
   // the assets have no stage list (test fixtures): then no stage is the last.
   static int32_t LastStage();
+  // The highest stage a stored record may name: the last stage, or no bound at all
+  // without a stage list (a stored clearStage is then never lowered).
+  static int32_t RecordBound();
   // Whether `stage` is the last stage.
   static bool IsLast(int32_t stage);
 

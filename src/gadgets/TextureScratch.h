@@ -10,6 +10,13 @@
 // named "Main Camera". Without maskPrefab or a camera the surface logs one error
 // line and stamps nothing. At most maxStamps copies are made per surface (one
 // line says so when the cap is reached).
+//
+// The stamps are one layer: the first is a copy of maskPrefab, and the rest are
+// copies of its sprite and collider shapes inside that object (SpriteRenderer and
+// Collider2D AddCopy), so a surface of thousands of stamps draws as one picture
+// and reports trigger moments as one collider. A template with children or with
+// components of other kinds is copied whole at every stamp instead. With
+// Trace::on() every stamp writes "stamp PATH N" (the layer object, the count).
 #include "platform/engine/Engine.h"
 #include "platform/view/Camera.h"
 
@@ -20,6 +27,8 @@ class TextureScratch : public engine::Component {
   static constexpr int kDefaultMaxStamps = 10000;
 
   int stampCount() const { return stamps_; }
+  // The world point of stamp `i` (0 to stampCount() - 1) as it stands now.
+  engine::Vec3 StampPoint(int i) const;
 
   void Start() override;
   void FixedUpdate() override;
@@ -38,6 +47,9 @@ class TextureScratch : public engine::Component {
   // Whether the collider under `p` may be scratched.
   bool Scratchable(engine::Vec3 p) const;
   void Stamp(engine::Vec3 p);
+  // Whether copies of the template can stand as copies inside one object.
+  static bool Layered(engine::GameObject* copy);
+  void Stamped(engine::GameObject* holder, int copy);
 
   bool isPressed = false;
   engine::Ref<engine::Camera> thisCamera;
@@ -45,6 +57,9 @@ class TextureScratch : public engine::Component {
   engine::Ref<engine::Transform> childTransform;
   int maxStamps = kDefaultMaxStamps;
   int stamps_ = 0;
+  engine::Ref<engine::GameObject> layer_;  // the layer the next stamps join, if any
+  std::vector<engine::Ref<engine::GameObject>> stampObjects_;  // stamp i's layer or copy
+  std::vector<int> stampCopies_;                               // its copy inside it (0: the object)
   bool capReported_ = false;
   bool cameraReported_ = false;
 };

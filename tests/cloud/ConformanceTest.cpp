@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <thread>
+
 #include "cloud/Limits.h"
 #include "support/Harness.h"
 #include "support/Postgres.h"
@@ -60,6 +63,39 @@ TEST_P(ConformanceTest, StoreKeepsVersionsAndHonoursConditions) {
   EXPECT_FALSE(s.Get("users/x").record);
   EXPECT_EQ(s.Delete("users/x").status, StoreStatus::Ok) << "deleting nothing is no error";
   EXPECT_EQ(s.Put("users/x", "x", "4", cloud::TagOf("4"), {}).version, 1) << "a new record starts again at 1";
+}
+
+TEST_P(ConformanceTest, ConcurrentWritersEachGetTheirOwnOutcome) {
+  // Writers at once (the embedded engine commits them together): each keeps its own
+  // result, and of those racing to create one path exactly one wins.
+  cloud::RecordStore& s = h.store();
+  constexpr int kWriters = 12, kWrites = 15;
+  std::atomic<int> created{0}, failed{0};
+  std::vector<std::thread> writers;
+  for (int w = 0; w < kWriters; ++w)
+    writers.emplace_back([&, w] {
+      std::string own = "users/w" + std::to_string(w);
+      for (int n = 1; n <= kWrites; ++n) {
+        std::string value = std::to_string(n);
+        auto r = s.Put(own, own, value, cloud::TagOf(value), {});
+        if (r.status != StoreStatus::Ok || r.version != n) ++failed;
+      }
+      std::string mine = std::to_string(100 + w);
+      auto race = s.Put("users/shared", "shared", mine, cloud::TagOf(mine), {WriteCondition::Kind::Absent, ""});
+      if (race.status == StoreStatus::Ok) ++created;
+      else if (race.status != StoreStatus::Conflict) ++failed;
+      auto device = s.AddDevice("sel-" + std::to_string(w), {"u-" + std::to_string(w), "v"});
+      if (!device.account || device.account->userId != "u-" + std::to_string(w)) ++failed;
+    });
+  for (auto& t : writers) t.join();
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(created, 1);
+  for (int w = 0; w < kWriters; ++w) {
+    auto read = s.Get("users/w" + std::to_string(w));
+    ASSERT_TRUE(read.record);
+    EXPECT_EQ(read.record->value, std::to_string(kWrites));
+    EXPECT_EQ(read.record->version, kWrites);
+  }
 }
 
 TEST_P(ConformanceTest, DeviceAccountsAreAddedOnceAndReopeningKeepsEverything) {

@@ -123,7 +123,7 @@ class ScratchTest : public gadgettest::GadgetTest {
         {"type": "ScratchEffectObject"}, {"type": "ScratchEffectMaskObject"}]},
       {"name": "Board", "position": [0, -3, 0], "components": [{"type": "BoxCollider2D", "size": [4, 2]}]})");
   }
-  int Stamps() { return At("Glass/Wipes")->childCount(); }
+  int Stamps() { return Get<TextureScratch>("Glass")->stampCount(); }
 };
 
 TEST_F(ScratchTest, StampsOncePerStepWhereTheSurfaceMayBeScratched) {
@@ -153,7 +153,10 @@ TEST_F(ScratchTest, StampsOncePerStepWhereTheSurfaceMayBeScratched) {
   }
 }
 
-TEST_F(ScratchTest, EveryCopyIsAChildAtThePointUnderTheFinger) {
+// The stamps are one layer under childTransform: the first a copy of the
+// template, the rest copies of its sprite inside it, each at the point under the
+// finger, and moving with the layer's parent.
+TEST_F(ScratchTest, EveryStampIsUnderChildTransformAtThePointUnderTheFinger) {
   LoadSurface();
   Move(-1, 1);
   Move(-1, 1);
@@ -161,10 +164,14 @@ TEST_F(ScratchTest, EveryCopyIsAChildAtThePointUnderTheFinger) {
   Up();
   ASSERT_EQ(Stamps(), 3);
   engine::Transform* wipes = At("Glass/Wipes");
+  ASSERT_EQ(wipes->childCount(), 1) << "one layer, not one object per stamp";
+  EXPECT_EQ(wipes->GetChild(0)->gameObject()->name(), "Wipe");
+  auto* scratch = Get<TextureScratch>("Glass");
   // Depth 10 in front of the camera at z -10: the z = 0 plane.
-  EXPECT_EQ(wipes->GetChild(0)->position(), (Vec3{-1, 1, 0}));
-  EXPECT_EQ(wipes->GetChild(1)->position(), (Vec3{0.5f, -0.5f, 0}));
-  EXPECT_EQ(wipes->GetChild(1)->gameObject()->name(), "Wipe");
+  EXPECT_EQ(scratch->StampPoint(0), (Vec3{-1, 1, 0}));
+  EXPECT_EQ(scratch->StampPoint(1), (Vec3{0.5f, -0.5f, 0}));
+  wipes->SetPosition({1, 0, 0});
+  EXPECT_EQ(scratch->StampPoint(1), (Vec3{1.5f, -0.5f, 0}));
 }
 
 TEST_F(ScratchTest, CapStopsStampsAndSaysSoOnce) {

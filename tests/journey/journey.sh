@@ -14,7 +14,9 @@ here=$(dirname "$0")
 stages=${3:-$here/../../stages}
 last=$(python3 "$here/../../scripts/stagelist.py" "$stages") || { echo "journey: the stage folders are not in order"; exit 1; }
 after=$((last + 1))
-script=$bin/journey/Journey.input
+# The script sits beside the data folder, so two journeys at once (the new-stage test
+# plays one in a scratch copy) never write the same file.
+script=$data.input
 rm -rf "$data"
 mkdir -p "$(dirname "$script")"
 python3 "$here/make_journey.py" "$stages" "$script" || { echo "journey: the script could not be written"; exit 1; }
@@ -163,7 +165,7 @@ e=$(grep '^error ' <<<"$second" | grep -v "$known")
 
 # Played again from there, the last stage clears once more and shows the ending again,
 # and the store holds every stage cleared as before.
-again=$bin/journey/Again.input
+again=$data-again.input
 python3 "$here/make_journey.py" "$stages" "$again" "$last" "$last" || { echo "journey: the replay of the last stage could not be written"; exit 1; }
 journey "the last stage played again" "$again" 1
 [ "$(end_record "$trace")" = "end record currentStage $last clearStage $after hint 3" ] ||

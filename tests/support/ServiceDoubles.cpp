@@ -27,7 +27,13 @@ void ScriptedAuth::SignInWithCredential(engine::Credential credential,
   world.Post([task, done = std::move(done)] { done(task); });
 }
 
+void HeldCloudStore::MergeJsonValue(const engine::CloudRef& at, std::string json, std::string base, WriteDone done) {
+  bases.push_back(std::move(base));
+  SetRawJsonValue(at, std::move(json), std::move(done));
+}
+
 void HeldCloudStore::SetRawJsonValue(const engine::CloudRef& at, std::string json, WriteDone done) {
+  ++writesMade_;
   writes.emplace_back(at.Path(), json);
   nlohmann::ordered_json* node = &tree;
   for (const auto& k : at.keys()) node = &(*node)[k];
@@ -48,6 +54,7 @@ void HeldCloudStore::Put(const std::string& id, const std::string& json) {
 void HeldCloudStore::Answer(size_t i) {
   engine::CloudReadTask task;
   task.status = engine::CloudReadTask::Status::Completed;
+  task.writesIncluded = writesMade_;
   const Read& r = reads.at(i);
   if (tree.contains(r.path) && tree[r.path].contains(r.key)) task.value[r.key] = tree[r.path][r.key];
   Answer(i, std::move(task));

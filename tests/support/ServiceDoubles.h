@@ -47,13 +47,15 @@ class ScriptedAuth : public engine::CloudAuth {
   std::vector<int> frames;  // the frame of each sign-in
 };
 
-// A store that applies writes to `tree` at once and holds every read until the
-// test answers it (from the tree, or with a task of its own).
+// A store that applies writes to `tree` at once, merge writes too (as they are
+// written, noting their bases), and holds every read until the test answers it
+// (from the tree, or with a task of its own).
 class HeldCloudStore : public engine::CloudStore {
  public:
   explicit HeldCloudStore(engine::World& w) : world(w) {}
   void SetRawJsonValue(const engine::CloudRef& at, std::string json, WriteDone done = {}) override;
   void GetOrderByKeyEqualTo(const engine::CloudRef& at, std::string key, ReadDone done) override;
+  void MergeJsonValue(const engine::CloudRef& at, std::string json, std::string base, WriteDone done = {}) override;
 
   // Answers held read `i` from the tree as it is now; the completion runs next frame.
   void Answer(size_t i = 0);
@@ -69,6 +71,7 @@ class HeldCloudStore : public engine::CloudStore {
   engine::World& world;
   nlohmann::ordered_json tree = nlohmann::ordered_json::object();
   std::vector<std::pair<std::string, std::string>> writes;  // path, JSON text
+  std::vector<std::string> bases;                           // the base of each merge write
   std::vector<Read> reads;
 };
 

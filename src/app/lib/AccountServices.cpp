@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/RecordMerge.h"
 #include "platform/engine/World.h"
 #include "platform/services/DeviceSignIn.h"
 #include "platform/services/LocalCloudAuth.h"
@@ -31,6 +32,8 @@ void InstallAccountServices(engine::World& world, const std::string& dataDir) {
   s.signIn = std::make_unique<engine::DeviceSignIn>(world, dataDir);
   s.cloudAuth = std::make_unique<engine::LocalCloudAuth>(world, settings.GetString("services.signIn.displayName"));
   std::string kind = settings.GetString("services.cloudStore", "local");
+  // No save lowers the stored progress: every record write joins what is stored.
+  auto rule = std::make_shared<const Tarvessa_Mirelow::RecordMergeRule>();
   if (kind == "network") {
     engine::NetCloudOptions o;
     o.databaseUrl = settings.GetString("services.network.databaseUrl");
@@ -40,13 +43,14 @@ void InstallAccountServices(engine::World& world, const std::string& dataDir) {
     o.retryFirstMs = Millis(settings, "retryFirstMs", 1000);
     o.retryMaxMs = std::max(o.retryFirstMs, Millis(settings, "retryMaxMs", 60000));
     o.outboxFile = dataDir + "/cloud-outbox.json";
+    o.mergeRule = rule;
     s.cloudStore = std::make_unique<engine::NetCloudStore>(world, std::move(o));
     return;
   }
   if (kind != "local")
     engine::Log::Error("settings: services.cloudStore \"" + engine::Printable(kind) +
                        "\" is not \"local\" or \"network\"; the local store is used");
-  s.cloudStore = std::make_unique<engine::LocalCloudStore>(world, dataDir);
+  s.cloudStore = std::make_unique<engine::LocalCloudStore>(world, dataDir, rule);
 }
 
 }  // namespace app

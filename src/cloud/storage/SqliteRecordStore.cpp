@@ -137,26 +137,79 @@ ReadResult SqliteRecordStore::Get(const std::string& path) {
   return result;
 }
 
+// A record write, or (with `device` set) a new device account.
+struct SqliteRecordStore::QueuedWrite {
+  const std::string &path, &owner, &value, &etag;
+  const WriteCondition& condition;
+  const DeviceAccount* device = nullptr;  // `path` is then the lookup key
+  WriteResult result;
+  bool done = false;
+};
+
 WriteResult SqliteRecordStore::Put(const std::string& path, const std::string& owner, const std::string& value,
                                    const std::string& etag, const WriteCondition& condition) {
-  WriteResult result;
+  QueuedWrite write{path, owner, value, etag, condition, nullptr, {}, false};
+  return Queued(write);
+}
+
+WriteResult SqliteRecordStore::Queued(QueuedWrite& write) {
+  std::unique_lock lock(queueMutex_);
+  queue_.push_back(&write);
+  while (!write.done) {
+    if (committing_) {
+      committed_.wait(lock);
+      continue;
+    }
+    // No commit under way: this caller commits everything queued, its own write too.
+    committing_ = true;
+    std::vector<QueuedWrite*> batch;
+    batch.swap(queue_);
+    lock.unlock();
+    Commit(batch);
+    lock.lock();
+    for (QueuedWrite* w : batch) w->done = true;
+    committing_ = false;
+    committed_.notify_all();
+  }
+  return write.result;
+}
+
+void SqliteRecordStore::Commit(const std::vector<QueuedWrite*>& batch) {
   std::lock_guard lock(writeMutex_);
   Connection& c = *writer_;
-  sqlite3_stmt* s = condition.kind == WriteCondition::Kind::Etag
-                        ? c.Bind(kPutIfTag, path, owner, value, etag, condition.etag)
-                        : c.Bind(condition.kind == WriteCondition::Kind::Absent ? kPutIfAbsent : kPut, path, owner,
-                                 value, etag);
-  int step = s ? sqlite3_step(s) : SQLITE_ERROR;
-  if (step == SQLITE_ROW) {
-    result.version = sqlite3_column_int64(s, 0);
-    step = sqlite3_step(s);
-    if (step == SQLITE_DONE) result.status = StoreStatus::Ok;
-  } else if (step == SQLITE_DONE) {
-    result.status = StoreStatus::Conflict;
+  std::string error;
+  bool open = c.Exec("BEGIN IMMEDIATE", &error);
+  for (QueuedWrite* w : batch) {
+    WriteResult& result = w->result;
+    if (!open) {
+      result.error = error;
+      continue;
+    }
+    sqlite3_stmt* s = w->device ? c.Bind(kAddDevice, w->path, w->device->userId, w->device->verifier)
+                      : w->condition.kind == WriteCondition::Kind::Etag
+                          ? c.Bind(kPutIfTag, w->path, w->owner, w->value, w->etag, w->condition.etag)
+                          : c.Bind(w->condition.kind == WriteCondition::Kind::Absent ? kPutIfAbsent : kPut, w->path,
+                                   w->owner, w->value, w->etag);
+    int step = s ? sqlite3_step(s) : SQLITE_ERROR;
+    if (w->device && step == SQLITE_DONE) step = SQLITE_ROW;  // added, or already there: both fine
+    if (step == SQLITE_ROW && w->device) {
+      result.status = StoreStatus::Ok;
+      step = SQLITE_DONE;
+    } else if (step == SQLITE_ROW) {
+      result.version = sqlite3_column_int64(s, 0);
+      step = sqlite3_step(s);
+      if (step == SQLITE_DONE) result.status = StoreStatus::Ok;
+    } else if (step == SQLITE_DONE) {
+      result.status = StoreStatus::Conflict;
+    }
+    if (step != SQLITE_DONE) result.status = StoreStatus::Unavailable, result.error = c.Error();
+    if (s) sqlite3_reset(s);
   }
-  if (step != SQLITE_DONE) result.error = c.Error();
-  if (s) sqlite3_reset(s);
-  return result;
+  if (open && c.Exec("COMMIT", &error)) return;
+  // Nothing of the batch is on disk: every write in it failed.
+  std::string ignored;
+  if (open) c.Exec("ROLLBACK", &ignored);
+  for (QueuedWrite* w : batch) w->result = WriteResult{StoreStatus::Unavailable, 0, error};
 }
 
 WriteResult SqliteRecordStore::Delete(const std::string& path) {
@@ -184,14 +237,14 @@ DeviceResult SqliteRecordStore::FindDevice(const std::string& selector) {
 }
 
 DeviceResult SqliteRecordStore::AddDevice(const std::string& selector, const DeviceAccount& account) {
-  {
-    std::lock_guard lock(writeMutex_);
-    sqlite3_stmt* s = writer_->Bind(kAddDevice, selector, account.userId, account.verifier);
-    if (!s || sqlite3_step(s) != SQLITE_DONE) {
-      DeviceResult result;
-      result.error = writer_->Error();
-      return result;
-    }
+  static const std::string none;
+  static const WriteCondition unconditional;
+  QueuedWrite write{selector, none, none, none, unconditional, &account, {}, false};
+  WriteResult added = Queued(write);
+  if (added.status != StoreStatus::Ok) {
+    DeviceResult result;
+    result.error = added.error;
+    return result;
   }
   return FindDevice(selector);
 }

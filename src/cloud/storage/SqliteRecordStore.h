@@ -1,9 +1,13 @@
 #pragma once
 // The embedded engine: one SQLite file in WAL mode with full syncs, so a write that
-// returned has reached the disk. Writes go one at a time through one connection;
-// reads run beside them through their own connections.
+// returned has reached the disk. Writes go through one connection; writes (records,
+// new device accounts) that arrive while a commit is under way wait, then commit
+// together in one transaction and one sync (each keeps its own outcome). Reads run beside them
+// through their own connections.
+#include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <vector>
 #include <string>
 
 #include "cloud/storage/Pool.h"
@@ -33,10 +37,20 @@ class SqliteRecordStore : public RecordStore {
 
  private:
   SqliteRecordStore() = default;
+  struct QueuedWrite;
+  // Queues `write` and waits until a commit holding it ended.
+  WriteResult Queued(QueuedWrite& write);
+  // Runs `batch` in one transaction on the writer; a failed commit fails them all.
+  void Commit(const std::vector<QueuedWrite*>& batch);
 
   Pool<Connection> readers_;
   std::mutex writeMutex_;
   std::unique_ptr<Connection> writer_;
+  // Record writes waiting for the next commit, and whether one is under way.
+  std::mutex queueMutex_;
+  std::condition_variable committed_;
+  std::vector<QueuedWrite*> queue_;
+  bool committing_ = false;
 };
 
 }  // namespace cloud

@@ -36,6 +36,30 @@ void Collider2D::ShapeChanged() {
   if (system_) system_->RebuildCollider(this);
 }
 
+void Collider2D::AddCopy(Vec2 local) {
+  copies_.push_back(local);
+  if (system_) system_->AddCopy(this);
+}
+
+bool Collider2D::CopyShapes(size_t copy, Vec2 scale, std::vector<ShapePiece>* out, std::string* error) const {
+  size_t from = out->size();
+  if (!Shapes(scale, out, error)) return false;
+  if (copy == 0) return true;
+  Vec2 by{copies_[copy - 1].x * scale.x, copies_[copy - 1].y * scale.y};
+  for (size_t i = from; i < out->size(); ++i) {
+    (*out)[i].center = (*out)[i].center + by;
+    for (Vec2& p : (*out)[i].points) p = p + by;
+  }
+  return true;
+}
+
+bool Collider2D::AllShapes(Vec2 scale, std::vector<ShapePiece>* out, std::string* error) const {
+  out->clear();
+  for (size_t k = 0; k <= copies_.size(); ++k)
+    if (!CopyShapes(k, scale, out, error)) return false;
+  return true;
+}
+
 Rigidbody2D* Collider2D::attachedRigidbody() const {
   auto* rb = gameObject()->GetComponent<Rigidbody2D>();
   return rb && rb->isActiveAndEnabled() ? rb : nullptr;

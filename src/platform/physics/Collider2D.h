@@ -78,6 +78,17 @@ class Collider2D : public Component {
   // which field is wrong, when the data makes no shape.
   virtual bool Shapes(Vec2 scale, std::vector<ShapePiece>* out, std::string* error) const = 0;
 
+  // A copy of the shape at `local` (a point of the object's own frame, as a scratch
+  // layer's stamps are): the collider stays one collider, now of more pieces, and
+  // reports as one. A built collider gains the copy's pieces alone.
+  void AddCopy(Vec2 local);
+  const std::vector<Vec2>& copies() const { return copies_; }
+  // Appends the pieces of copy `copy` (0: the shape at the object's origin, then
+  // each copy in the order added).
+  bool CopyShapes(size_t copy, Vec2 scale, std::vector<ShapePiece>* out, std::string* error) const;
+  // Every copy's pieces, the object's own first.
+  bool AllShapes(Vec2 scale, std::vector<ShapePiece>* out, std::string* error) const;
+
   void OnEnable() override;
   void OnDisable() override;
 
@@ -93,6 +104,7 @@ class Collider2D : public Component {
   Vec2 offset_;
   PhysicsSystem* system_ = nullptr;
   std::vector<b2Fixture*> fixtures_;
+  std::vector<Vec2> copies_;
   uint64_t serial_ = 0;       // order of first simulation, for delivery order
   bool shapeError_ = false;   // the shape error was logged
 };

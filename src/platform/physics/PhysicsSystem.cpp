@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <unordered_map>
-#include <unordered_set>
 
 #include <box2d/box2d.h>
 
@@ -32,11 +32,6 @@ struct KeyHash {
 Key MakeKey(uint64_t a, uint64_t b) { return a < b ? Key{a, b} : Key{b, a}; }
 
 using FixturePair = std::pair<b2Fixture*, b2Fixture*>;
-struct FixturePairHash {
-  size_t operator()(const FixturePair& p) const {
-    return std::hash<const void*>()(p.first) * 31 + std::hash<const void*>()(p.second);
-  }
-};
 FixturePair MakePair(b2Fixture* a, b2Fixture* b) { return a < b ? FixturePair{a, b} : FixturePair{b, a}; }
 
 uint64_t ColliderBits(b2Fixture* f) { return uint64_t(f->GetUserData().pointer); }
@@ -172,8 +167,46 @@ struct PhysicsSystem::Impl {
     bool reported = false;  // its enter was delivered
   };
   std::unordered_map<Key, Pair, KeyHash> touching;  // reporting pairs
-  std::unordered_set<FixturePair, FixturePairHash> overlaps;  // pieces overlapping, no dynamic body
+  // The same pairs both ways round: a collider's partners are one range, so
+  // removing a collider costs its own pairs, not every pair.
+  std::set<Key> touchingOf;
+  // Pieces overlapping with no dynamic body, found by the pass below, both ways round.
+  std::set<FixturePair> overlaps;
+  // Pieces added to a body that did not move (a collider's copies): the pass below
+  // looks for their overlaps alone.
+  std::vector<std::pair<Body*, b2Fixture*>> fresh;
   uint64_t serial = 0;
+
+  Pair& Touch(const Key& key) {
+    auto [it, added] = touching.try_emplace(key);
+    if (added) touchingOf.insert({{key.first, key.second}, {key.second, key.first}});
+    return it->second;
+  }
+  void Untouch(const Key& key) {
+    if (!touching.erase(key)) return;
+    touchingOf.erase({key.first, key.second});
+    touchingOf.erase({key.second, key.first});
+  }
+  // The colliders `self` has a pair with.
+  std::vector<uint64_t> Partners(uint64_t self) const {
+    std::vector<uint64_t> out;
+    for (auto it = touchingOf.lower_bound({self, 0}); it != touchingOf.end() && it->first == self; ++it)
+      out.push_back(it->second);
+    return out;
+  }
+
+  bool Overlaps(b2Fixture* a, b2Fixture* b) const { return overlaps.count({a, b}) > 0; }
+  void AddOverlap(b2Fixture* a, b2Fixture* b) { overlaps.insert({{a, b}, {b, a}}); }
+  void DropOverlap(b2Fixture* a, b2Fixture* b) {
+    overlaps.erase({a, b});
+    overlaps.erase({b, a});
+  }
+  std::vector<b2Fixture*> OverlapsOf(b2Fixture* f) const {
+    std::vector<b2Fixture*> out;
+    for (auto it = overlaps.lower_bound({f, nullptr}); it != overlaps.end() && it->first == f; ++it)
+      out.push_back(it->second);
+    return out;
+  }
 
   Impl() {
     listener.records = &records;
@@ -257,10 +290,10 @@ struct PhysicsSystem::Impl {
     std::erase_if(gone, [](const std::unique_ptr<Body>& b) { return !b->pending && !b->moved && !b->changed; });
   }
 
-  // Without moving bodies no step runs to empty Box2D's record of moved shapes
-  // (Box2DMoves.h); with them, the next fixed step does.
+  // Without awake moving bodies no step runs to empty Box2D's record of moved
+  // shapes (Box2DMoves.h); with them, the next fixed step does.
   void FlushMoves() {
-    if (!movesBuffered || !movers.empty()) return;
+    if (!movesBuffered || AnyMoverAwake()) return;
     DropBufferedMoves(world);
     movesBuffered = false;
   }
@@ -269,15 +302,22 @@ struct PhysicsSystem::Impl {
 
   // Ends the overlaps found by the pass below for these fixtures (they report
   // through the next delivery; a pair that still overlaps then reports nothing).
-  void EndOverlaps(const std::function<bool(const FixturePair&)>& involved, bool record) {
-    for (auto it = overlaps.begin(); it != overlaps.end();) {
-      if (!involved(*it)) {
-        ++it;
-        continue;
+  void EndOverlaps(const std::vector<b2Fixture*>& fixtures, bool record) {
+    for (b2Fixture* f : fixtures)
+      for (b2Fixture* g : OverlapsOf(f)) {
+        if (record) Note(false, f, g);
+        DropOverlap(f, g);
       }
-      if (record) Note(false, it->first, it->second);
-      it = overlaps.erase(it);
-    }
+  }
+  // Fixtures about to be destroyed leave the pass's list of new ones.
+  void Forget(const std::vector<b2Fixture*>& fixtures) {
+    if (fresh.empty()) return;
+    std::erase_if(fresh, [&](const auto& e) { return std::find(fixtures.begin(), fixtures.end(), e.second) != fixtures.end(); });
+  }
+  static std::vector<b2Fixture*> FixturesOf(b2Body* body) {
+    std::vector<b2Fixture*> out;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) out.push_back(f);
+    return out;
   }
 
   void UpdateMass(Body* b) {
@@ -302,7 +342,7 @@ struct PhysicsSystem::Impl {
     b2Body* body = b->body;
     b2BodyType type = BoxType(rb);
     if (body->GetType() != type) {
-      if (type == b2_dynamicBody) EndOverlaps([&](const FixturePair& p) { return OnBody(p, body); }, true);
+      if (type == b2_dynamicBody) EndOverlaps(FixturesOf(body), true);
       body->SetType(type);  // Box2D ends this body's contacts: recorded, reported next step
       // Teleporting in place makes the next step look for contacts before it
       // updates them, so pairs that still overlap begin again in that same step.
@@ -326,18 +366,18 @@ struct PhysicsSystem::Impl {
     MarkMoved(b);
   }
 
-  static bool OnBody(const FixturePair& p, const b2Body* body) {
-    return p.first->GetBody() == body || p.second->GetBody() == body;
-  }
-
   void CreateFixtures(Body* b, Collider2D* c) {
     std::vector<ShapePiece> pieces;
     std::string error;
-    if (!c->Shapes(b->scale, &pieces, &error) || pieces.empty()) {
+    if (!c->AllShapes(b->scale, &pieces, &error) || pieces.empty()) {
       if (!c->shapeError_) Log::Error(trigger::Describe(c) + ": " + (error.empty() ? "no shape" : error));
       c->shapeError_ = true;
       return;
     }
+    CreatePieces(b, c, pieces);
+  }
+
+  void CreatePieces(Body* b, Collider2D* c, const std::vector<ShapePiece>& pieces) {
     for (const ShapePiece& piece : pieces) {
       b2FixtureDef fd;
       fd.isSensor = c->isTrigger();
@@ -402,7 +442,7 @@ struct PhysicsSystem::Impl {
       if (c->fixtures_.empty()) continue;
       std::vector<ShapePiece> pieces;
       std::string error;
-      if (!c->Shapes(b->scale, &pieces, &error) || pieces.size() != c->fixtures_.size()) continue;
+      if (!c->AllShapes(b->scale, &pieces, &error) || pieces.size() != c->fixtures_.size()) continue;
       for (size_t i = 0; i < pieces.size(); ++i) {
         b2Shape* shape = c->fixtures_[i]->GetShape();
         if (pieces[i].circle && shape->GetType() == b2Shape::e_circle) {
@@ -504,31 +544,28 @@ struct PhysicsSystem::Impl {
 
   // A pair found below still reports: its shapes overlap and the rule still holds
   // (a Rigidbody2D may have gone, or a body turned dynamic).
-  bool StillOverlapping(const FixturePair& p) {
-    b2Body* a = p.first->GetBody();
-    b2Body* b = p.second->GetBody();
+  bool StillOverlapping(b2Fixture* f, b2Fixture* g) {
+    b2Body* a = f->GetBody();
+    b2Body* b = g->GetBody();
     if (a->GetType() == b2_dynamicBody || b->GetType() == b2_dynamicBody) return false;
     Body* ba = FindBody(a);
     Body* bb = FindBody(b);
-    return ba && bb && Reports(p.first, ba, p.second, bb) && Overlapping(p.first, p.second);
+    return ba && bb && Reports(f, ba, g, bb) && Overlapping(f, g);
   }
 
   // Box2D makes no contacts unless a body is dynamic, so overlaps between static
   // and kinematic bodies (and code-moved static ones) are found here.
   void OverlapPass() {
-    if (moved.empty()) return;
-    std::vector<const b2Body*> movedBodies;
-    for (Body* b : moved)
-      if (!b->gone) movedBodies.push_back(b->body);
-    std::sort(movedBodies.begin(), movedBodies.end());
-    auto isMoved = [&](const b2Body* body) { return std::binary_search(movedBodies.begin(), movedBodies.end(), body); };
-    for (auto it = overlaps.begin(); it != overlaps.end();) {
-      if ((isMoved(it->first->GetBody()) || isMoved(it->second->GetBody())) && !StillOverlapping(*it)) {
-        Note(false, it->first, it->second);
-        it = overlaps.erase(it);
-      } else {
-        ++it;
-      }
+    if (moved.empty() && fresh.empty()) return;
+    // Only the moved bodies' own pairs can have ended.
+    for (Body* b : moved) {
+      if (b->gone) continue;
+      for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext())
+        for (b2Fixture* g : OverlapsOf(f))
+          if (!StillOverlapping(f, g)) {
+            Note(false, f, g);
+            DropOverlap(f, g);
+          }
     }
     struct Query : b2QueryCallback {
       Impl* impl;
@@ -543,27 +580,34 @@ struct PhysicsSystem::Impl {
           Body* gb = impl->FindBody(gBody);
           if (!gb || !gb->rigidbody) return true;
         }
+        if (impl->Overlaps(fixture, g) || !Overlapping(fixture, g)) return true;
+        impl->AddOverlap(fixture, g);
         FixturePair pair = MakePair(fixture, g);
-        if (impl->overlaps.count(pair) || !Overlapping(fixture, g)) return true;
-        impl->overlaps.insert(pair);
         impl->Note(true, pair.first, pair.second);
         return true;
       }
+    };
+    auto query = [&](Body* b, b2Fixture* f) {
+      Query q;
+      q.impl = this;
+      q.body = b;
+      q.fixture = f;
+      world.QueryAABB(&q, f->GetAABB(0));
+    };
+    auto queried = [&](Body* b) {
+      return !b->gone && b->body->GetType() != b2_dynamicBody && (b->rigidbody || withRigidbody > 0);
     };
     std::vector<Body*> batch;
     batch.swap(moved);
     for (Body* b : batch) {
       b->moved = false;
-      if (b->gone || b->body->GetType() == b2_dynamicBody) continue;
-      if (!b->rigidbody && withRigidbody == 0) continue;  // a pair needs a Rigidbody2D
-      for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext()) {
-        Query q;
-        q.impl = this;
-        q.body = b;
-        q.fixture = f;
-        world.QueryAABB(&q, f->GetAABB(0));
-      }
+      if (!queried(b)) continue;  // a pair needs a Rigidbody2D
+      for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext()) query(b, f);
     }
+    std::vector<std::pair<Body*, b2Fixture*>> added;
+    added.swap(fresh);
+    for (auto [b, f] : added)
+      if (queried(b)) query(b, f);
   }
 
   Moment MakeMoment(bool enter, const Key& key, Collider2D* a, Collider2D* b) {
@@ -590,19 +634,19 @@ struct PhysicsSystem::Impl {
       Key key = MakeKey(r.a, r.b);
       auto it = touching.find(key);
       before.try_emplace(key, it == touching.end() ? Pair{} : it->second);
-      if (it == touching.end()) it = touching.emplace(key, Pair{}).first;
-      it->second.count = std::max(0, it->second.count + (r.begin ? 1 : -1));
+      Pair& pair = it == touching.end() ? Touch(key) : it->second;
+      pair.count = std::max(0, pair.count + (r.begin ? 1 : -1));
     }
     std::vector<Moment> moments;
     for (const auto& [key, was] : before) {
       int now = touching[key].count;
-      if (now == 0) touching.erase(key);
+      if (now == 0) Untouch(key);
       bool enter = was.count == 0 && now > 0;
       bool exit = now == 0 && was.reported;
       Collider2D* a = LiveCollider(key.first);
       Collider2D* b = LiveCollider(key.second);
       if (!a || !b) {
-        touching.erase(key);
+        Untouch(key);
         continue;
       }
       if (enter || exit) moments.push_back(MakeMoment(enter, key, a, b));
@@ -632,6 +676,14 @@ struct PhysicsSystem::Impl {
 };
 
 void PhysicsSystem::Body::TransformChanged(Transform*) { impl->MarkChanged(this); }
+
+namespace {
+// Newest first: Box2D keeps a body's fixtures in a list it searches from the
+// newest, so a collider of thousands of pieces goes in linear time.
+void DestroyFixtures(b2Body* body, const std::vector<b2Fixture*>& fixtures) {
+  for (auto it = fixtures.rbegin(); it != fixtures.rend(); ++it) body->DestroyFixture(*it);
+}
+}  // namespace
 
 // --- the system -------------------------------------------------------------
 
@@ -704,16 +756,33 @@ void PhysicsSystem::RebuildCollider(Collider2D* c) {
   c->shapeError_ = false;
   if (!c->fixtures_.empty()) {
     std::vector<b2Fixture*> gone = c->fixtures_;
-    auto involved = [&](const FixturePair& p) {
-      return std::find(gone.begin(), gone.end(), p.first) != gone.end() ||
-             std::find(gone.begin(), gone.end(), p.second) != gone.end();
-    };
-    impl_->EndOverlaps(involved, true);
+    impl_->EndOverlaps(gone, true);
+    impl_->Forget(gone);
     impl_->FlushMoves();
-    for (b2Fixture* f : gone) b->body->DestroyFixture(f);  // Box2D's ends are recorded
+    DestroyFixtures(b->body, gone);  // Box2D's ends are recorded
     c->fixtures_.clear();
   }
   impl_->MarkPending(b);
+}
+
+void PhysicsSystem::AddCopy(Collider2D* c) {
+  Impl& m = *impl_;
+  Body* b = m.Find(c->gameObject());
+  // Not built yet: the copy comes with the rest at the next sync.
+  if (!b || !b->body || c->fixtures_.empty()) return;
+  std::vector<ShapePiece> pieces;
+  std::string error;
+  if (!c->CopyShapes(c->copies_.size(), b->scale, &pieces, &error)) return;
+  size_t from = c->fixtures_.size();
+  m.CreatePieces(b, c, pieces);
+  m.UpdateMass(b);
+  // A kinematic body standing still sleeps: Box2D's step then leaves its pieces
+  // alone instead of refitting every one (a velocity set later wakes it).
+  b2Body* body = b->body;
+  if (body->GetType() == b2_kinematicBody && body->GetLinearVelocity().LengthSquared() == 0 &&
+      body->GetAngularVelocity() == 0)
+    body->SetAwake(false);
+  for (size_t i = from; i < c->fixtures_.size(); ++i) m.fresh.push_back({b, c->fixtures_[i]});
 }
 
 void PhysicsSystem::RemoveCollider(Collider2D* c, bool moments) {
@@ -722,27 +791,22 @@ void PhysicsSystem::RemoveCollider(Collider2D* c, bool moments) {
   c->system_ = nullptr;
   if (!b) return;
   std::vector<b2Fixture*> gone = c->fixtures_;
-  m.EndOverlaps([&](const FixturePair& p) {
-    return std::find(gone.begin(), gone.end(), p.first) != gone.end() ||
-           std::find(gone.begin(), gone.end(), p.second) != gone.end();
-  }, false);
+  m.EndOverlaps(gone, false);
+  m.Forget(gone);
   m.FlushMoves();
   m.listener.ignore = true;
-  for (b2Fixture* f : gone) b->body->DestroyFixture(f);
+  DestroyFixtures(b->body, gone);
   m.listener.ignore = false;
   c->fixtures_.clear();
   // Its pairs end now, whatever was recorded for them.
   uint64_t self = c->GetHandle().Bits();
   std::erase_if(m.records, [&](const Contact& r) { return r.a == self || r.b == self; });
   std::vector<Moment> exits;
-  for (auto it = m.touching.begin(); it != m.touching.end();) {
-    if (it->first.first != self && it->first.second != self) {
-      ++it;
-      continue;
-    }
-    Collider2D* other = LiveCollider(it->first.first == self ? it->first.second : it->first.first);
-    if (other && it->second.reported) exits.push_back(m.MakeMoment(false, it->first, c, other));
-    it = m.touching.erase(it);
+  for (uint64_t partner : m.Partners(self)) {
+    Key key = MakeKey(self, partner);
+    Collider2D* other = LiveCollider(partner);
+    if (other && m.touching[key].reported) exits.push_back(m.MakeMoment(false, key, c, other));
+    m.Untouch(key);
   }
   std::erase(b->colliders, c);
   m.UpdateMass(b);

@@ -71,6 +71,7 @@ class PhysicsSystem : public System {
   void AddCollider(Collider2D* c);
   void RemoveCollider(Collider2D* c, bool moments);
   void RebuildCollider(Collider2D* c);
+  void AddCopy(Collider2D* c);
   void AddRigidbody(Rigidbody2D* rb);
   void RemoveRigidbody(Rigidbody2D* rb);
   void RigidbodyChanged(Rigidbody2D* rb);

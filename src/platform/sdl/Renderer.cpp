@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace sdl {
 using engine::DrawCommand;
@@ -64,6 +65,113 @@ SDL_Rect Around(const Affine& at, int grow) {
 Renderer::Renderer(SDL_Renderer* renderer, const std::string& assetsRoot)
     : sdl_(renderer), painter_(renderer), fonts_(renderer, assetsRoot), images_(renderer, assetsRoot) {}
 
+Renderer::~Renderer() {
+  for (auto& [key, layer] : layers_) SDL_DestroyTexture(layer.texture);
+}
+
+namespace {
+constexpr int kLayerKeepFrames = 90;
+constexpr int kLayerMargin = 64;  // pixels a layer's texture reaches past its copies
+
+// Whether two commands draw their copies alike (which copies aside).
+bool SameLook(const DrawCommand& a, const DrawCommand& b) {
+  return a.sprite == b.sprite && a.color == b.color && a.local == b.local && a.toScreen == b.toScreen &&
+         a.copyAxes == b.copyAxes && a.copies == b.copies && a.fillMethod == b.fillMethod &&
+         a.fillAmount == b.fillAmount && a.fillReverse == b.fillReverse;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  if (SDL_RectEmpty(&a)) return b;
+  if (SDL_RectEmpty(&b)) return a;
+  SDL_Rect u;
+  SDL_UnionRect(&a, &b, &u);
+  return u;
+}
+}  // namespace
+
+void Renderer::EndFrame() {
+  fonts_.EndFrame();
+  ++frameCount_;
+  std::erase_if(layers_, [this](auto& entry) {
+    if (frameCount_ - entry.second.lastFrame <= kLayerKeepFrames) return false;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+}
+
+Rect Renderer::CopyBox(const DrawCommand& c, size_t k) {
+  if (k == 0) return c.local;
+  Vec2 p = (*c.copies)[k - 1];
+  return {c.local.x + p.x * c.copyAxes.x, c.local.y + p.y * c.copyAxes.y, c.local.width, c.local.height};
+}
+
+Renderer::Layer& Renderer::LayerFor(const DrawCommand& c) {
+  // One layer per object and viewport: two cameras showing it keep two.
+  uint64_t key = c.source.Bits();
+  for (float v : {c.clip.x, c.clip.y, c.clip.width, c.clip.height}) key = key * 0x100000001B3ull ^ std::hash<float>()(v);
+  Layer& l = layers_[key];
+  l.lastFrame = frameCount_;
+  if (!SameLook(l.look, c) || l.width != width_ || l.height != height_ || !(l.shake == shake_) ||
+      l.bounded > c.copyCount + 1) {
+    l.look = c;
+    l.look.copyCount = 0;
+    l.width = width_, l.height = height_, l.shake = shake_;
+    l.drawn = l.bounded = 0;
+    l.bounds = {};
+  }
+  for (; l.bounded < c.copyCount + 1; ++l.bounded) l.bounds = Union(l.bounds, Around(UnitToPixels(c, CopyBox(c, l.bounded)), 2));
+  return l;
+}
+
+void Renderer::CopiedSprite(const DrawCommand& c) {
+  const engine::Sprite& s = c.sprite;
+  if (s.kind() != engine::Sprite::Kind::Shape) {
+    for (size_t k = 0; k <= c.copyCount; ++k) {
+      DrawCommand one = c;
+      one.local = CopyBox(c, k);
+      one.copies = nullptr;
+      one.copyCount = 0;
+      Sprite(one);
+    }
+    return;
+  }
+  if (s.shape == engine::Sprite::Shape::None) return;
+  Layer& l = LayerFor(c);
+  SDL_Rect screen{0, 0, width_, height_}, need;
+  if (!SDL_IntersectRect(&l.bounds, &screen, &need)) return;
+  SDL_Rect inside;
+  if (!l.texture || !SDL_IntersectRect(&need, &l.area, &inside) || !SDL_RectEquals(&inside, &need)) {
+    // The copies have outgrown the texture: a larger one, drawn again from the first.
+    SDL_Rect grown{need.x - kLayerMargin, need.y - kLayerMargin, need.w + 2 * kLayerMargin, need.h + 2 * kLayerMargin};
+    SDL_IntersectRect(&grown, &screen, &l.area);
+    if (l.texture) SDL_DestroyTexture(l.texture);
+    l.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, l.area.w, l.area.h);
+    if (!l.texture) return;
+    SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_BLEND);
+    l.drawn = 0;
+  }
+  if (l.drawn < c.copyCount + 1) {
+    painter_.Flush();
+    SDL_SetRenderTarget(sdl_, l.texture);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    engine::Color clear = c.color;
+    clear.a = 0;
+    if (l.drawn == 0) painter_.Clear({0, 0, l.area.w, l.area.h}, clear);
+    float thickness = c.local.height > 0 ? s.thickness / c.local.height : s.thickness;
+    for (; l.drawn < c.copyCount + 1; ++l.drawn) {
+      Affine at = UnitToPixels(c, CopyBox(c, l.drawn));
+      at.o = {at.o.x - l.area.x, at.o.y - l.area.y};
+      painter_.Shape(KindOf(s.shape), at, c.color, FillOf(c), s.corner, thickness);
+    }
+    painter_.Flush();
+    SDL_SetRenderTarget(sdl_, nullptr);
+    clipped_ = false;
+    if (!Clip(c.clip)) return;
+  }
+  Affine whole{{l.area.x + l.area.w / 2.0f, l.area.y + l.area.h / 2.0f}, {float(l.area.w), 0}, {0, float(l.area.h)}};
+  painter_.Picture(l.texture, whole, {1, 1, 1, 1});
+}
+
 SDL_Rect Renderer::ToSdl(const Rect& r) const {
   int x0 = int(std::lround(r.x + shake_.x)), x1 = int(std::lround(r.xMax() + shake_.x));
   int y0 = int(std::lround(height_ - r.yMax() - shake_.y)), y1 = int(std::lround(height_ - r.y - shake_.y));
@@ -99,7 +207,7 @@ void Renderer::Draw(const engine::DrawList& list, int width, int height) {
   width_ = width;
   height_ = height;
   DrawArea(frame_, nullptr, {0, 0, width, height});
-  fonts_.EndFrame();
+  EndFrame();
   changes_.Forget();  // the target no longer holds what DrawChanges drew
 }
 
@@ -125,7 +233,7 @@ const std::vector<SDL_Rect>& Renderer::DrawChanges(const std::vector<const engin
     for (const SDL_Rect& r : changed) DrawArea(frame_, &changes_.bounds(), r);
     drawn_ = changed;
   }
-  fonts_.EndFrame();
+  EndFrame();
   return drawn_;
 }
 
@@ -135,7 +243,13 @@ void Renderer::DrawArea(const std::vector<const DrawCommand*>& frame, const std:
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(sdl_, nullptr);
   clipped_ = false;
-  painter_.Clear(area, {0, 0, 0, 1});
+  // What no camera covers is black, unless the first clear replaces every pixel of the area.
+  bool covered = false;
+  if (!frame.empty() && frame[0]->kind == DrawCommand::Kind::Clear) {
+    SDL_Rect first = ToSdl(frame[0]->clip), inside;
+    covered = SDL_IntersectRect(&first, &area, &inside) && SDL_RectEquals(&inside, &area);
+  }
+  if (!covered) painter_.Clear(area, {0, 0, 0, 1});
   for (size_t k = 0; k < frame.size(); ++k) {
     const DrawCommand& c = *frame[k];
     if (bounds && !SDL_HasIntersection(&(*bounds)[k], &area)) continue;
@@ -165,7 +279,7 @@ SDL_Rect Renderer::Bounds(const DrawCommand& c) {
   if (c.kind == DrawCommand::Kind::Sprite) {
     if (!c.sprite.visible()) return out;
     // A glyph or drawing is fitted inside its box; shapes get a feather one pixel wide outside it.
-    drawn = Around(UnitToPixels(c, c.local), 2);
+    drawn = c.copies ? LayerFor(c).bounds : Around(UnitToPixels(c, c.local), 2);
   } else {
     PlacedText t = PlaceText(c);
     if (!t.picture.texture) return out;
@@ -177,6 +291,7 @@ SDL_Rect Renderer::Bounds(const DrawCommand& c) {
 
 void Renderer::Sprite(const DrawCommand& c) {
   if (c.color.a <= 0 || !Clip(c.clip)) return;
+  if (c.copies) return CopiedSprite(c);
   const engine::Sprite& s = c.sprite;
   switch (s.kind()) {
     case engine::Sprite::Kind::Shape:

@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sdl/Fonts.h"
@@ -18,6 +19,9 @@ namespace sdl {
 class Renderer {
  public:
   Renderer(SDL_Renderer* renderer, const std::string& assetsRoot);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
 
   // Draws `list` on a target `width` x `height` pixels; what no camera covers is black.
   void Draw(const engine::DrawList& list, int width, int height);
@@ -48,6 +52,27 @@ class Renderer {
   void Sprite(const engine::DrawCommand& c);
   void Text(const engine::DrawCommand& c);
   PlacedText PlaceText(const engine::DrawCommand& c);
+  // A sprite with copies (a scratch layer's stamps). Shapes are drawn once into a
+  // kept texture, new copies as they come, and the texture is composited: the
+  // texture holds the copies' colour everywhere with their cover as alpha, so it
+  // blends as the copies drawn one by one would. Pictures draw copy by copy.
+  struct Layer {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect area{};           // the SDL pixels the texture covers
+    engine::DrawCommand look;  // what was drawn into it, copies aside
+    size_t drawn = 0;          // of the sprite and its copies
+    SDL_Rect bounds{};         // the pixels of the first `bounded`, clip aside
+    size_t bounded = 0;
+    int width = 0, height = 0;
+    engine::Vec2 shake;
+    int lastFrame = 0;
+  };
+  void CopiedSprite(const engine::DrawCommand& c);
+  // The sprite's own box (k = 0) or its k-th copy's, in the command's units.
+  static engine::Rect CopyBox(const engine::DrawCommand& c, size_t k);
+  // The layer kept for `c`, its bounds brought up to the command's copies.
+  Layer& LayerFor(const engine::DrawCommand& c);
+  void EndFrame();
   // Keeps drawing inside `r` and the area being drawn; false when nothing of it is left.
   bool Clip(const engine::Rect& r);
   // The map from the command's unit square (y down) to SDL pixels.
@@ -69,6 +94,8 @@ class Renderer {
   engine::Vec2 lastShake_;
   std::vector<const engine::DrawCommand*> frame_;
   std::vector<SDL_Rect> drawn_;
+  std::unordered_map<uint64_t, Layer> layers_;  // by the source object and the clip
+  int frameCount_ = 0;
 };
 
 }  // namespace sdl

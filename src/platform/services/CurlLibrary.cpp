@@ -30,6 +30,10 @@ std::unique_ptr<CurlLibrary> ResolveAll(void* library, std::string* missing) {
   Resolve(library, "curl_free", c->free, missing);
   Resolve(library, "curl_slist_append", c->slistAppend, missing);
   Resolve(library, "curl_slist_free_all", c->slistFreeAll, missing);
+  Resolve(library, "curl_url", c->url, missing);
+  Resolve(library, "curl_url_set", c->urlSet, missing);
+  Resolve(library, "curl_url_get", c->urlGet, missing);
+  Resolve(library, "curl_url_cleanup", c->urlCleanup, missing);
   return c;
 }
 

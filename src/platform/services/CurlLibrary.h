@@ -21,6 +21,10 @@ struct CurlLibrary {
   void (*free)(void* p) = nullptr;
   curl_slist* (*slistAppend)(curl_slist* list, const char* text) = nullptr;
   void (*slistFreeAll)(curl_slist* list) = nullptr;
+  CURLU* (*url)() = nullptr;
+  CURLUcode (*urlSet)(CURLU* handle, CURLUPart part, const char* content, unsigned int flags) = nullptr;
+  CURLUcode (*urlGet)(CURLU* handle, CURLUPart part, char** content, unsigned int flags) = nullptr;
+  void (*urlCleanup)(CURLU* handle) = nullptr;
 
   // The library file `name` (searched as dlopen does), loaded and initialised on the
   // first call; nullptr, with `error` saying why, when it or one of its functions is

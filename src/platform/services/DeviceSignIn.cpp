@@ -1,8 +1,11 @@
 #include "platform/services/DeviceSignIn.h"
 
+#include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -51,18 +54,46 @@ DeviceSignIn::DeviceSignIn(World& world, std::string dataDir, int tokenDelayFram
 
 bool DeviceSignIn::LoadOrMakeSecret() {
   if (!secret_.empty()) return true;
-  if (auto text = ReadFile(file_)) {
-    std::string s = *text;
-    while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-    if (IsSecretText(s)) {
-      // The secret is the player's key: keep the file private even if its mode was widened.
-      chmod(file_.c_str(), 0600);
-      secret_ = s;
-      return true;
+  struct stat entry {};
+  if (lstat(file_.c_str(), &entry) != 0) {
+    if (errno != ENOENT) {
+      Log::Error("games sign-in: " + file_ + " cannot be looked at (" + std::strerror(errno) +
+                 "); the device account is not replaced");
+      return false;
     }
-    Log::Error("games sign-in: " + file_ + " does not hold a device secret; it is left as it is");
+    return MakeSecret();
+  }
+  // It is there: it is the device account, and it is never replaced, only read.
+  bool link = S_ISLNK(entry.st_mode);
+  int fd = open(file_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (link ? 0 : O_NOFOLLOW));
+  struct stat st {};
+  std::string why;
+  if (fd < 0) why = std::strerror(errno);
+  else if (fstat(fd, &st) != 0) why = std::strerror(errno);
+  else if (!S_ISREG(st.st_mode)) why = "it is not a regular file";
+  std::string text;
+  char buffer[256];
+  for (ssize_t n = 0; why.empty() && (n = read(fd, buffer, sizeof buffer)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) why = std::strerror(errno);
+    else if (text.size() < 4096) text.append(buffer, size_t(n));
+  }
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  if (why.empty() && !IsSecretText(text)) why = "it does not hold a device secret";
+  // The secret is the player's key: keep the file private even if its mode was
+  // widened. A link's target is not ours to change.
+  if (why.empty() && !link && (st.st_mode & 077)) fchmod(fd, 0600);
+  if (fd >= 0) close(fd);
+  std::fill(buffer, buffer + sizeof buffer, '\0');
+  if (!why.empty()) {
+    Log::Error("games sign-in: " + file_ + " cannot be used (" + why + "); it is left as it is");
     return false;
   }
+  secret_ = std::move(text);
+  return true;
+}
+
+bool DeviceSignIn::MakeSecret() {
   std::string made = RandomSecret();
   if (made.empty()) {
     Log::Error("games sign-in: the system's random source failed");
@@ -73,7 +104,6 @@ bool DeviceSignIn::LoadOrMakeSecret() {
     Log::Error("games sign-in: cannot keep the device account: " + error);
     return false;
   }
-  chmod(file_.c_str(), 0600);
   secret_ = made;
   if (debugLog_) Log::Info("games sign-in: a new device account was made");
   return true;

@@ -2,6 +2,9 @@
 // The local games sign-in: a device account. Its ID token is a random secret of 256
 // bits from the operating system, made on the first sign-in and kept in the file
 // `<data dir>/device-account` (mode 0600). The secret is never logged or shown.
+// A device-account that is there but cannot be used (unreadable, not a regular
+// file, not a secret) stops the sign-in with an error line and is never replaced;
+// a link to it is read, and its target's mode is left alone.
 // Like a real service it answers Authenticate on a later frame, and the token
 // appears `tokenDelayFrames` frames after that answer.
 #include <string>
@@ -29,6 +32,7 @@ class DeviceSignIn : public GamesSignIn {
 
  private:
   bool LoadOrMakeSecret();
+  bool MakeSecret();
 
   World& world_;
   std::string file_;

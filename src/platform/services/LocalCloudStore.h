@@ -3,8 +3,11 @@
 // `<data dir>/cloud-store.json`, rewritten atomically on every write (a crash leaves
 // the old tree or the new one). Writes happen in the call, in call order; their
 // completions, and every read's, come on a later frame through the main-thread queue.
-// A file that does not parse is renamed aside (`.corrupt-<unix seconds>`), reported
-// once, and the tree starts empty.
+// A file that does not parse (a NUL byte or trailing bytes included) is renamed
+// aside (`.corrupt-<unix seconds>`), reported once, and the tree starts with the
+// records that were whole in it. A merge that finds the stored record damaged first
+// copies the file as it is to `.damaged-N` (N the first number free, never over an
+// earlier copy), with one error line; when that copy fails nothing is written.
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -17,10 +20,12 @@ class World;
 
 class LocalCloudStore : public CloudStore {
  public:
-  LocalCloudStore(World& world, std::string dataDir);
+  // `rule`: how merge writes join the stored values (none: they replace them).
+  LocalCloudStore(World& world, std::string dataDir, std::shared_ptr<const CloudMergeRule> rule = nullptr);
 
   void SetRawJsonValue(const CloudRef& at, std::string json, WriteDone done = {}) override;
   void GetOrderByKeyEqualTo(const CloudRef& at, std::string key, ReadDone done) override;
+  void MergeJsonValue(const CloudRef& at, std::string json, std::string base, WriteDone done = {}) override;
 
   const std::string& file() const { return file_; }
   // The tree as it is now (tests, tools).
@@ -28,6 +33,10 @@ class LocalCloudStore : public CloudStore {
 
  private:
   void Load();
+  // Replaces (base null) or merges the value at `at`, then rewrites the file.
+  void Write(const CloudRef& at, std::string json, const std::string* base, WriteDone done);
+  // Copies the file aside before a damaged record in it is written over.
+  bool KeepDamagedAside(const CloudRef& at, const std::string& damage);
 
   World& world_;
   std::string file_;

@@ -1,10 +1,13 @@
 #include "platform/services/NetCloudStore.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 
 #include "platform/engine/World.h"
 #include "platform/services/CurlLibrary.h"
 #include "platform/store/AtomicFile.h"
+#include "platform/store/JsonRecover.h"
 #include "platform/store/Log.h"
 
 namespace engine {
@@ -29,32 +32,99 @@ std::string Escape(const CurlLibrary& api, CURL* curl, const std::string& text) 
   return out;
 }
 
-// https://, or http:// to this machine (a local server, tests).
-bool EncryptedOrLocal(const std::string& url) {
-  if (url.rfind("https://", 0) == 0) return true;
-  if (url.rfind("http://", 0) != 0) return false;
-  std::string host = url.substr(7, url.find_first_of("/?#", 7) - 7);
-  if (host.rfind("[::1]", 0) == 0) return true;
-  host = host.substr(0, host.find(':'));
-  return host == "127.0.0.1" || host == "localhost";
+// A part of a parsed address, or "" when it has none.
+std::string UrlPart(const CurlLibrary& api, CURLU* url, CURLUPart part) {
+  char* text = nullptr;
+  if (api.urlGet(url, part, &text, 0) != CURLUE_OK || !text) return "";
+  std::string out = text;
+  api.free(text);
+  return out;
+}
+
+// localhost, 127.0.0.0/8 or ::1, as the URL parser writes the host.
+bool ThisMachine(const std::string& host) {
+  if (host == "localhost" || host == "[::1]") return true;
+  int parts[4], used = 0;
+  if (std::sscanf(host.c_str(), "%3d.%3d.%3d.%3d%n", &parts[0], &parts[1], &parts[2], &parts[3], &used) != 4 ||
+      size_t(used) != host.size())
+    return false;
+  return parts[0] == 127;
+}
+
+// The two writes of a path are the same record, whatever the order of their members.
+bool Same(const nlohmann::ordered_json& stored, const std::string& sent) {
+  nlohmann::json a = nlohmann::json::parse(stored.dump(), nullptr, false);
+  nlohmann::json b = nlohmann::json::parse(sent, nullptr, false);
+  return !a.is_discarded() && !b.is_discarded() && a == b;
+}
+
+nlohmann::ordered_json OutboxEntry(const CloudChange& change) {
+  return {{"value", change.value}, {"base", change.base}};
+}
+
+CloudRef RefOf(const std::vector<std::string>& keys) {
+  CloudRef r;
+  for (const auto& k : keys) r = r.Child(k);
+  return r;
+}
+
+// The keys of an outbox path, or none when one of them may not be used.
+std::optional<std::vector<std::string>> PathKeys(const std::string& path) {
+  std::vector<std::string> keys;
+  for (size_t start = 0;;) {
+    size_t slash = path.find('/', start);
+    keys.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+    if (RefuseCloudKey(keys.back())) return std::nullopt;
+    if (slash == std::string::npos) return keys;
+    start = slash + 1;
+  }
 }
 
 }  // namespace
 
+std::string RefuseCredentialAddress(const CurlLibrary& api, const std::string& address, bool* sendNothing) {
+  *sendNothing = true;
+  CURLU* url = api.url();
+  if (!url) return "the address cannot be parsed";
+  std::string why;
+  if (api.urlSet(url, CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) {
+    why = "it is not an address";
+  } else if (!UrlPart(api, url, CURLUPART_USER).empty() || !UrlPart(api, url, CURLUPART_PASSWORD).empty()) {
+    why = "it holds user info (NAME@ before the host)";
+  } else {
+    std::string scheme = UrlPart(api, url, CURLUPART_SCHEME);
+    if (scheme != "http" && scheme != "https") {
+      why = "it is not an http:// or https:// address";
+    } else if (scheme == "http" && !ThisMachine(UrlPart(api, url, CURLUPART_HOST))) {
+      *sendNothing = false;
+      why = "it is plain http:// to another machine";
+    }
+  }
+  api.urlCleanup(url);
+  if (why.empty()) *sendNothing = false;
+  return why;
+}
+
 NetCloudStore::NetCloudStore(World& world, NetCloudOptions options) : world_(world), options_(std::move(options)) {
+  mergeRule_ = options_.mergeRule;
   std::string error;
   curl_ = CurlLibrary::Load(options_.curlLibrary, &error);
   if (!curl_)
     Log::Error("cloud store: the network library cannot be loaded (" + error +
                "); nothing reaches the server, and writes wait in the outbox");
   while (!options_.databaseUrl.empty() && options_.databaseUrl.back() == '/') options_.databaseUrl.pop_back();
-  const std::string& url = options_.databaseUrl;
-  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
-    Log::Error("cloud store: the database address is not an http:// or https:// address; nothing reaches the server");
-  if (!options_.auth.empty() && !EncryptedOrLocal(url)) {
-    // The credential would cross the network in the clear: it is not sent.
-    Log::Error("cloud store: the database address is plain http:// to another machine; the credential is not sent");
-    options_.auth.clear();
+  if (curl_) {
+    bool sendNothing = false;
+    std::string why = RefuseCredentialAddress(*curl_, options_.databaseUrl, &sendNothing);
+    if (sendNothing) {
+      addressRefused_ = true;
+      Log::Error("cloud store: the database address is refused (" + why +
+                 "); nothing reaches the server, and writes wait in the outbox");
+    } else if (!why.empty() && !options_.auth.empty()) {
+      // The credential would cross the network in the clear: it is not sent.
+      Log::Error("cloud store: the database address is plain http:// to another machine; the credential is not sent");
+      options_.auth.clear();
+    }
   }
   LoadOutbox();
   for (const auto& [path, pending] : outbox_) jobs_.push_back({Job::Kind::Write, path, "", {}});
@@ -83,47 +153,77 @@ std::string NetCloudStore::Url(const std::string& path, const std::string& query
 }
 
 void NetCloudStore::LoadOutbox() {
-  if (options_.outboxFile.empty()) return;
-  auto text = ReadFile(options_.outboxFile);
-  if (!text) return;
-  nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    Log::Error("cloud store: " + options_.outboxFile + " is not a JSON object; its unsent writes are dropped");
-    return;
-  }
-  for (auto& [path, body] : parsed.items()) {
-    bool ok = body.is_string();
-    for (size_t start = 0; ok && start <= path.size();) {
-      size_t slash = path.find('/', start);
-      std::string key = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-      ok = RefuseCloudKey(key) == nullptr;
-      if (slash == std::string::npos) break;
-      start = slash + 1;
+  const std::string& file = options_.outboxFile;
+  if (file.empty()) return;
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return;
+  std::optional<std::string> text = ReadFile(file);
+  nlohmann::ordered_json parsed = nlohmann::ordered_json::object();
+  std::string problem = "it cannot be read";
+  if (!text || !ParseJsonObject(*text, &parsed, &problem)) {
+    // Kept as it was for whoever looks into it; what was whole in it is sent.
+    std::string why;
+    std::string aside = MoveAside(file, "corrupt", &why);
+    parsed = text ? RecoverJsonObject(*text) : nlohmann::ordered_json::object();
+    if (aside.empty()) {
+      keepOutboxFile_ = true;
+      Log::Error("cloud store: " + file + " is damaged (" + problem + ") and cannot be moved aside (" + why +
+                 "); this run keeps its unsent writes in memory");
+    } else {
+      Log::Error("cloud store: " + file + " is damaged (" + problem + "); it was moved to " + aside + ", and " +
+                 std::to_string(parsed.size()) + " whole entries in it are kept");
     }
-    if (!ok) {
-      Log::Error("cloud store: " + options_.outboxFile + " holds a bad entry; it is dropped");
+  }
+  int dropped = 0;
+  for (auto& [path, entry] : parsed.items()) {
+    std::optional<std::vector<std::string>> keys = PathKeys(path);
+    CloudChange change;
+    if (entry.is_string()) {
+      change.value = nlohmann::ordered_json::parse(entry.get<std::string>(), nullptr, false);  // an older outbox's entry
+    } else if (entry.is_object() && entry.contains("value")) {
+      change.value = entry["value"];
+      change.base = entry.value("base", nlohmann::ordered_json());
+    }
+    if (!keys || keys->empty() || change.value.is_null() || change.value.is_discarded()) {
+      ++dropped;
       continue;
     }
-    outbox_[path] = Pending{body.get<std::string>(), ++generations_, {}, 0, {}};
+    Pending& p = outbox_[path];
+    p.keys = *keys;
+    p.change = std::move(change);
+    p.merges = mergeRule_ && mergeRule_->Merges(RefOf(p.keys));
+    p.generation = ++generations_;
   }
+  if (dropped)
+    Log::Error("cloud store: " + file + " holds " + std::to_string(dropped) + " entries that are not writes; they are dropped");
 }
 
 void NetCloudStore::SaveOutbox() {
-  if (options_.outboxFile.empty()) return;
+  if (options_.outboxFile.empty() || keepOutboxFile_) return;
   std::lock_guard file(fileMutex_);
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
   {
     std::lock_guard lock(mutex_);
-    for (const auto& [path, pending] : outbox_) out[path] = pending.body;
+    for (const auto& [path, pending] : outbox_) out[path] = OutboxEntry(pending.change);
   }
   std::string error;
   if (!WriteFileAtomic(options_.outboxFile, out.dump(), &error)) Log::Error("cloud store: cannot keep unsent writes: " + error);
 }
 
 void NetCloudStore::SetRawJsonValue(const CloudRef& at, std::string json, WriteDone done) {
+  Write(at, std::move(json), nullptr, std::move(done));
+}
+
+void NetCloudStore::MergeJsonValue(const CloudRef& at, std::string json, std::string base, WriteDone done) {
+  Write(at, std::move(json), &base, std::move(done));
+}
+
+void NetCloudStore::Write(const CloudRef& at, std::string json, const std::string* base, WriteDone done) {
   std::string problem = at.Problem();
   if (problem.empty() && at.keys().empty()) problem = "the root cannot be replaced";
-  if (problem.empty() && nlohmann::json::parse(json, nullptr, false).is_discarded()) problem = "the value is not JSON";
+  CloudChange change{nlohmann::ordered_json::parse(json, nullptr, false), nlohmann::ordered_json()};
+  if (base && !base->empty()) change.base = nlohmann::ordered_json::parse(*base, nullptr, false);
+  if (problem.empty() && (change.value.is_discarded() || change.base.is_discarded())) problem = "the value is not JSON";
   if (!problem.empty()) {
     CloudWriteResult result{false, "cannot write at " + Printable(at.Path()) + ": " + problem};
     Log::Error("cloud store: " + result.error);
@@ -133,13 +233,31 @@ void NetCloudStore::SetRawJsonValue(const CloudRef& at, std::string json, WriteD
     return;
   }
   std::string path = at.Path();
+  bool merges = base && mergeRule_ && mergeRule_->Merges(at);
   {
     std::lock_guard lock(mutex_);
-    // A newer write replaces an older pending one: only the latest record goes out.
-    outbox_[path] = Pending{std::move(json), ++generations_, {}, 0, std::move(done)};
+    ++writesMade_;
+    auto join = [&](const CloudChange& earlier) { return merges ? mergeRule_->Then(at, earlier, change) : change; };
+    auto found = outbox_.find(path);
+    if (found == outbox_.end()) {
+      Pending& p = outbox_[path];
+      p.keys = at.keys();
+      p.change = change;
+      p.merges = merges;
+    } else {
+      // Joined with what is still pending: every change reaches the server once.
+      Pending& p = found->second;
+      bool joins = merges && p.merges;
+      p.change = joins ? join(p.change) : change;
+      p.merges = merges;
+      if (p.sending || p.unanswered) p.after = p.after && joins ? join(*p.after) : change;
+    }
+    Pending& p = outbox_[path];
+    p.generation = ++generations_;
+    p.done = std::move(done);
     jobs_.push_back({Job::Kind::Write, path, "", {}});
   }
-  SaveOutbox();
+  SaveOutbox();  // in the outbox before the call returns
   wake_.notify_all();
 }
 
@@ -192,16 +310,121 @@ void NetCloudStore::Run() {
   }
 }
 
+std::optional<CloudChange> NetCloudStore::Unsent(const Pending& p, const nlohmann::ordered_json& stored) const {
+  // A send whose answer never came, found on the server: only what came after it is left.
+  if (p.unanswered && Same(stored, *p.unanswered)) return p.after;
+  return p.change;
+}
+
+bool NetCloudStore::ReadServer(const std::vector<std::string>& keys, nlohmann::ordered_json* value, std::string* error) {
+  std::vector<std::string> parent(keys.begin(), keys.end() - 1);
+  std::string parentPath = RefOf(parent).Path();
+  const std::string& key = keys.back();
+  Reply reply = Request("GET", parentPath, "orderBy=%22%24key%22&equalTo=%22" + key + "%22", nullptr);
+  if (!reply.error.empty()) return *error = reply.error, false;
+  if (reply.status < 200 || reply.status >= 300) return *error = "HTTP " + std::to_string(reply.status), false;
+  nlohmann::ordered_json answer = nlohmann::ordered_json::parse(reply.body, nullptr, false);
+  if (answer.is_discarded()) return *error = "the answer is not JSON", false;
+  if (!answer.is_object() && !answer.is_null()) return *error = "the answer is not a JSON object", false;
+  // A null member is the tree's way of saying there is none.
+  auto found = answer.is_object() ? answer.find(key) : answer.end();
+  *value = answer.is_object() && found != answer.end() ? *found : nlohmann::ordered_json();
+  return true;
+}
+
+bool NetCloudStore::KeepDamaged(const std::string& path, const nlohmann::ordered_json& stored, const std::string& damage) {
+  {
+    std::lock_guard lock(mutex_);
+    if (damagedKept_.count(path)) return true;
+  }
+  std::string name = path;
+  std::replace(name.begin(), name.end(), '/', '-');
+  std::string folder = std::filesystem::path(options_.outboxFile).parent_path().string();
+  std::string why = "no data folder is set";
+  std::string kept = options_.outboxFile.empty()
+                         ? ""
+                         : KeepCopy((folder.empty() ? "" : folder + "/") + "cloud-server-" + name + ".json", "damaged",
+                                    stored.dump(), &why);
+  if (kept.empty()) {
+    Log::Error("cloud store: the server's record at " + path + " is damaged (" + damage + ") and cannot be kept (" + why +
+               "); nothing is written over it");
+    return false;
+  }
+  Log::Error("cloud store: the server's record at " + path + " is damaged (" + damage + "); it is kept in " + kept);
+  std::lock_guard lock(mutex_);
+  damagedKept_.insert(path);
+  return true;
+}
+
+void NetCloudStore::Failed(Pending& p, const std::string& path, const std::string& error, WriteDone* done) {
+  p.backoffMs = p.backoffMs == 0 ? options_.retryFirstMs : std::min(p.backoffMs * 2, options_.retryMaxMs);
+  p.retryAt = Clock::now() + std::chrono::milliseconds(p.backoffMs);
+  Log::Error("cloud store: the write at " + path + " failed (" + error + "); it is kept and tried again in " +
+             std::to_string(p.backoffMs) + " ms");
+  *done = std::move(p.done);
+}
+
 void NetCloudStore::RunWrite(const std::string& path) {
-  std::string body;
-  uint64_t generation = 0;
+  std::vector<std::string> keys;
+  bool merges = false;
   {
     std::lock_guard lock(mutex_);
     auto it = outbox_.find(path);
     if (it == outbox_.end()) return;  // already acknowledged
-    body = it->second.body;
-    generation = it->second.generation;
+    keys = it->second.keys;
+    merges = it->second.merges;
     it->second.retryAt = {};
+  }
+  CloudRef at = RefOf(keys);
+  WriteDone done;
+  auto finish = [&](CloudWriteResult result, bool landed) {
+    if (landed) SaveOutbox();
+    if (done) world_.Post([done = std::move(done), result] { done(result); });
+  };
+  nlohmann::ordered_json stored;
+  if (merges) {
+    std::string error;
+    if (!ReadServer(keys, &stored, &error)) {
+      {
+        std::lock_guard lock(mutex_);
+        auto it = outbox_.find(path);
+        if (it == outbox_.end()) return;
+        Failed(it->second, path, "its record could not be read first: " + error, &done);
+      }
+      return finish({false, error}, false);
+    }
+  }
+  std::string body;
+  uint64_t generation = 0;
+  CloudMerged merged;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = outbox_.find(path);
+    if (it == outbox_.end()) return;
+    Pending& p = it->second;
+    if (p.unanswered) {
+      std::optional<CloudChange> rest = merges ? Unsent(p, stored) : std::optional<CloudChange>(p.change);
+      p.unanswered.reset();
+      if (!rest) {  // the last send had landed, and nothing came after it
+        done = std::move(p.done);
+        outbox_.erase(it);
+        return finish({true, ""}, true);
+      }
+      p.change = *rest;
+    }
+    p.after.reset();
+    p.sending = true;
+    generation = p.generation;
+    if (merges) merged = mergeRule_->Merge(at, stored.is_null() ? nullptr : &stored, p.change);
+    body = merges ? merged.value.dump() : p.change.value.dump();
+  }
+  if (!merged.damage.empty() && !KeepDamaged(path, stored, merged.damage)) {
+    std::lock_guard lock(mutex_);
+    auto it = outbox_.find(path);
+    if (it == outbox_.end()) return;
+    it->second.sending = false;
+    Failed(it->second, path, "the server's damaged record could not be kept", &done);
+    return finish({false, "the server's damaged record could not be kept"}, false);
   }
   Reply reply = Request("PUT", path, "", &body);
   // A server that took the write echoes it as JSON; anything else (a captive
@@ -209,58 +432,53 @@ void NetCloudStore::RunWrite(const std::string& path) {
   bool ok = reply.error.empty() && reply.status >= 200 && reply.status < 300 &&
             !nlohmann::json::parse(reply.body, nullptr, false).is_discarded();
   if (reply.error.empty() && reply.status >= 200 && reply.status < 300 && !ok) reply.error = "the answer is not JSON";
-  WriteDone done;
   CloudWriteResult result{ok, ""};
   {
     std::lock_guard lock(mutex_);
     auto it = outbox_.find(path);
-    if (it == outbox_.end() || it->second.generation != generation) return;  // a newer write replaced it
+    if (it == outbox_.end()) return;
+    Pending& p = it->second;
+    p.sending = false;
     if (ok) {
-      done = std::move(it->second.done);
-      outbox_.erase(it);
+      p.backoffMs = 0;
+      if (p.generation == generation) {
+        done = std::move(p.done);
+        outbox_.erase(it);
+      } else if (p.after) {
+        p.change = *p.after;  // what came while this one was under way
+        p.after.reset();
+      }
     } else {
-      Pending& p = it->second;
-      p.backoffMs = p.backoffMs == 0 ? options_.retryFirstMs : std::min(p.backoffMs * 2, options_.retryMaxMs);
-      p.retryAt = Clock::now() + std::chrono::milliseconds(p.backoffMs);
       result.error = reply.error.empty() ? "HTTP " + std::to_string(reply.status) : reply.error;
-      Log::Error("cloud store: the write at " + path + " failed (" + result.error + "); it is kept and tried again in " +
-                 std::to_string(p.backoffMs) + " ms");
-      done = std::move(p.done);
+      // No answer at all: it may have landed, which the next send's read will show.
+      if (reply.status == 0 && merges) p.unanswered = body;
+      else p.after.reset();
+      Failed(p, path, result.error, &done);
     }
   }
-  if (ok) SaveOutbox();
-  if (done) world_.Post([done = std::move(done), result] { done(result); });
+  finish(result, ok);
 }
 
 void NetCloudStore::RunRead(Job& job) {
   CloudReadTask task;
-  std::string query = "orderBy=%22%24key%22&equalTo=%22" + job.key + "%22";
-  Reply reply = Request("GET", job.path, query, nullptr);
-  if (!reply.error.empty()) {
-    task.error = reply.error;
-  } else if (reply.status < 200 || reply.status >= 300) {
-    task.error = "HTTP " + std::to_string(reply.status);
+  std::vector<std::string> keys = PathKeys(job.path).value_or(std::vector<std::string>{});
+  if (job.path.empty()) keys.clear();
+  keys.push_back(job.key);
+  nlohmann::ordered_json found;
+  if (!ReadServer(keys, &found, &task.error)) {
+    Log::Error("cloud store: the read at " + job.path + " failed (" + task.error + ")");
   } else {
-    nlohmann::ordered_json answer = nlohmann::ordered_json::parse(reply.body, nullptr, false);
-    if (answer.is_discarded()) task.error = "the answer is not JSON";
-    else if (!answer.is_object() && !answer.is_null()) task.error = "the answer is not a JSON object";
-    else {
-      task.status = CloudReadTask::Status::Completed;
-      auto found = answer.is_object() ? answer.find(job.key) : answer.end();
-      // A null member is the tree's way of saying there is none.
-      if (answer.is_object() && found != answer.end() && !found->is_null()) task.value[job.key] = *found;
-    }
-  }
-  if (task.status == CloudReadTask::Status::Completed) {
+    task.status = CloudReadTask::Status::Completed;
     // The caller's own writes that the server has not acknowledged yet are newer.
     std::lock_guard lock(mutex_);
+    task.writesIncluded = writesMade_;
     auto pending = outbox_.find(job.path + "/" + job.key);
     if (pending != outbox_.end()) {
-      auto mine = nlohmann::ordered_json::parse(pending->second.body, nullptr, false);
-      if (!mine.is_discarded()) task.value[job.key] = std::move(mine);
+      const Pending& p = pending->second;
+      if (std::optional<CloudChange> rest = Unsent(p, found))
+        found = p.merges ? mergeRule_->Merge(RefOf(p.keys), found.is_null() ? nullptr : &found, *rest).value : rest->value;
     }
-  } else {
-    Log::Error("cloud store: the read at " + job.path + " failed (" + task.error + ")");
+    if (!found.is_null()) task.value[job.key] = std::move(found);
   }
   world_.Post([task = std::move(task), done = std::move(job.done)] {
     if (done) done(task);
@@ -271,6 +489,7 @@ NetCloudStore::Reply NetCloudStore::Request(const char* method, const std::strin
                                             const std::string* body) {
   Reply reply;
   if (!curl_) return reply.error = "the network library is not loaded", reply;
+  if (addressRefused_) return reply.error = "the database address is refused", reply;
   const CurlLibrary& api = *curl_;
   CURL* curl = api.easyInit();
   if (!curl) return reply.error = "libcurl could not start a request", reply;

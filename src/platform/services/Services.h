@@ -25,6 +25,7 @@ class AdNetworkB;
 class PrefsStore;
 class Settings;
 class Camera;
+class Canvas;
 class AudioSource;
 struct DrawList;
 
@@ -66,6 +67,8 @@ struct Services {
   int vibrationRequests = 0;
   // Enabled cameras in the order they were enabled; dead entries are dropped on read.
   std::vector<Ref<Camera>> cameras;
+  // Enabled canvases in the order they were enabled; dead entries are dropped on read.
+  std::vector<Ref<Canvas>> canvases;
   // Audio sources in the order first played, and the volume of each group that has
   // one set (AudioSource::Voices, SetGroupVolume); the platform mixes what they say.
   std::vector<Ref<AudioSource>> audioSources;

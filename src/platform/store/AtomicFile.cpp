@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -42,6 +43,17 @@ void SyncFolder(const fs::path& folder) {
   if (fd < 0) return;
   fsync(fd);
   close(fd);
+}
+
+// Makes `folder` and the missing folders above it private to the user (0700),
+// whatever the umask: they hold the player's data. "" on success, else why not.
+std::string MakeFolders(const fs::path& folder) {
+  std::error_code ec;
+  if (folder.empty() || fs::is_directory(folder, ec)) return "";
+  if (std::string why = MakeFolders(folder.parent_path()); !why.empty()) return why;
+  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return std::strerror(errno);
+  if (!fs::is_directory(folder, ec)) return folder.string() + " is not a folder";
+  return "";
 }
 
 // Temporary files are ".NAME.tmp-PID-XXXXXX": the writer's process id makes a file
@@ -106,8 +118,8 @@ bool WriteFileAtomic(const std::string& path, std::string_view content, std::str
   std::error_code ec;
   if (fs::is_directory(target, ec)) return Fail(error, "cannot write " + path + ": it is a folder");
   if (!target.parent_path().empty()) {
-    fs::create_directories(target.parent_path(), ec);
-    if (ec) return Fail(error, "cannot create the folder of " + path + ": " + ec.message());
+    if (std::string why = MakeFolders(target.parent_path()); !why.empty())
+      return Fail(error, "cannot create the folder of " + path + ": " + why);
   }
 
   std::string tempPath;
@@ -139,6 +151,49 @@ std::optional<std::string> ReadFile(const std::string& path) {
   content << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return std::move(content).str();
+}
+
+std::string MoveAside(const std::string& path, std::string_view tag, std::string* error) {
+  const std::string base = path + "." + std::string(tag) + "-" + std::to_string(std::time(nullptr));
+  std::string aside = base;
+  for (int n = 1; n < 10000; ++n) {
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (errno == EINVAL || errno == ENOSYS) {
+      // The file system cannot refuse to replace: look first instead.
+      struct stat st {};
+      if (lstat(aside.c_str(), &st) != 0 && errno == ENOENT) {
+        if (std::rename(path.c_str(), aside.c_str()) == 0) return aside;
+        break;
+      }
+      errno = EEXIST;
+    }
+    if (errno != EEXIST) break;
+    aside = base + "-" + std::to_string(n);
+  }
+  Fail(error, SystemError("cannot move aside", path));
+  return "";
+}
+
+std::string KeepCopy(const std::string& path, std::string_view tag, std::string_view content, std::string* error) {
+  for (int n = 1; n < 10000; ++n) {
+    std::string copy = path + "." + std::string(tag) + "-" + std::to_string(n);
+    int fd = open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      Fail(error, SystemError("cannot create", copy));
+      return "";
+    }
+    std::FILE* file = fdopen(fd, "wb");
+    if (!file) close(fd);
+    bool ok = file && WriteAndSync(file, content);
+    if (file && std::fclose(file) != 0) ok = false;
+    if (ok) return copy;
+    Fail(error, SystemError("cannot write", copy));
+    unlink(copy.c_str());
+    return "";
+  }
+  Fail(error, "cannot keep a copy of " + path + ": every name is taken");
+  return "";
 }
 
 }  // namespace engine

@@ -25,4 +25,14 @@ int ClearStaleTemps(const std::string& folder);
 // is not a regular file, or cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
 
+// Renames the file at `path` to `path.TAG-<unix seconds>` (then "-1", "-2", ... when
+// that name is taken), never over an existing file. The new name, or "" with the
+// reason in `*error`.
+std::string MoveAside(const std::string& path, std::string_view tag, std::string* error);
+
+// Copies `content` to `path.TAG-N`, N the first number from 1 whose name is free,
+// never over an existing file; private to the user (0600). The name, or "" with the
+// reason in `*error`.
+std::string KeepCopy(const std::string& path, std::string_view tag, std::string_view content, std::string* error);
+
 }  // namespace engine

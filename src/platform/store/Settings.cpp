@@ -75,19 +75,29 @@ const nlohmann::json* Settings::Find(std::string_view dottedKey) const {
   return nullptr;
 }
 
-std::string Settings::GetString(std::string_view dottedKey, std::string fallback) const {
+template <class Wanted>
+const nlohmann::json* Settings::Typed(std::string_view dottedKey, const char* wanted, Wanted isWanted) const {
   const nlohmann::json* value = Find(dottedKey);
-  return value && value->is_string() ? value->get<std::string>() : fallback;
+  if (!value || isWanted(*value)) return value;
+  if (reported_.insert(std::string(dottedKey)).second)
+    Log::Error("settings: " + std::string(dottedKey) + " is " + value->type_name() + ", not " + wanted +
+               "; the default is used");
+  return nullptr;
+}
+
+std::string Settings::GetString(std::string_view dottedKey, std::string fallback) const {
+  const nlohmann::json* value = Typed(dottedKey, "a string", [](const nlohmann::json& v) { return v.is_string(); });
+  return value ? value->get<std::string>() : fallback;
 }
 
 double Settings::GetNumber(std::string_view dottedKey, double fallback) const {
-  const nlohmann::json* value = Find(dottedKey);
-  return value && value->is_number() ? value->get<double>() : fallback;
+  const nlohmann::json* value = Typed(dottedKey, "a number", [](const nlohmann::json& v) { return v.is_number(); });
+  return value ? value->get<double>() : fallback;
 }
 
 bool Settings::GetBool(std::string_view dottedKey, bool fallback) const {
-  const nlohmann::json* value = Find(dottedKey);
-  return value && value->is_boolean() ? value->get<bool>() : fallback;
+  const nlohmann::json* value = Typed(dottedKey, "true or false", [](const nlohmann::json& v) { return v.is_boolean(); });
+  return value ? value->get<bool>() : fallback;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 // The game's own settings are Services::Get().settings().
 #include <nlohmann/json.hpp>
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -27,10 +28,11 @@ class Settings {
   Settings(const std::string& assetsRoot, const std::string& dataDir);
 
   // The string at `dottedKey`, or `fallback` when it is missing or not a string.
+  // A value of another type is reported with one error line per key.
   std::string GetString(std::string_view dottedKey, std::string fallback = "") const;
-  // The number at `dottedKey`, or `fallback` when it is missing or not a number.
+  // The number at `dottedKey`, or `fallback` when it is missing or not a number (reported).
   double GetNumber(std::string_view dottedKey, double fallback = 0) const;
-  // The boolean at `dottedKey`, or `fallback` when it is missing or not a boolean.
+  // The boolean at `dottedKey`, or `fallback` when it is missing or not a boolean (reported).
   bool GetBool(std::string_view dottedKey, bool fallback = false) const;
 
   // The merged values.
@@ -38,8 +40,13 @@ class Settings {
 
  private:
   const nlohmann::json* Find(std::string_view dottedKey) const;
+  // The value at `dottedKey` when `isWanted` holds for it; null otherwise, with one
+  // error line per key when it is there but of another type.
+  template <class Wanted>
+  const nlohmann::json* Typed(std::string_view dottedKey, const char* wanted, Wanted isWanted) const;
 
   nlohmann::json values_ = nlohmann::json::object();
+  mutable std::set<std::string, std::less<>> reported_;  // keys whose wrong type was reported
 };
 
 }  // namespace engine

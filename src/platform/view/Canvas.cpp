@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/services/Services.h"
 #include "platform/view/Camera.h"
 #include "platform/view/RectTransform.h"
 #include "platform/view/Screen.h"
@@ -46,6 +47,18 @@ Xform2 Canvas::ToScreen(const Camera* camera) const {
 }
 
 Xform2 Canvas::ToScreen() const { return ToScreen(Camera::main()); }
+
+// Kept for RootCanvases, which would otherwise walk every object each frame.
+void Canvas::OnEnable() {
+  auto& all = gameObject()->scene()->world()->services().canvases;
+  std::erase_if(all, [](const Ref<Canvas>& r) { return !r; });
+  all.push_back(this);
+}
+
+void Canvas::OnDisable() {
+  std::erase_if(gameObject()->scene()->world()->services().canvases,
+                [this](const Ref<Canvas>& r) { return r.Get() == this || !r; });
+}
 
 bool Canvas::isRoot() const {
   for (Transform* t = transform()->parent(); t; t = t->parent())

@@ -65,6 +65,9 @@ class Canvas : public Component {
   // Whether this is a root canvas (no Canvas on an ancestor).
   bool isRoot() const;
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   static void Reflect(Reflector<Canvas>& r);
 };
 

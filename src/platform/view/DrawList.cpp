@@ -79,6 +79,11 @@ DrawCommand SpriteCommand(const Camera& cam, const SpriteRenderer& s) {
   d.toScreen = cam.WorldToScreen() * Xform2::FromAffine(s.transform()->World()) * flip;
   d.sprite = s.sprite;
   d.source = s.gameObject()->GetHandle();
+  if (const auto& copies = s.copies()) {
+    d.copies = copies;
+    d.copyCount = copies->size();
+    d.copyAxes = {flip.a, flip.d};
+  }
   return d;
 }
 

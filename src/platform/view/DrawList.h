@@ -10,6 +10,7 @@
 // then the persistent scene; each in hierarchy order). Then the screen canvases
 // over all cameras by sortingOrder, equal orders in hierarchy order. Inside a
 // canvas its elements come in hierarchy order (parents under children).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ struct DrawCommand {
   Image::FillMethod fillMethod = Image::FillMethod::Horizontal;
   float fillAmount = 1;  // 0..1
   bool fillReverse = false;
+  // Sprite: the same sprite again at each of the first `copyCount` points of the
+  // owner's frame (a scratch layer's stamps), drawn as one layer over the sprite;
+  // a point p is at (p.x * copyAxes.x, p.y * copyAxes.y) in the units of `local`.
+  std::shared_ptr<const std::vector<Vec2>> copies;
+  size_t copyCount = 0;
+  Vec2 copyAxes{1, 1};
   // Text.
   std::string text;
   float fontPixels = 0;  // the text's size on screen

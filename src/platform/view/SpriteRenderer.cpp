@@ -8,6 +8,11 @@ void SpriteRenderer::SetColor(std::string hex) { SetColorFromHex(this, hex, &col
 
 void SpriteRenderer::SetAlpha(float alpha) { color.a = ClampUnit(alpha); }
 
+void SpriteRenderer::AddCopy(Vec2 local) {
+  if (!copies_) copies_ = std::make_shared<std::vector<Vec2>>();
+  copies_->push_back(local);
+}
+
 void SpriteRenderer::Reflect(Reflector<SpriteRenderer>& r) {
   r.Base<Component>();
   r.Field("sprite", &SpriteRenderer::sprite);

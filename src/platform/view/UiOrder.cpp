@@ -1,16 +1,80 @@
 #include "platform/view/UiOrder.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "platform/services/Services.h"
 #include "platform/view/Camera.h"
 #include "platform/view/RectTransform.h"
 
 namespace engine {
 
+namespace {
+// Where objects come in the world's hierarchy order: the scene (in load order, the
+// persistent scene last), then the sibling index at every level from the root.
+// Each list of siblings met is numbered once, so many canvases side by side cost
+// one pass over their siblings, not one each.
+class HierarchyPlaces {
+ public:
+  explicit HierarchyPlaces(World& world) : world_(world) {}
+  std::vector<int> Of(GameObject* o) {
+    std::vector<int> place;
+    for (Transform* t = o->transform(); t; t = t->parent()) place.push_back(IndexOf(t));
+    const auto& scenes = world_.scenes();
+    auto it = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == o->scene(); });
+    place.push_back(int(it - scenes.begin()));
+    std::reverse(place.begin(), place.end());
+    return place;
+  }
+
+ private:
+  int IndexOf(Transform* t) {
+    const std::vector<Transform*>& siblings = t->parent() ? t->parent()->children() : t->gameObject()->scene()->roots();
+    if (siblings.size() < 8) return int(std::find(siblings.begin(), siblings.end(), t) - siblings.begin());
+    auto [it, added] = numbered_.try_emplace(&siblings);
+    if (added)
+      for (size_t i = 0; i < siblings.size(); ++i) it->second.emplace(siblings[i], int(i));
+    return it->second[t];
+  }
+  World& world_;
+  std::unordered_map<const void*, std::unordered_map<const Transform*, int>> numbered_;
+};
+
+constexpr size_t kSortedUpTo = 64;
+
+// The object's first enabled canvas, in component order, if it is a root.
+Canvas* RootCanvasOf(GameObject* o) {
+  for (const auto& comp : o->components())
+    if (auto* c = dynamic_cast<Canvas*>(comp.get()); c && c->isActiveAndEnabled()) return c->isRoot() ? c : nullptr;
+  return nullptr;
+}
+}  // namespace
+
 std::vector<Canvas*> RootCanvases(World& world) {
+  auto& all = world.services().canvases;
+  std::erase_if(all, [](const Ref<Canvas>& r) { return !r; });
   std::vector<Canvas*> out;
-  for (Canvas* c : world.FindObjectsOfType<Canvas>())
-    if (c->isActiveAndEnabled() && c->isRoot()) out.push_back(c);
+  // Hundreds of canvas objects: one walk of the hierarchy puts them in order.
+  if (all.size() > kSortedUpTo) {
+    GameObject* last = nullptr;
+    for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
+      if (c->gameObject() == last) continue;
+      last = c->gameObject();
+      if (Canvas* root = RootCanvasOf(last)) out.push_back(root);
+    }
+    return out;
+  }
+  std::unordered_set<GameObject*> seen;
+  HierarchyPlaces places(world);
+  std::vector<std::pair<std::vector<int>, Canvas*>> found;
+  for (const Ref<Canvas>& r : all) {
+    GameObject* o = r.Get()->gameObject();
+    if (!seen.insert(o).second) continue;
+    if (Canvas* c = RootCanvasOf(o)) found.push_back({places.Of(o), c});
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& f : found) out.push_back(f.second);
   return out;
 }
 

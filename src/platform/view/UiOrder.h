@@ -8,7 +8,9 @@
 
 namespace engine {
 
-// Enabled root canvases on active objects, screen and world ones, in hierarchy order.
+// Enabled root canvases on active objects, screen and world ones, in hierarchy
+// order; of several on one object only the first enabled one counts. Found from
+// the world's index of enabled canvases, not by walking the objects.
 std::vector<Canvas*> RootCanvases(World& world);
 // Those of one render mode still enabled, in drawing order: by sortingOrder, world canvases then
 // farther (larger world z) first, then hierarchy order.

@@ -159,6 +159,28 @@ TEST_F(TriggerTest, LeavingWithoutMovingReportsExitAtOnce) {
   }
 }
 
+// In a pile of overlapping bodies each collider's pairs end on their own: removing
+// or moving one ends its pairs with every other and leaves the others' pairs alone.
+TEST_F(TriggerTest, APileEndsOnlyThePairsOfWhatLeaves) {
+  std::string pile = R"({"objects": [)";
+  for (const char* name : {"P", "Q", "R"})
+    pile += std::string(name[0] == 'P' ? "" : ",") + R"({"name": ")" + name + R"(", "components": [
+      {"type": "CircleCollider2D", "radius": 0.5, "isTrigger": true}, {"type": "Rigidbody2D", "bodyType": "kinematic"},
+      {"type": "TriggerProbe"}]})";
+  Load(pile + "]}");
+  Step();
+  EXPECT_EQ(Take().size(), 6u) << "three pairs, each heard on both sides";
+  Destroy(Object("Q"));
+  Step();
+  EXPECT_EQ(Take(), (Lines{"P:exit2d:Q", "R:exit2d:Q"}));
+  Object("R")->transform()->SetPosition({5, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), (Lines{"P:exit2d:R", "R:exit2d:P"}));
+  Object("R")->transform()->SetPosition({0.2f, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), (Lines{"P:enter2d:R", "R:enter2d:P"}));
+}
+
 TEST_F(TriggerTest, ReactivatedBodyEntersAgainAfterTheNextStep) {
   LoadPair(kTrigger, kSolid + "," + kKinematic);
   MoveA(0);

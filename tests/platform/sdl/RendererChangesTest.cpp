@@ -2,10 +2,14 @@
 // surface must match, pixel for pixel, each frame drawn whole on its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/Renderer.h"
 
@@ -177,6 +181,80 @@ TEST(RendererChangesTest, AnUnchangedFrameDrawsNothingAndAChangeDrawsLittle) {
   EXPECT_DOUBLE_EQ(Share(target.renderer.DrawChanges({&next}, kW, kH - 1, false)), 1.0 * (kH - 1) / kH);
 }
 
+// A sprite with copies at points of its frame (a scratch layer), the copies
+// spread over a diagonal and doubling back over each other.
+DrawCommand Copied(Sprite::Shape shape, Xform2 at, Color color, size_t count, Vec2 axes = {1, 1}) {
+  DrawCommand d = Shape(shape, at, color);
+  auto points = std::make_shared<std::vector<Vec2>>();
+  for (size_t i = 1; i <= count; ++i) points->push_back({0.31f * float(i % 13), 0.23f * float(i % 9) - 0.6f});
+  d.copies = points;
+  d.copyCount = count;
+  d.copyAxes = axes;
+  return d;
+}
+
+// The same copies as commands of their own, drawn one by one.
+std::vector<DrawCommand> OneByOne(const DrawCommand& c) {
+  std::vector<DrawCommand> out;
+  for (size_t k = 0; k <= c.copyCount; ++k) {
+    DrawCommand one = c;
+    one.copies = nullptr;
+    one.copyCount = 0;
+    if (k > 0) {
+      Vec2 p = (*c.copies)[k - 1];
+      one.local = {c.local.x + p.x * c.copyAxes.x, c.local.y + p.y * c.copyAxes.y, c.local.width, c.local.height};
+    }
+    out.push_back(one);
+  }
+  return out;
+}
+
+// The largest difference of any channel between the two surfaces.
+int Largest(SDL_Surface* a, SDL_Surface* b) {
+  int most = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW * 4; ++x)
+      most = std::max(most, std::abs(int(static_cast<Uint8*>(a->pixels)[y * a->pitch + x]) -
+                                     int(static_cast<Uint8*>(b->pixels)[y * b->pitch + x])));
+  return most;
+}
+
+// A layer of copies is drawn once into a kept texture and composited; it looks
+// as the copies drawn one by one would, to a few levels of 8-bit rounding, also
+// when drawn in part as copies are added, and when it outgrows its texture.
+TEST(RendererChangesTest, ALayerOfCopiesLooksLikeEachCopyDrawn) {
+  struct Case {
+    const char* name;
+    DrawCommand layer;
+  };
+  const Case cases[] = {
+      {"opaque circles", Copied(Sprite::Shape::Circle, Place({40, 120}, 0, {30, 30}), {0.6f, 0.8f, 1, 1}, 40)},
+      {"translucent, overlapping", Copied(Sprite::Shape::Circle, Place({40, 120}, 0, {30, 30}), {1, 0.5f, 0.2f, 0.5f}, 40)},
+      {"turned roundrects, mirrored", Copied(Sprite::Shape::RoundRect, Place({60, 100}, 33, {24, 16}), {0.9f, 0.9f, 0.3f, 1},
+                                             30, {-1, 1})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Target kept, direct;
+    DrawList background;
+    background.Clear(kScreen, {0.2f, 0.25f, 0.3f, 1});
+    background.commands.push_back(Shape(Sprite::Shape::Rect, Place({120, 100}, 0, {120, 60}), {0.1f, 0.6f, 0.2f, 1}));
+    // Copies arrive a few at a time, as a finger rubs.
+    for (size_t count = 1; count <= c.layer.copyCount; count += 7) {
+      DrawList layered = background, separate = background;
+      DrawCommand now = c.layer;
+      now.copyCount = count;
+      layered.commands.push_back(now);
+      for (const DrawCommand& one : OneByOne(now)) separate.commands.push_back(one);
+      kept.renderer.DrawChanges({&layered}, kW, kH, true);
+      direct.renderer.Draw(separate, kW, kH);
+      SDL_RenderPresent(kept.sdl);
+      SDL_RenderPresent(direct.sdl);
+      EXPECT_LE(Largest(kept.surface, direct.surface), 8) << count << " copies";
+    }
+  }
+}
+
 struct BoundsCase {
   const char* name;
   DrawCommand command;
@@ -196,6 +274,7 @@ TEST(RendererChangesTest, BoundsCoverEveryPixelDrawn) {
       {"text wider than its box", wideText},
       {"text taller than its box", tallText},
       {"turned and scaled text", turnedText},
+      {"a layer of copies", Copied(Sprite::Shape::Circle, Place({60, 100}, 20, {20, 20}), {1, 1, 1, 1}, 30)},
   };
   for (const BoundsCase& c : cases) {
     Target target;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -66,6 +68,56 @@ TEST_F(LocalServicesTest, AWidenedSecretFileIsMadePrivateAgain) {
   struct stat st {};
   stat((dir + "/device-account").c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// A device account that is there but cannot be read is the player's key to their
+// record all the same: the sign-in stops with a line, and nothing replaces it.
+TEST_F(LocalServicesTest, ADeviceAccountThatCannotBeReadIsNeverReplaced) {
+  std::string file = dir + "/device-account";
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a link to nothing", [&] { fs::create_symlink(dir + "/gone", file); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+      {"a folder", [&] { fs::create_directory(file); }},
+      {"not a secret", [&] { std::ofstream(file) << "hello"; }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    fs::remove_all(file);
+    make();
+    struct stat before {};
+    ASSERT_EQ(lstat(file.c_str(), &before), 0);
+    DeviceSignIn games(world, dir);
+    games.Initialize({true});
+    games.Activate();
+    bool answered = false, ok = true;
+    games.Authenticate([&](bool success) { answered = true, ok = success; });
+    Frames(5);
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(games.IdToken(), "");
+    struct stat after {};
+    ASSERT_EQ(lstat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    auto lines = TakeLog();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("error games sign-in: " + file + " cannot be used (", 0), 0u) << lines[0];
+  }
+}
+
+// A device account that links elsewhere is read through the link; the file it
+// points to keeps its own mode.
+TEST_F(LocalServicesTest, ALinkedDeviceAccountIsReadAndItsTargetLeftAlone) {
+  std::string token = SignInOnce();
+  std::string outside = dir + "-outside";
+  fs::rename(dir + "/device-account", outside);
+  chmod(outside.c_str(), 0644);
+  fs::create_symlink(outside, dir + "/device-account");
+  EXPECT_EQ(SignInOnce(), token);
+  struct stat st {};
+  stat(outside.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  fs::remove(outside);
 }
 
 TEST_F(LocalServicesTest, ClientThatAsksForNoTokenOrIsNotActiveFails) {
@@ -159,14 +211,37 @@ TEST_F(LocalServicesTest, StoreRefusesUnsafeKeysAndBadJsonAndWritesNothing) {
   EXPECT_FALSE(fs::exists(dir + "/cloud-store.json"));
 }
 
-TEST_F(LocalServicesTest, AStoreFileThatDoesNotParseIsMovedAsideNotOverwritten) {
-  std::ofstream(dir + "/cloud-store.json") << "{\"users\": {\"u1\": ";
-  LocalCloudStore store(world, dir);
-  EXPECT_TRUE(store.tree().empty());
-  int aside = 0;
-  for (const auto& e : fs::directory_iterator(dir)) aside += e.path().filename().string().rfind("cloud-store.json.corrupt-", 0) == 0;
-  EXPECT_EQ(aside, 1);
-  EXPECT_EQ(TakeLog().size(), 1u);
+// A damaged store file is moved aside whole, with one line; the records that were
+// whole in it are kept: cut short, garbled, or with bytes after a NUL.
+TEST_F(LocalServicesTest, AStoreFileThatDoesNotParseIsMovedAsideAndItsWholeRecordsKept) {
+  const std::string a = R"("a": {"userId": "a", "currentStage": 4, "clearStage": 9, "hint": 2})";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> kept;  // the users left
+  };
+  const Case cases[] = {
+      {"cut short", R"({"users": {"u1": )", {}},
+      {"cut inside the second record", "{\"users\": {" + a + R"(, "b": {"userId": "b", "curr)", {"a"}},
+      {"garbled after the first record", "{\"users\": {" + a + ", ]]]", {"a"}},
+      {"bytes after a NUL", "{\"users\": {" + a + "}}" + std::string(1, '\0') + "{\"more\": 1}", {"a"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
+    std::ofstream(dir + "/cloud-store.json", std::ios::binary) << c.text;
+    LocalCloudStore store(world, dir);
+    std::vector<std::string> users;
+    if (store.tree().contains("users"))
+      for (const auto& [k, v] : store.tree()["users"].items()) users.push_back(k);
+    EXPECT_EQ(users, c.kept);
+    std::vector<std::string> aside;
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().rfind("cloud-store.json.corrupt-", 0) == 0) aside.push_back(e.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]).value_or(""), c.text);
+    EXPECT_EQ(TakeLog().size(), 1u);
+  }
 }
 
 }  // namespace

@@ -17,9 +17,11 @@
 #include <thread>
 
 #include "account/Database.h"
+#include "account/RecordMerge.h"
 #include "core/GameDataManager.h"
 #include "core/Reach.h"
 #include "core/MainSystem.h"
+#include "platform/services/CurlLibrary.h"
 #include "platform/services/NetCloudStore.h"
 #include "platform/services/Services.h"
 #include "platform/store/AtomicFile.h"
@@ -59,6 +61,8 @@ class FakeServer {
   std::atomic<Fault> fault{Fault::None};
   std::atomic<int> readDelayMs{0};
   std::atomic<bool> failPuts{false};  // writes answer 500, reads work
+  std::atomic<int> failReads{0};      // the next reads answer 500
+  std::function<void()> afterGet;     // runs after each read is answered (another device)
   std::mutex mutex;
   std::map<std::string, std::string> records;  // user id -> stored text
   std::vector<std::string> puts;                // bodies of the writes that landed, in order
@@ -105,13 +109,20 @@ class FakeServer {
     Note(q);
     if (q.get_param_value("auth") != kAuth) return void(r.status = 401);
     for (int waited = 0; waited < readDelayMs && !stopping_; waited += 10) std::this_thread::sleep_for(10ms);
+    if (failReads > 0) {
+      --failReads;
+      return void(r.status = 500);
+    }
     if (Faulted(r)) return;
     std::string want = q.get_param_value("equalTo");
     if (q.get_param_value("orderBy") != "\"$key\"" || want.size() < 2) return void(r.status = 400);
     want = want.substr(1, want.size() - 2);
-    std::lock_guard lock(mutex);
-    auto it = records.find(want);
-    r.set_content(it == records.end() ? "{}" : "{\"" + want + "\":" + it->second + "}", "application/json");
+    {
+      std::lock_guard lock(mutex);
+      auto it = records.find(want);
+      r.set_content(it == records.end() ? "{}" : "{\"" + want + "\":" + it->second + "}", "application/json");
+    }
+    if (afterGet) afterGet();
   }
 
   std::unique_ptr<httplib::Server> server_;
@@ -146,6 +157,7 @@ class NetCloudStoreTest : public testsupport::GameTest {
     o.retryMaxMs = 200;
     o.outboxFile = dataDir + "/cloud-outbox.json";
     o.curlLibrary = library;
+    o.mergeRule = std::make_shared<Tarvessa_Mirelow::RecordMergeRule>();
     world.services().cloudStore = std::make_unique<NetCloudStore>(world, o);
   }
   NetCloudStore& net() { return static_cast<NetCloudStore&>(*world.services().cloudStore); }
@@ -188,9 +200,12 @@ TEST_F(NetCloudStoreTest, ReadsAndWritesSpeakTheRestConvention) {
   ASSERT_TRUE(PumpUntil([&] { return net().pendingWrites() == 0; }));
   EXPECT_EQ(Stored(), R"({"userId":"user-7","currentStage":5,"clearStage":9,"hint":2})");
   std::lock_guard lock(server.mutex);
-  ASSERT_EQ(server.queries.size(), 2u);
-  EXPECT_EQ(server.queries[0], std::string("GET /users.json?auth=") + kAuth + "&equalTo=\"user-7\"&orderBy=\"$key\"&");
-  EXPECT_EQ(server.queries[1], std::string("PUT /users/user-7.json?auth=") + kAuth + "&");
+  // The load; then the save, which reads the record again to join it before it writes.
+  ASSERT_EQ(server.queries.size(), 3u);
+  std::string get = std::string("GET /users.json?auth=") + kAuth + "&equalTo=\"user-7\"&orderBy=\"$key\"&";
+  EXPECT_EQ(server.queries[0], get);
+  EXPECT_EQ(server.queries[1], get);
+  EXPECT_EQ(server.queries[2], std::string("PUT /users/user-7.json?auth=") + kAuth + "&");
 }
 
 TEST_F(NetCloudStoreTest, ANewUserGetsTheStartingRecord) {
@@ -212,9 +227,9 @@ const FaultCase kFaults[] = {
     {"refused", FakeServer::Fault::None, true},
 };
 
-// A broken load changes nothing and holds the player's saves; once the server
-// answers, the record comes in and the held save carries its values.
-TEST_F(NetCloudStoreTest, AFailingLoadAppliesNothingAndNoPreLoadValuesAreWritten) {
+// A broken load changes nothing; the player's saves go out joined to the server's
+// record, never over it; once the server answers, the record joins the state.
+TEST_F(NetCloudStoreTest, AFailingLoadAppliesNothingAndNoSaveLowersTheRecord) {
   for (const FaultCase& c : kFaults) {
     SCOPED_TRACE(c.name);
     server.fault = c.fault;
@@ -233,10 +248,13 @@ TEST_F(NetCloudStoreTest, AFailingLoadAppliesNothingAndNoPreLoadValuesAreWritten
     if (c.refuse) server.Start(server.port());
     server.fault = FakeServer::Fault::None;
     ASSERT_TRUE(PumpUntil([&] { return state().userId == "user-7" && net().pendingWrites() == 0; }, 8));
-    EXPECT_EQ(State(), (std::vector<int>{4, 9, 2}));
-    EXPECT_EQ(Stored(), R"({"userId":"user-7","currentStage":4,"clearStage":9,"hint":2})");
+    // The nine stages stay open, and the stage moved to is the one played.
+    EXPECT_EQ(State(), (std::vector<int>{2, 9, 2}));
+    EXPECT_EQ(Stored(), R"({"userId":"user-7","currentStage":2,"clearStage":9,"hint":2})");
     std::lock_guard lock(server.mutex);
-    for (const auto& body : server.puts) EXPECT_EQ(body.find("\"currentStage\":2"), std::string::npos) << body;
+    for (const auto& body : server.puts) EXPECT_NE(body.find("\"clearStage\":9"), std::string::npos) << body;
+    server.puts.clear();
+    server.records["user-7"] = R"({"userId":"user-7","currentStage":4,"clearStage":9,"hint":2})";
   }
 }
 
@@ -248,19 +266,19 @@ TEST_F(NetCloudStoreTest, FailedWritesAreKeptAndTheLatestLands) {
     SCOPED_TRACE(c.name);
     server.fault = c.fault;
     if (c.refuse) server.Stop();
-    SetState(5, 10, 1);
+    SetState(5, 10, 2);
     db()->DataSave();
-    SetState(6, 10, 0);
+    SetState(6, 10, 2);
     db()->DataSave();
     Frames(10);
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(net().pendingWrites(), 1u);
-    EXPECT_NE(ReadFile(dataDir + "/cloud-outbox.json").value_or("").find("\"currentStage\\\":6"), std::string::npos);
+    EXPECT_NE(ReadFile(dataDir + "/cloud-outbox.json").value_or("").find("\"currentStage\":6"), std::string::npos);
     if (c.refuse) server.Start(server.port());
     server.fault = FakeServer::Fault::None;
     ASSERT_TRUE(PumpUntil([&] { return net().pendingWrites() == 0; }, 8));
     std::string stored = Stored();
-    EXPECT_EQ(stored, R"({"userId":"user-7","currentStage":6,"clearStage":10,"hint":0})");
+    EXPECT_EQ(stored, R"({"userId":"user-7","currentStage":6,"clearStage":10,"hint":2})");
     std::lock_guard lock(server.mutex);
     ASSERT_FALSE(server.puts.empty());
     EXPECT_EQ(server.puts.back(), stored);
@@ -298,7 +316,7 @@ TEST_F(NetCloudStoreTest, WithoutTheNetworkLibraryWritesWaitForTheNextStart) {
   Frames(5);
   EXPECT_EQ(reads[0].status, CloudReadTask::Status::Faulted);
   EXPECT_EQ(net().pendingWrites(), 1u);
-  EXPECT_NE(ReadFile(dataDir + "/cloud-outbox.json").value_or("").find("\"currentStage\\\":6"), std::string::npos);
+  EXPECT_NE(ReadFile(dataDir + "/cloud-outbox.json").value_or("").find("\"currentStage\":6"), std::string::npos);
   EXPECT_EQ(State(), (std::vector<int>{6, 10, 0}));
   int unloaded = 0;
   for (const auto& l : log) unloaded += l.find("network library cannot be loaded (libtarvessa-no-such-curl") != std::string::npos;
@@ -343,6 +361,53 @@ TEST_F(NetCloudStoreTest, APendingWriteLandsAfterTheGameProcessRestarts) {
     EXPECT_EQ(ReadFile(data + file).value_or("").find(kAuth), std::string::npos) << file;
 }
 
+// An outbox damaged after the game wrote it is kept aside as it was, with one line,
+// and its whole entries are still sent: the server gets the 6, not the 1 it had.
+TEST_F(NetCloudStoreTest, ADamagedOutboxIsKeptAsideAndItsWholeEntriesSent) {
+  const std::string entry =
+      R"("users/user-7": {"value": {"userId":"user-7","currentStage":6,"clearStage":6,"hint":2}, "base": null})";
+  const std::string older = R"("users/user-7": "{\"userId\":\"user-7\",\"currentStage\":6,\"clearStage\":6,\"hint\":2}")";
+  struct Case {
+    const char* what;
+    std::string text;  // "": a folder where the file should be
+    bool sent;
+  };
+  const Case cases[] = {
+      {"cut short", "{" + entry + R"(, "users/other": {"value": {"userId": "ot)", true},
+      {"garbled", "{" + entry + ", ]]", true},
+      {"bytes after a NUL", "{" + entry + "}" + std::string(1, '\0') + "{}", true},
+      {"an older outbox, cut short", "{" + older + R"(, "users/x": ")", true},
+      {"unreadable", "", false},
+  };
+  std::string outbox = dataDir + "/cloud-outbox.json";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    world.services().cloudStore.reset();
+    for (const auto& e : std::filesystem::directory_iterator(dataDir))
+      if (e.path().filename().string().rfind("cloud-outbox.json", 0) == 0) std::filesystem::remove_all(e.path());
+    if (c.text.empty()) std::filesystem::create_directory(outbox);
+    else std::ofstream(outbox, std::ios::binary) << c.text;
+    {
+      std::lock_guard lock(server.mutex);
+      server.records["user-7"] = R"({"userId":"user-7","currentStage":1,"clearStage":1,"hint":2})";
+    }
+    TakeLog();
+    Install();
+    ASSERT_TRUE(PumpUntil([&] { return net().pendingWrites() == 0; }));
+    EXPECT_EQ(Stored().find("\"clearStage\":6") != std::string::npos, c.sent) << Stored();
+    int lines = 0;
+    for (const auto& l : TakeLog()) lines += l.find("cloud-outbox.json is damaged") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    std::vector<std::string> aside;
+    for (const auto& e : std::filesystem::directory_iterator(dataDir))
+      if (e.path().filename().string().rfind("cloud-outbox.json.corrupt-", 0) == 0) aside.push_back(e.path());
+    ASSERT_EQ(aside.size(), 1u);
+    if (!c.text.empty()) {
+      EXPECT_EQ(ReadFile(aside[0]).value_or(""), c.text);
+    }
+  }
+}
+
 TEST_F(NetCloudStoreTest, ReadsSeeTheirOwnUnacknowledgedWrite) {
   LoadRecord();
   server.fault = FakeServer::Fault::Status500;
@@ -363,31 +428,156 @@ TEST_F(NetCloudStoreTest, ASlowReadWhileThePlayerClearsAStage) {
   Frames(30);
   SetState(1, 2, 3);
   db()->DataSave();
-  EXPECT_TRUE(db()->saveHeld());
+  EXPECT_EQ(net().pendingWrites(), 1u);  // in the outbox before the read is in
   ASSERT_TRUE(PumpUntil([&] { return state().userId == "user-7"; }, 6));
   ASSERT_TRUE(PumpUntil([&] { return net().pendingWrites() == 0; }));
   EXPECT_EQ(State(), (std::vector<int>{4, 9, 2}));
   EXPECT_EQ(Stored(), R"({"userId":"user-7","currentStage":4,"clearStage":9,"hint":2})");
 }
 
+// The address is read by libcurl's parser, never by its prefix.
 TEST_F(NetCloudStoreTest, TheCredentialGoesOnlyOverHttpsOrToThisMachine) {
+  std::string error;
+  const CurlLibrary* curl = CurlLibrary::Load("libcurl.so.4", &error);
+  ASSERT_NE(curl, nullptr) << error;
+  struct Case {
+    const char* url;
+    bool refused, sendNothing;
+  };
+  const Case cases[] = {
+      {"https://db.example.org/base", false, false},
+      {"HTTPS://db.example.org", false, false},
+      {"http://127.0.0.1:8080", false, false},
+      {"http://127.0.0.9", false, false},
+      {"http://localhost:9/x", false, false},
+      {"http://[::1]:9", false, false},
+      {"http://db.example.org", true, false},
+      {"http://127.0.0.1.example.org", true, false},
+      {"http://127.0.0.1:1@db.example.org", true, true},
+      {"http://user@127.0.0.1:9", true, true},
+      {"https://user:pw@db.example.org", true, true},
+      {"ftp://127.0.0.1", true, true},
+      {"not an address", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    bool sendNothing = false;
+    EXPECT_EQ(!RefuseCredentialAddress(*curl, c.url, &sendNothing).empty(), c.refused);
+    EXPECT_EQ(sendNothing, c.sendNothing);
+  }
+  // Plain http:// to another machine: made, and says the credential stays home.
   world.services().cloudStore.reset();
   NetCloudOptions o;
-  o.databaseUrl = "http://192.0.2.1:9/base";
+  o.databaseUrl = "http://db.example.org/base";
   o.auth = kAuth;
-  o.connectTimeoutMs = 100;
-  o.timeoutMs = 100;
-  std::vector<CloudReadTask> reads;
-  {
-    NetCloudStore store(world, o);
-    store.GetOrderByKeyEqualTo(CloudRef().Child("users"), "user-7", [&](const CloudReadTask& t) { reads.push_back(t); });
-    ASSERT_TRUE(PumpUntil([&] { return !reads.empty(); }));
-  }
-  EXPECT_EQ(reads[0].status, CloudReadTask::Status::Faulted);
+  { NetCloudStore store(world, o); }
   int refused = 0;
   for (const auto& l : log) refused += l.find("the credential is not sent") != std::string::npos;
   EXPECT_EQ(refused, 1);
+  // User info before this machine's own server: nothing reaches it at all.
+  o.databaseUrl = "http://127.0.0.1:1@127.0.0.1:" + std::to_string(server.port());
+  o.outboxFile = dataDir + "/refused-outbox.json";
+  world.services().cloudStore = std::make_unique<NetCloudStore>(world, o);
+  db()->DataLoad();
+  db()->DataSave();
+  Frames(5);
+  std::this_thread::sleep_for(200ms);
+  Frames(5);
+  {
+    std::lock_guard lock(server.mutex);
+    EXPECT_TRUE(server.queries.empty());
+  }
+  EXPECT_EQ(net().pendingWrites(), 1u);  // kept for an address that may be used
   Install();
+}
+
+// The must-haves of a slow, failing or absent server: the player's progress of the
+// run reaches the server, joined to what it held (clearStage 9 of an earlier run).
+struct PlayCase {
+  const char* what;
+  int readDelayMs, failReads;
+  bool downAllRun;
+};
+
+TEST_F(NetCloudStoreTest, TheRunsProgressReachesASlowFailingOrAbsentServer) {
+  const PlayCase cases[] = {
+      {"reads answered after 6 s", 6000, 0, false},
+      {"five failed reads, then answers", 0, 5, false},
+      {"the server down all run, up for the next", 0, 0, true},
+  };
+  for (const PlayCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      std::lock_guard lock(server.mutex);
+      server.records["user-7"] = R"({"userId":"user-7","currentStage":4,"clearStage":9,"hint":2})";
+      server.puts.clear();
+    }
+    std::filesystem::remove(dataDir + "/cloud-outbox.json");
+    Install(c.readDelayMs ? 10000 : 400);
+    server.readDelayMs = c.readDelayMs;
+    server.failReads = c.failReads;
+    if (c.downAllRun) server.Stop();
+    Tarvessa_Mirelow::MainSystem::Instance()->SystemStart();
+    Load(R"({"objects": [{"name": "Record", "components": [{"type": "Database"}]}]})", "Lobby");
+    Frames(1);
+    db()->DataLoad();
+    // Stage 1 cleared, moved on, stage 2 cleared, moved on: each one saves.
+    for (auto [current, clear] : {std::pair{1, 2}, {2, 2}, {2, 3}, {3, 3}}) {
+      SetState(current, clear, 3);
+      db()->DataSave();
+      Frames(20);
+    }
+    if (c.downAllRun) {
+      Frames(60);
+      EXPECT_EQ(net().pendingWrites(), 1u);
+      // The game ends; the next run finds the server up.
+      Install();
+      server.Start(server.port());
+      Tarvessa_Mirelow::MainSystem::Instance()->SystemStart();
+      Load(R"({"objects": [{"name": "Record", "components": [{"type": "Database"}]}]})", "Lobby");
+      Frames(1);
+      db()->DataLoad();
+    }
+    ASSERT_TRUE(PumpUntil([&] { return db()->recordRead() && net().pendingWrites() == 0; }, 40));
+    EXPECT_EQ(Stored(), R"({"userId":"user-7","currentStage":3,"clearStage":9,"hint":2})");
+    EXPECT_EQ(State(), (std::vector<int>{3, 9, 2}));
+    server.readDelayMs = 0;
+  }
+}
+
+// Another device writes between this one's read and its write, and again after it:
+// the server keeps the larger clearStage each time, and each device's moves.
+TEST_F(NetCloudStoreTest, TwoDevicesNeverLowerEachOthersProgress) {
+  LoadRecord();
+  {
+    std::lock_guard lock(server.mutex);
+    server.records["user-7"] = R"({"userId":"user-7","currentStage":6,"clearStage":12,"hint":2})";
+  }
+  SetState(5, 9, 2);  // this device moved on from 4
+  db()->DataSave();
+  ASSERT_TRUE(PumpUntil([&] { return net().pendingWrites() == 0; }));
+  EXPECT_EQ(Stored(), R"({"userId":"user-7","currentStage":5,"clearStage":12,"hint":2})");
+  // The other device, still at 11 open, moves to 7 and spends a hint.
+  NetCloudOptions o;
+  o.databaseUrl = server.Url();
+  o.auth = kAuth;
+  o.outboxFile = dataDir + "/other-outbox.json";
+  o.mergeRule = std::make_shared<Tarvessa_Mirelow::RecordMergeRule>();
+  {
+    NetCloudStore other(world, o);
+    other.MergeJsonValue(CloudRef().Child("users").Child("user-7"),
+                         R"({"userId":"user-7","currentStage":7,"clearStage":11,"hint":1})",
+                         R"({"userId":"user-7","currentStage":6,"clearStage":11,"hint":2})");
+    ASSERT_TRUE(PumpUntil([&] { return other.pendingWrites() == 0; }));
+  }
+  EXPECT_EQ(Stored(), R"({"userId":"user-7","currentStage":7,"clearStage":12,"hint":1})");
+  std::lock_guard lock(server.mutex);
+  int highest = 0;
+  for (const auto& body : server.puts) {
+    int clear = nlohmann::json::parse(body)["clearStage"];
+    EXPECT_GE(clear, highest) << body;
+    highest = std::max(highest, clear);
+  }
 }
 
 TEST_F(NetCloudStoreTest, AUserIdThatCouldChangeTheAddressNeverReachesIt) {

@@ -58,6 +58,45 @@ TEST(AtomicFileTest, NewFilesArePrivateAndReplacedFilesKeepTheirMode) {
   EXPECT_EQ(ModeOf(shared), 0644u);
 }
 
+// The data folder holds the player's record and device secret: folders made for a
+// file are the user's alone, whatever the umask says.
+TEST(AtomicFileTest, MadeFoldersArePrivateUnderAnyUmask) {
+  for (mode_t mask : {mode_t(0), mode_t(022), mode_t(077)}) {
+    SCOPED_TRACE(mask);
+    TempFolder folder;
+    mode_t before = umask(mask);
+    bool written = WriteFileAtomic(folder.Path("data/tarvessa/prefs.json"), "{}", nullptr);
+    umask(before);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(ModeOf(folder.Path("data")), 0700u);
+    EXPECT_EQ(ModeOf(folder.Path("data/tarvessa")), 0700u);
+  }
+}
+
+// Keeping a damaged file: moved aside under a new name, or copied, never over an
+// earlier one.
+TEST(AtomicFileTest, FilesKeptAsideNeverReplaceEarlierOnes) {
+  TempFolder folder;
+  const std::string path = folder.Path("cloud-outbox.json");
+  std::string error;
+  std::vector<std::string> moved;
+  for (const char* text : {"one", "two"}) {
+    store_test::WriteText(path, text);
+    moved.push_back(MoveAside(path, "corrupt", &error));
+    ASSERT_FALSE(moved.back().empty()) << error;
+  }
+  EXPECT_NE(moved[0], moved[1]);
+  EXPECT_EQ(ReadFile(moved[0]), "one");
+  EXPECT_EQ(ReadFile(moved[1]), "two");
+  EXPECT_FALSE(ReadFile(path));
+  EXPECT_EQ(KeepCopy(path, "damaged", "a", &error), path + ".damaged-1");
+  EXPECT_EQ(KeepCopy(path, "damaged", "b", &error), path + ".damaged-2");
+  EXPECT_EQ(ReadFile(path + ".damaged-1"), "a");
+  EXPECT_EQ(ModeOf(path + ".damaged-2"), 0600u);
+  EXPECT_EQ(MoveAside(folder.Path("missing"), "corrupt", &error), "");
+  EXPECT_NE(error.find("missing"), std::string::npos);
+}
+
 struct FailureCase {
   const char* name;
   // Prepares the folder and returns the path to write.

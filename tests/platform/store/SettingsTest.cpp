@@ -45,21 +45,42 @@ TEST_F(SettingsTest, DataFileOverridesMemberByMember) {
   EXPECT_TRUE(log.lines.empty());
 }
 
+// A missing key gives the fallback quietly; one of the wrong type gives it with one
+// error line naming the key, however often it is read.
 TEST_F(SettingsTest, MissingOrWrongTypedKeysGiveTheFallback) {
   WriteAssets(kAssetSettings);
   Settings settings(assets, data);  // no data file: nothing to report
   EXPECT_TRUE(log.lines.empty());
-
-  EXPECT_EQ(settings.GetString("cloud.missing", "fb"), "fb");
-  EXPECT_EQ(settings.GetString("cloud.base.deeper", "fb"), "fb");
-  EXPECT_EQ(settings.GetString("cloud", "fb"), "fb");
-  EXPECT_EQ(settings.GetString("cloud.timeoutSeconds", "fb"), "fb");
-  EXPECT_EQ(settings.GetString("ads.ids.2", "fb"), "fb");
-  EXPECT_EQ(settings.GetString("ads.ids.x", "fb"), "fb");
-  EXPECT_EQ(settings.GetString("", "fb"), "fb");
-  EXPECT_EQ(settings.GetString("cloud.", "fb"), "fb");
-  EXPECT_EQ(settings.GetNumber("gameId", 7), 7);
-  EXPECT_FALSE(settings.GetBool("cloud.base", false));
+  const struct {
+    const char* key;
+    char kind;  // s: string, n: number, b: boolean
+    const char* line;  // the error line, "" when the key is missing
+  } cases[] = {
+      {"cloud.missing", 's', ""},
+      {"cloud.base.deeper", 's', ""},
+      {"ads.ids.2", 's', ""},
+      {"ads.ids.x", 's', ""},
+      {"", 's', ""},
+      {"cloud.", 's', ""},
+      {"cloud", 's', "error settings: cloud is object, not a string; the default is used"},
+      {"cloud.timeoutSeconds", 's', "error settings: cloud.timeoutSeconds is number, not a string; the default is used"},
+      {"gameId", 'n', "error settings: gameId is string, not a number; the default is used"},
+      {"cloud.base", 'b', "error settings: cloud.base is string, not true or false; the default is used"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    for (int twice = 0; twice < 2; ++twice) {
+      if (c.kind == 's') {
+        EXPECT_EQ(settings.GetString(c.key, "fb"), "fb");
+      } else if (c.kind == 'n') {
+        EXPECT_EQ(settings.GetNumber(c.key, 7), 7);
+      } else {
+        EXPECT_TRUE(settings.GetBool(c.key, true));
+      }
+    }
+    EXPECT_EQ(log.lines, *c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{});
+    log.lines.clear();
+  }
   EXPECT_TRUE(Settings().GetBool("anything", true));
 }
 

@@ -1,7 +1,10 @@
 // The draw list: what is drawn, in which order, and where.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/view/DrawList.h"
+#include "platform/view/UiOrder.h"
 #include "platform/view/ViewSystem.h"
 #include "platform/view/ViewTestSupport.h"
 
@@ -9,6 +12,11 @@ namespace {
 using namespace engine;
 
 class DrawListTest : public viewtest::ViewTest {};
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 
 std::vector<std::string> Order(const DrawList& list) {
   std::vector<std::string> out;
@@ -77,6 +85,59 @@ TEST_F(DrawListTest, PlacementsInPixels) {
   EXPECT_EQ(gauge.fillAmount, 1.0f);
   EXPECT_EQ(list.commands[3].kind, DrawCommand::Kind::Text);
   EXPECT_FLOAT_EQ(list.commands[3].fontPixels, 20);
+}
+
+// The root canvases come from the canvases' own index, in hierarchy order however
+// they were enabled; of several canvases on one object only the first enabled one
+// counts, so its elements are drawn (and hit) once.
+// counts, so its elements are drawn (and hit) once.
+TEST_F(DrawListTest, RootCanvasesFollowEnablingInHierarchyOrder) {
+  // Three canvases on one object, and seventy (past which the index is put in
+  // order by a walk of the hierarchy).
+  for (int many : {3, 70}) {
+    SCOPED_TRACE(many);
+    std::string extra;
+    for (int i = 2; i < many; ++i) extra += R"(, {"type": "Canvas"})";
+    for (const auto& s : world.scenes()) world.UnloadSceneAsync(s->name());
+    Frames(1);
+    Scene* scene = Load(R"({"objects": [
+      {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+      {"name": "Late", "active": false, "components": [{"type": "Canvas"}], "children": [
+        {"name": "A", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]},
+      {"name": "Many", "components": [{"type": "Canvas", "sortingOrder": 1}, {"type": "Canvas"})" + extra + R"(],
+       "children": [{"name": "B", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]},
+      {"name": "Last", "components": [{"type": "Canvas"}], "children": [
+        {"name": "C", "components": [{"type": "RectTransform"}, {"type": "Image"}], "children": [
+          {"name": "Inner", "components": [{"type": "Canvas"}, {"type": "RectTransform"}, {"type": "Image"}]}]}]}]})");
+    auto canvases = [&] {
+      std::vector<Canvas*> out;
+      for (const auto& c : world.Find("Many")->components())
+        if (auto* canvas = dynamic_cast<Canvas*>(c.get())) out.push_back(canvas);
+      return out;
+    };
+    struct Step {
+      const char* what;
+      std::function<void()> act;
+      std::vector<std::string> drawn;
+    };
+    const Step steps[] = {
+        {"as loaded", [] {}, {"C", "Inner", "B"}},
+        {"a canvas enabled later comes in its place", [&] { scene->Find("Late")->SetActive(true); }, {"A", "C", "Inner", "B"}},
+        {"the next canvas on the object takes over", [&] { canvases()[0]->SetEnabled(false); }, {"A", "B", "C", "Inner"}},
+        {"all off", [&] { for (Canvas* c : canvases()) c->SetEnabled(false); }, {"A", "C", "Inner"}},
+        {"back on", [&] { canvases().back()->SetEnabled(true); }, {"A", "B", "C", "Inner"}},
+        {"destroyed", [&] { Destroy(world.Find("Late")); }, {"B", "C", "Inner"}},
+    };
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      step.act();
+      Frames(1);
+      EXPECT_EQ(Order(BuildDrawList(world)), (std::vector<std::string>{"clear"}) + step.drawn);
+    }
+    Graphic* hit = RaycastUi(world, {270, 480});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject()->name(), "Inner");
+  }
 }
 
 TEST_F(DrawListTest, TheViewSystemBuildsOnlyWhenAsked) {
