@@ -22,11 +22,7 @@ std::string& FolderWithoutWorld() {
 bool ReadEntry(const json& e, size_t position, StageEntry* out, engine::JsonProblems& check) {
   if (!e.is_object()) return check.Problem("expected a stage {stage, title, source}"), false;
   size_t before = check.problems.size();
-  for (auto it = e.begin(); it != e.end(); ++it)
-    if (it.key() != "stage" && it.key() != "title" && it.key() != "source") {
-      engine::JsonProblems::Sub at(check, it.key());
-      check.Problem("unknown key (a stage has stage, title, source)");
-    }
+  engine::UnknownKeys(e, {"stage", "title", "source"}, "a stage has stage, title, source", check);
   auto stage = e.find("stage");
   if (stage == e.end()) {
     check.Problem("missing \"stage\"");
@@ -65,19 +61,12 @@ bool ReadEntry(const json& e, size_t position, StageEntry* out, engine::JsonProb
 bool StageList::Parse(std::string_view label, std::string_view text, StageList* out,
                       std::vector<std::string>* problems) {
   json doc;
-  if (std::string why; !engine::ParseJson(text, &doc, &why)) {
-    problems->push_back(std::string(label) + ": " + why);
-    return false;
-  }
+  if (!engine::ParseJsonFile(label, text, &doc, problems)) return false;
   engine::JsonProblems check{std::string(label), *problems, {}};
   if (!doc.is_object() || !doc.contains("stages") || !doc["stages"].is_array())
     return check.Problem("expected an object with a \"stages\" list"), false;
   size_t before = problems->size();
-  for (auto it = doc.begin(); it != doc.end(); ++it)
-    if (it.key() != "stages" && it.key() != "generated") {
-      engine::JsonProblems::Sub at(check, it.key());
-      check.Problem("unknown key (a stage list has generated, stages)");
-    }
+  engine::UnknownKeys(doc, {"stages", "generated"}, "a stage list has generated, stages", check);
   StageList list;
   const json& stages = doc["stages"];
   engine::JsonProblems::Sub at(check, "stages");

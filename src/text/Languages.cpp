@@ -16,7 +16,7 @@ namespace Tarvessa_Mirelow {
 namespace {
 using nlohmann::json;
 
-const char* const kKeys[] = {"code", "id", "name", "font", "table"};
+constexpr std::string_view kKeys[] = {"code", "id", "name", "font", "table"};
 
 bool CodeLike(const std::string& s) {
   if (s.empty() || s.size() > 16) return false;
@@ -27,21 +27,14 @@ bool CodeLike(const std::string& s) {
 
 void ReadEntry(const json& e, LanguageEntry* out, engine::JsonProblems& check) {
   if (!e.is_object()) return check.Problem("expected a language {code, id, name, font, table}");
-  for (auto it = e.begin(); it != e.end(); ++it) {
-    bool known = false;
-    for (const char* k : kKeys) known = known || it.key() == k;
-    if (known) continue;
-    engine::JsonProblems::Sub at(check, it.key());
-    check.Problem("unknown key (a language has code, id, name, font, table)");
-  }
-  for (const char* k : kKeys) {
-    auto v = e.find(k);
+  engine::UnknownKeys(e, {std::begin(kKeys), std::end(kKeys)}, "a language has code, id, name, font, table", check);
+  for (std::string_view key : kKeys) {
+    auto v = e.find(key);
     if (v == e.end()) {
-      check.Problem(std::string("missing \"") + k + "\"");
+      check.Problem("missing \"" + std::string(key) + "\"");
       continue;
     }
-    engine::JsonProblems::Sub at(check, k);
-    std::string_view key = k;
+    engine::JsonProblems::Sub at(check, key);
     if (key == "id") {
       if (!v->is_number_integer() || v->get<int64_t>() < 0 || v->get<int64_t>() > INT32_MAX)
         check.Problem("expected a whole number from 0 (what the preference \"Language\" stores)");
@@ -76,19 +69,12 @@ void ReadEntry(const json& e, LanguageEntry* out, engine::JsonProblems& check) {
 bool Languages::Parse(std::string_view label, std::string_view text, Languages* out,
                       std::vector<std::string>* problems) {
   json doc;
-  if (std::string why; !engine::ParseJson(text, &doc, &why)) {
-    problems->push_back(std::string(label) + ": " + why);
-    return false;
-  }
+  if (!engine::ParseJsonFile(label, text, &doc, problems)) return false;
   engine::JsonProblems check{std::string(label), *problems, {}};
   if (!doc.is_object() || !doc.contains("languages") || !doc["languages"].is_array())
     return check.Problem("expected an object with a \"languages\" list"), false;
   size_t before = problems->size();
-  for (auto it = doc.begin(); it != doc.end(); ++it)
-    if (it.key() != "languages" && it.key() != "fallback") {
-      engine::JsonProblems::Sub at(check, it.key());
-      check.Problem("unknown key (a languages table has fallback, languages)");
-    }
+  engine::UnknownKeys(doc, {"languages", "fallback"}, "a languages table has fallback, languages", check);
   Languages table;
   const json& list = doc["languages"];
   {
@@ -126,10 +112,7 @@ bool Languages::Parse(std::string_view label, std::string_view text, Languages* 
 bool Languages::ParseStrings(std::string_view label, std::string_view text, std::map<std::string, std::string>* out,
                              std::vector<std::string>* problems) {
   json doc;
-  if (std::string why; !engine::ParseJson(text, &doc, &why)) {
-    problems->push_back(std::string(label) + ": " + why);
-    return false;
-  }
+  if (!engine::ParseJsonFile(label, text, &doc, problems)) return false;
   engine::JsonProblems check{std::string(label), *problems, {}};
   if (!doc.is_object()) return check.Problem("expected an object of key to text"), false;
   size_t before = problems->size();

@@ -48,7 +48,6 @@ LintChecks& DefaultLintChecks() {
   return checks;
 }
 
-namespace {
 std::vector<fs::path> JsonFiles(const fs::path& dir) {
   std::vector<fs::path> out;
   std::error_code ec;
@@ -57,6 +56,8 @@ std::vector<fs::path> JsonFiles(const fs::path& dir) {
   std::sort(out.begin(), out.end());
   return out;
 }
+
+namespace {
 
 std::string Slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

@@ -3,6 +3,7 @@
 // (art/*.svg) under an assets folder, and its stage list (stages.json): a scene and a
 // text entry in every table for each stage 1..N and no stage scene past N; with the
 // project's sources, each stage's folder holds its stage.py and both replays.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ struct LintReport {
 };
 
 // `sourcesDir`: the project folder the list's stage folders are in ("": not checked).
+// The .json files directly in `dir`, sorted (none when it cannot be read).
+std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& dir);
+
 LintReport Lint(const std::string& assetsDir, const LintChecks& checks, const std::string& sourcesDir = "");
 
 }  // namespace app

@@ -18,15 +18,6 @@ namespace fs = std::filesystem;
 using Tarvessa_Mirelow::Languages;
 
 namespace {
-std::vector<fs::path> JsonFiles(const fs::path& dir) {
-  std::vector<fs::path> out;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-    if (it->is_regular_file() && it->path().extension() == ".json") out.push_back(it->path());
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
 std::string Read(const fs::path& p) { return engine::ReadFile(p.string()).value_or(""); }
 
 bool Placeholder(const std::string& text) { return text.rfind("TODO", 0) == 0; }
