@@ -1,10 +1,13 @@
 """Shared pieces of the stage sources (stages/NNN-title/stage.py): the exit and its clear,
 questions laid out by a stage, backdrops, buzzes, slots, draggable pieces, pads and pop-ups."""
-from scenekit import (INK, PX, PULSE, SNAP, WHITE, box, button, call, canvas, circle, curve, delay, ease, glyph, image,
-                      kinematic, label, obj, popup, pop, rect, said, scene, set_active, sprite, strings, words,
+from scenekit import (INK, PX, PULSE, SNAP, WHITE, art, box, button, call, canvas, circle, curve, delay, ease, glyph,
+                      image, kinematic, label, obj, pop, rect, said, scene, set_active, sprite, strings, words,
                       world_canvas, write)
 
 CLEAR = call("Exit", "ClearButton", "ClearTouch")
+# A wrong move the stage tells the player about (bind it beside its pop-up): it costs
+# the clear a star.
+WRONG = call("Exit", "WrongMove", "Report")
 # The stage's fail: a TimerFake on the stage canvas that is never started (fail_relay()).
 FAIL = call("Canvas/FailRelay", "TimerFake", "Fail")
 WIN = [call("Exit", "BoxUp", "Success"), call("Exit", "BoxUp", "Active")]
@@ -17,10 +20,10 @@ BAND_BACK = [0.96, 0.94, 0.88, 1]
 
 
 def exit_obj(latched=False):
-    clear = {"type": "ClearButton"}
+    clear, wrong = {"type": "ClearButton"}, {"type": "WrongMove"}
     if latched:
-        return obj("Exit", clear, {"type": "BoxUp", "successEvent": [CLEAR]})
-    return obj("Exit", clear)
+        return obj("Exit", clear, wrong, {"type": "BoxUp", "successEvent": [CLEAR]})
+    return obj("Exit", clear, wrong)
 
 
 def question(*parts):
@@ -38,18 +41,40 @@ def stage_canvas(*children):
     return obj("Canvas", canvas(), children=list(children))
 
 
-def backdrop(color, floor=None):
+BAND_BOTTOM = 3.3   # the question band's lower edge: no art above it
+BANNER_TOP = -4.17  # the house banner covers the view below this line: no art below it
+VIEW_BOTTOM = -5.0
+
+
+def backdrop(color, floor=None, horizon=-2.6):
+    """The wall or sky from the band down, and the floor or ground from `horizon` down
+    past the banner, so no backdrop colour shows below the ground."""
     objs = [obj("Backdrop", sprite("rect", (5.6, 8.3), color, order=-10), pos=(0, -0.85))]
     if floor:
-        objs.append(obj("Floor", sprite("rect", (5.6, 0.5), floor, order=-9), pos=(0, -2.85)))
+        objs.append(obj("Floor", sprite("rect", (5.6, horizon - VIEW_BOTTOM), floor, order=-9),
+                        pos=(0, (horizon + VIEW_BOTTOM) / 2)))
     return objs
 
 
+FOOT = -0.41  # a drawing's foot (its line y = 58 of 64) below its middle, per unit of size
+
+
+def rim(width, foot=0.0, order=1):
+    """The coral rim that marks a thing to drag or tap: a child of the thing whose ring
+    lies round its foot (`foot` below its middle, FOOT * size for a drawing), one sorting
+    order below it, about 1.4 times its width."""
+    return obj("Rim", art("touch-rim.svg", (width, width), order=order), pos=(0, round(foot + 0.375 * width, 3)))
+
+
 def buzz():
-    return obj("Buzz", {"type": "AudioSource", "clip": "buzz.wav", "group": "effect"})
+    """A wrong try's answer: the buzz, and a short vibration (unless the settings turned
+    vibration off). BUZZ sets off both."""
+    return obj("Buzz", {"type": "AudioSource", "clip": "buzz.wav", "group": "effect"}, {"type": "Vibrate"},
+               {"type": "BaseEventTrigger", "activeEvent": [call("Buzz", "AudioSource", "Play"),
+                                                            call("Buzz", "Vibrate", "Active")]})
 
 
-BUZZ = call("Buzz", "AudioSource", "Play")
+BUZZ = call("Buzz", "BaseEventTrigger", "Active")
 
 
 def ui_to(x, y):
@@ -65,10 +90,10 @@ def slot(n, *active):
     return {"type": "MatchEventTrigger", "matchNumber": n, "activeEvent": list(active)}
 
 
-def draggable(name, pos, art, collider, n, *extra, lerp=False):
-    comps = list(art) + [collider, kinematic(), {"type": "Drag_ObjectMove", **({"lerp": True} if lerp else {})},
-                         match_obj(n)] + list(extra)
-    return obj(name, *comps, pos=pos)
+def draggable(name, pos, pictures, collider, n, *extra, lerp=False, children=None):
+    comps = list(pictures) + [collider, kinematic(), {"type": "Drag_ObjectMove", **({"lerp": True} if lerp else {})},
+                              match_obj(n)] + list(extra)
+    return obj(name, *comps, pos=pos, children=children)
 
 
 def number_pad(answer, ok_name, fail, y0=-2.95, display_y=-1.95, letters=None, on_input=None):
@@ -141,11 +166,12 @@ def text_width(line, size):
     return sum(one(ch) for ch in line) * size
 
 
-def plated_popup(name, x, y, w=460, h=70, size=26, color=INK, key=None):
-    """A pop-up whose words sit on a plate of their own, so they read on any art: the
-    plate (an Image, faded with the words by its PopupEventTrigger) is as wide as the
-    widest language's words need, the words on a child. Dark words get a light plate,
-    light words a dark one."""
+def popup(name, x, y, w=460, h=70, size=26, color=INK, key=None):
+    """A pop-up (shown by pop(path)) whose words, the text `key` (its name unless
+    given), sit on a plate of their own, so they read on any art: the plate (an Image,
+    faded with the words by its PopupEventTrigger) is as wide as the widest language's
+    words need, the words on a child. Dark words get a light plate, light words a dark
+    one."""
     key = key or name
     light = sum(color[:3]) / 3 > 0.6
     plate = [0.13, 0.13, 0.18, 0] if light else [1, 0.98, 0.93, 0]
@@ -153,6 +179,9 @@ def plated_popup(name, x, y, w=460, h=70, size=26, color=INK, key=None):
     return obj(name, rect(x, y, pw, round(size * 2.1)), image(plate, raycast=False, corner=0.35),
                {"type": "PopupEventTrigger", "popupText": "./Words", "popupImge": "."}, children=[
                    obj("Words", rect(0, 0, w, h), *said(key, size, list(color[:3]) + [0]))])
+
+
+plated_popup = popup  # the name the first stages' sources still use
 
 
 # Pieces in the question band (stages 21 and 29): a world canvas of 96 canvas units per

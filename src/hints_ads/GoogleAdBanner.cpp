@@ -1,12 +1,28 @@
 #include "hints_ads/GoogleAdBanner.h"
 
+#include "core/GameDataManager.h"
+#include "core/Reach.h"
 #include "hints_ads/AdReward.h"
+#include "text/Languages.h"
 
 namespace Tarvessa_Mirelow {
 using Notice = engine::AdNetworkA::Notice;
 
 void GoogleAdBanner::Start() {
   if (InitializeNetworkA(this)) RequestBanner();
+}
+
+void GoogleAdBanner::Update() {
+  GameDataManager* data = ReachGameData(this, nullptr);
+  if (!data) return;
+  // The cards are in the player's language, by its code in the languages table.
+  const Languages& languages = Languages::Current();
+  const LanguageEntry* language = languages.Find(int32_t(data->language));
+  if (!language) language = languages.Fallback();
+  std::string code = language ? language->code : "ko";
+  if (code == language_) return;
+  if (engine::AdNetworkA* network = NetworkA(this)) network->SetLanguage(code);
+  language_ = code;
 }
 
 void GoogleAdBanner::RequestBanner() {

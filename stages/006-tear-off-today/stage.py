@@ -32,7 +32,7 @@ def build():
         buzz(), exit_obj(),
         stage_canvas(obj("Clock", rect(-170, -250, 110, 110), image([1, 1, 1, 1], shape="circle"),
                          button(BUZZ, *pop("Canvas/Wait")), children=[
-                             obj("Face", rect(0, 0, 90, 90), image(WHITE, raycast=False, glyph="🕒"))]),
+                             obj("Face", rect(0, 0, 90, 90), image(WHITE, raycast=False, svg="clock-three.svg"))]),
                      plated_popup("Hooked", 0, 240),
                      plated_popup("Wait", 0, -110)),
     ]

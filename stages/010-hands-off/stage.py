@@ -18,7 +18,7 @@ def build():
                               "failEvent": [set_active("Canvas/Anywhere", False), set_active("Canvas/PressMe", False),
                                             CLEAR]},
                              {"type": "TextChangeEventTrigger", "targetText": clock})]),
-                     obj("PressMe", rect(0, -150, 260, 260), image([0.9, 0.2, 0.2, 1], shape="circle"), dict(press),
+                     obj("PressMe", rect(0, -150, 260, 260), image([0.83, 0.4, 0.31, 1], shape="circle"), dict(press),
                          children=[words("Label", 0, 0, 240, 80, 40, WHITE, key="PressMe")]),
                      plated_popup("Told", 0, 20)),
     ]

@@ -29,8 +29,9 @@ struct LintReport {
 };
 
 // `sourcesDir`: the project folder the list's stage folders are in ("": not checked).
-// The .json files directly in `dir`, sorted (none when it cannot be read).
-std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& dir);
+// The .json files directly in `dir`, sorted (none when it cannot be read); a .json
+// name that is no regular file is a problem line, never read.
+std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& dir, std::vector<std::string>& problems);
 
 LintReport Lint(const std::string& assetsDir, const LintChecks& checks, const std::string& sourcesDir = "");
 

@@ -63,9 +63,11 @@ void LintTexts(const std::string& root, int lastStage, const std::vector<TextKey
   fs::path text = fs::path(root) / "text", tablePath = text / "languages.json";
   std::error_code ec;
   if (!fs::exists(tablePath, ec)) {
-    for (const fs::path& p : JsonFiles(text)) {
+    for (const fs::path& p : JsonFiles(text, report.problems)) {
       ++report.files;
-      Tarvessa_Mirelow::CheckTextTable(p.string(), Read(p), lastStage, report.problems);
+      std::string t = Read(p);
+      Tarvessa_Mirelow::CheckTextTable(p.string(), t, lastStage, report.problems);
+      engine::DuplicateKeys(t, p.string(), report.warnings);
     }
     if (!keys.empty())
       report.problems.push_back(tablePath.string() + ": missing: " + keys.front().where + " shows the key \"" +
@@ -89,13 +91,16 @@ void LintTexts(const std::string& root, int lastStage, const std::vector<TextKey
       ++report.files;
       std::string t = Read(tableFile);
       Tarvessa_Mirelow::CheckTextTable(tableFile.string(), t, lastStage, report.problems);
+      engine::DuplicateKeys(t, tableFile.string(), report.warnings);
       TablePlaceholders(tableFile.string(), t, report.warnings);
     }
     // A strings file still to write counts as empty: every key it lacks is listed.
     std::map<std::string, std::string>& own = strings[language.code];
     if (fs::is_regular_file(stringsFile, ec)) {
       ++report.files;
-      Languages::ParseStrings(stringsFile.string(), Read(stringsFile), &own, &report.problems);
+      std::string t = Read(stringsFile);
+      Languages::ParseStrings(stringsFile.string(), t, &own, &report.problems);
+      engine::DuplicateKeys(t, stringsFile.string(), report.warnings);
       for (const auto& [key, words] : own) {
         if (Placeholder(words))
           report.warnings.push_back(engine::ProblemLine(stringsFile.string(), engine::PointerStep(key),
@@ -107,7 +112,7 @@ void LintTexts(const std::string& root, int lastStage, const std::vector<TextKey
     }
   }
   for (const fs::path& dir : {text, text / "strings"})
-    for (const fs::path& p : JsonFiles(dir))
+    for (const fs::path& p : JsonFiles(dir, report.problems))
       if (!known.count(p))
         report.problems.push_back(p.string() + ": not a file of a language in " + tablePath.string());
   // Every key shown, in every language: one line per language and key, where it is used first.
