@@ -41,6 +41,29 @@ def stage_canvas(*children):
     return obj("Canvas", canvas(), children=list(children))
 
 
+def _rgb(hex_colour):
+    return [round(int(hex_colour[i:i + 2], 16) / 255, 3) for i in (1, 3, 5)] + [1]
+
+
+# The art palette (docs/art.md) for the flat shapes of a scene: walls, grounds, planks.
+PAL = {name: _rgb(h) for name, h in {
+    "ink": "#3d3544", "cream": "#fff8ec", "meadow": "#cde6bf", "sky": "#d6eaf5", "sand": "#f2e2c4",
+    "blush": "#f7dad4", "lilac": "#e4def2", "coral": "#ee8a6f", "coral-deep": "#d4654e", "apricot": "#f5b46a",
+    "butter": "#f6d776", "leaf": "#86c27a", "leaf-deep": "#4f9462", "lime": "#b5d86a", "berry": "#d2566a",
+    "sky-deep": "#6fa6d6", "teal": "#62b5b0", "plum": "#9b7dbb", "night": "#4b4f7c", "wood": "#c9996a",
+    "wood-deep": "#946a45", "stone": "#bdb6ad", "stone-deep": "#8a837b"}.items()}
+
+
+def pal(name, alpha=1.0):
+    """A palette colour, optionally faded."""
+    return PAL[name][:3] + [alpha]
+
+
+def shadow(width, y, order=0):
+    """A contact shadow for a flat shape standing at `y`: the drawings' own, ink at 16 %."""
+    return obj("Shadow", sprite("circle", (width, 0.12), pal("ink", 0.16), order=order), pos=(0, y))
+
+
 BAND_BOTTOM = 3.3   # the question band's lower edge: no art above it
 BANNER_TOP = -4.17  # the house banner covers the view below this line: no art below it
 VIEW_BOTTOM = -5.0

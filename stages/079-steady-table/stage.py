@@ -30,7 +30,7 @@ def build():
         buzz(), exit_obj(latched=True),
         stage_canvas(obj("StopSign", rect(0, -2.2 * 96, 120, 120), image([0.85, 0.2, 0.2, 1], shape="circle"),
                          button(BUZZ, *pop("Canvas/NoListen")), children=[
-                             obj("Hand", rect(0, 0, 80, 80), image(WHITE, raycast=False, glyph="✋"))]),
+                             obj("Hand", rect(0, 0, 80, 80), image(WHITE, raycast=False, svg="hand-raised.svg"))]),
                      popup("NoListen", 0, 240)),
     ]
     return scene(objects)
