@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "account/VolumeManager.h"
 #include "core/GameDataManager.h"
 #include "core/Reach.h"
 #include "platform/services/Services.h"
@@ -16,17 +17,14 @@ void ScrollbarMove::Initialize() {
   if (sound == Sound::BGM) VolumeSetting(data->bgmVolume);
   else if (sound == Sound::Sound) VolumeSetting(data->soundVolume);
   else VolumeSetting(0.0f);
+  Save();  // the first run stores its defaults, so the next reads them, not absent keys' 0
 }
 
 void ScrollbarMove::VolumeSetting(float value) {
   GameDataManager* data = ReachGameData(this, nullptr);
-  if (data && sound == Sound::BGM) {
-    data->bgmVolume = value;
-    Save();
-  } else if (data && sound == Sound::Sound) {
-    data->soundVolume = value;
-    Save();
-  }
+  if (data && sound == Sound::BGM) data->bgmVolume = value;
+  else if (data && sound == Sound::Sound) data->soundVolume = value;
+  if (data && sound != Sound::None) VolumeManager::FollowSettings(*data);
   if (engine::GameObject* mark = offImage.Get()) {
     if (value == 0.0f) mark->SetActive(true);
     else if (value > 0.0f) mark->SetActive(false);

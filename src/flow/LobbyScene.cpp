@@ -5,10 +5,12 @@
 #include <sstream>
 
 #include "account/Database.h"
+#include "account/VolumeManager.h"
 #include "core/GameDataManager.h"
 #include "core/Reach.h"
 #include "platform/services/Services.h"
 #include "platform/store/PrefsStore.h"
+#include "text/SystemLanguage.h"
 
 namespace Tarvessa_Mirelow {
 namespace {
@@ -41,7 +43,14 @@ void LobbyScene::Initialize() {
     }
   } else {
     prefs.SetInt("Start", 1);
+    // The first run speaks the system's language when the game has it; a choice
+    // stored later always wins over it.
+    if (data) {
+      const std::vector<std::string> codes = {"ko", "en"};  // in the order of GameDataManager::Language
+      data->language = GameDataManager::Language(PickLanguage(engine::Services::Get().systemLanguages, codes));
+    }
   }
+  if (data) VolumeManager::FollowSettings(*data);
   initializeEvent.Invoke();
 }
 

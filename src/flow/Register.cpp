@@ -5,6 +5,7 @@
 #include "flow/Confetti.h"
 #include "flow/CurrentStageMark.h"
 #include "flow/LobbyScene.h"
+#include "flow/BackKey.h"
 #include "flow/MainScene.h"
 #include "flow/ObjectPooling.h"
 #include "flow/PanelPause.h"
@@ -20,6 +21,7 @@
 
 namespace Tarvessa_Mirelow {
 void RegisterFlow(engine::TypeRegistry& r) {
+  r.Register<BackKey>();
   r.Register<MainScene>();
   r.Register<ObjectPooling>();
   r.Register<PanelPause>();

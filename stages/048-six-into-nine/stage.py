@@ -15,7 +15,7 @@ def build():
                     touch_point(call("Turn/Card", "BoxCollider2D", "SetEnabled", False),
                                 call("Turn", "RotationEventTrigger", "Active")),
                     pos=(-0.3, 0), children=[
-                        obj("Six", glyph("6", (1.0, 1.3), INK, order=3)),
+                        obj("Six", {**glyph("6", (1.0, 1.3), INK, order=3), "font": TEXT_FONT}),
                         obj("TopMarker", circle(0.1), kinematic(), match_obj(1), pos=(0, 0.8))])]),
         # Upside down: the card takes no more taps (the raycaster goes) and the 9 is seen for a
         # moment before the clear.

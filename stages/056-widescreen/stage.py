@@ -19,9 +19,9 @@ def build():
         obj("Ground", sprite("rect", (6.4, 1.2), [0.45, 0.35, 0.3, 1], order=2), pos=(0, -1.2)),
         obj("Sun", sprite("circle", (1.0, 1.0), [1, 0.55, 0.3, 1], order=3), pos=(0, 0.1)),
         obj("Hill", sprite("triangle", (3.0, 1.2), [0.55, 0.4, 0.35, 1], order=4), pos=(-0.4, -0.2)),
-        obj("Hero", glyph("🤠", (1.1, 1.1), order=5), pos=(-2.85, -0.6)),
-        obj("Dragon", {**glyph("🐉", (1.1, 1.1), order=5), "flipX": True}, pos=(2.7, -0.55)),
-        obj("Title", glyph("⚔️", (0.5, 0.5), order=5), pos=(0, -1.25)),
+        obj("Hero", art("cowboy.svg", (1.1, 1.1), order=5), pos=(-2.85, -0.6)),
+        obj("Dragon", {**art("dragon.svg", (1.1, 1.1), order=5), "flipX": True}, pos=(2.7, -0.55)),
+        obj("Title", art("swords.svg", (0.5, 0.5), order=5), pos=(0, -1.25)),
         turn("TurnR", 90), turn("TurnL", -90)])
     objects = backdrop([0.12, 0.1, 0.14, 1]) + [
         obj("Root", {"type": "Gyro_Acceleration"}),

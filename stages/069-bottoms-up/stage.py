@@ -16,7 +16,7 @@ def build():
             obj("Empty", rect(0, 0, 276, 420), image(glass_tint, shape="rect", raycast=False, fillMethod="vertical",
                                                       fillReverse=True, fillAmount=0),
                 {"type": "GaugeBar", "targetImage": empty, "maxValue": 90, "maxValueEvent": WIN})]),
-        obj("Orange", rect(-105, 245, 100, 100), image(WHITE, raycast=False, glyph="🍊"))])
+        obj("Orange", rect(-105, 245, 100, 100), image(WHITE, raycast=False, svg="orange.svg"))])
     # The straw takes a press a finger wide; the tube drawn in it is thin.
     straw = obj("Straw", rect(60, 80, 60, 380), image([1, 1, 1, 0], shape="rect"), button(BUZZ, *pop("Canvas/Hole")),
                 children=[obj("Tube", rect(0, 0, 22, 380), image([1, 1, 1, 1], shape="rect", raycast=False))] + stripes

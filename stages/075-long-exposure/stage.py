@@ -50,7 +50,7 @@ def build():
              "touchExitEvent": shut}, pos=(0, -3.6), children=[
                 obj("Ring", sprite("circle", (0.9, 0.9), [0.3, 0.3, 0.35, 1], order=4)),
                 obj("Button", sprite("circle", (0.75, 0.75), [0.92, 0.92, 0.95, 1], order=5)),
-                obj("Camera", glyph("📷", (0.5, 0.5), order=6))]),
+                obj("Camera", art("camera.svg", (0.5, 0.5), order=6))]),
         obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         # The photo develops for a moment before the clear; the latch lets it happen once.
         obj("Develop", delay(1.5, CLEAR)),

@@ -60,7 +60,7 @@ def build():
           for n, p in enumerate(LAMPS)],
         obj("Wall", sprite("rect", (5.6, 1.4), [0.62, 0.42, 0.32, 1], order=1), pos=(0, 0.6)),
         obj("Doorway", sprite("rect", (1.3, 1.3), [0.2, 0.15, 0.12, 1], order=2), pos=(0, 0.55)),
-        obj("Prize", glyph("🏆", (0.8, 0.8), order=3), pos=(0, 0.5)),
+        obj("Prize", art("trophy.svg", (0.8, 0.8), order=3), pos=(0, 0.5)),
         *[plate(n + 1, x, y) for n, (x, y) in enumerate(PLATES)],
         stone(1, -1.2), stone(2, 1.2),
         obj(pressed, {"type": "MatchCountEventTrigger", "count": 3,

@@ -31,7 +31,7 @@ def build():
         stage_canvas("구슬이 계속 굴러다녀요. 멈추게 해 주세요.", "The marbles won't stop rolling. Make them stop.",
                      obj("StopSign", rect(0, -2.2 * 96, 120, 120), image([0.85, 0.2, 0.2, 1], shape="circle"),
                          button(BUZZ, *pop("Canvas/NoListen")), children=[
-                             obj("Hand", rect(0, 0, 80, 80), image(WHITE, raycast=False, glyph="✋"))]),
+                             obj("Hand", rect(0, 0, 80, 80), image(WHITE, raycast=False, svg="hand-raised.svg"))]),
                      popup_pair("NoListen", "말을 안 들어요!", "They don't listen!", 0, 240)),
     ]
     return scene(objects)

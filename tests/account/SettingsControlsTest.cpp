@@ -45,9 +45,15 @@ class SettingsControlsTest : public testsupport::GameTest {
   PrefsStore Reread() { return PrefsStore(dataDir + "/prefs.json"); }
 };
 
-TEST_F(SettingsControlsTest, EffectsSliderSetsStoresShowsAndMovesTo700TimesTheValue) {
+TEST_F(SettingsControlsTest, EffectsSliderSetsShowsAndMovesTo700TimesTheValueAndStoresOnSave) {
   Slider("Effects")->VolumeSetting(0.5f);
   EXPECT_FLOAT_EQ(state().soundVolume, 0.5f);
+  // Every effect in every scene follows: the group's volume.
+  EXPECT_FLOAT_EQ(AudioSource::GroupVolume("effect"), 0.5f);
+  EXPECT_FLOAT_EQ(AudioSource::GroupVolume("music"), 1.0f);
+  // A drag's every frame sets it; the store waits for the slider to be let go.
+  EXPECT_FALSE(Reread().HasKey("Sound"));
+  Slider("Effects")->Save();
   EXPECT_FLOAT_EQ(Reread().GetFloat("Sound"), 0.5f);
   EXPECT_FALSE(O("EffectsMute")->activeSelf());
   EXPECT_FLOAT_EQ(Volume("A"), 0.5f);
@@ -73,6 +79,8 @@ TEST_F(SettingsControlsTest, MusicSliderAtZeroShowsTheMuteMark) {
   Slider("Music")->VolumeSetting(0.0f);
   EXPECT_TRUE(O("MusicMute")->activeSelf());
   EXPECT_FLOAT_EQ(O("Music")->transform()->localPosition().x, 0.0f);
+  EXPECT_FLOAT_EQ(AudioSource::GroupVolume("music"), 0.0f);
+  Slider("Music")->Save();
   EXPECT_TRUE(Reread().HasKey("BGM"));
   EXPECT_FLOAT_EQ(Reread().GetFloat("BGM"), 0.0f);
   EXPECT_FLOAT_EQ(state().bgmVolume, 0.0f);

@@ -6,6 +6,7 @@
 #include "flow/LobbyScene.h"
 #include "flow/SceneLoad.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/view/AudioSource.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -42,6 +43,37 @@ TEST_F(LobbySceneTest, FirstRunMarksTheStartAndReadsNothing) {
   // The record load has begun, and the initialise event fired in the same call.
   EXPECT_EQ(store->reads.size(), 1u);
   EXPECT_FALSE(world.FindScene("Lobby")->Find("Probe")->activeSelf());
+}
+
+// The first run speaks the system's language when the game has it; a stored choice
+// wins on every later run, whatever the system says.
+TEST_F(LobbySceneTest, TheFirstRunTakesTheSystemsLanguageAndAStoredChoiceWins) {
+  world.services().systemLanguages = {"fr_FR", "en_GB.UTF-8"};
+  Initialize();
+  EXPECT_EQ(state().language, Language::English);
+  {
+    PrefsStore earlier(dataDir + "/prefs.json");
+    earlier.SetInt("Language", 0);  // the player chose Korean
+  }
+  world.services().OpenPrefs(dataDir + "/prefs.json");
+  Tarvessa_Mirelow::MainSystem::Instance()->SystemStart();
+  Frames(1);
+  Initialize();
+  EXPECT_EQ(state().language, Language::Korean);
+}
+
+// The volumes a later run reads reach every sound through their groups.
+TEST_F(LobbySceneTest, StoredVolumesSetTheSoundGroups) {
+  {
+    PrefsStore earlier(dataDir + "/prefs.json");
+    earlier.SetInt("Start", 1);
+    earlier.SetFloat("Sound", 0.3f);
+    earlier.SetFloat("BGM", 0.6f);
+  }
+  world.services().OpenPrefs(dataDir + "/prefs.json");
+  Initialize();
+  EXPECT_FLOAT_EQ(engine::AudioSource::GroupVolume("effect"), 0.3f);
+  EXPECT_FLOAT_EQ(engine::AudioSource::GroupVolume("music"), 0.6f);
 }
 
 struct LaterRun {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "account/Login.h"
 #include "app/lib/Runner.h"
 #include "core/GameDataManager.h"
 #include "core/MainSystem.h"
@@ -16,6 +17,8 @@
 #include "flow/StageSwitch.h"
 #include "hints_ads/GoogleAdImage.h"
 #include "hints_ads/GoogleAdMob.h"
+#include "platform/services/CloudStore.h"
+#include "platform/services/Services.h"
 #include "platform/store/Resources.h"
 #include "platform/view/Button.h"
 #include "platform/view/RectTransform.h"
@@ -260,7 +263,7 @@ TEST_F(MainScenePlayTest, TheStarsFollowTheWrongTriesAndHintsOfTheStay) {
   const std::string knocks = "at 2.0 click Door/KnockArea\nat 2.4 click Door/KnockArea\nat 2.8 click Door/KnockArea\n";
   const std::string hint = "at 0.3 click UI/Top/Hint\nat 0.6 click UI/HintPanel/Card/Ok\n";
   const std::string bell = "at 1.0 click Bell\n";
-  const std::string green = "at 0.8 drag GreenApple 0 -3 0.6\nat 3.5 click UI/FailPanel/Card/Retry\n";
+  const std::string green = "at 0.8 drag GreenApple 1.5 -2.5 0.6\nat 3.5 click UI/FailPanel/Card/Retry\n";
   const struct {
     const char* what;
     int stage;
@@ -272,11 +275,11 @@ TEST_F(MainScenePlayTest, TheStarsFollowTheWrongTriesAndHintsOfTheStay) {
       {"a hint", 1, hint + knocks, 2},
       {"the bell twice", 1, bell + "at 1.5 click Bell\n" + knocks, 1},
       {"a hint and the bell", 1, hint + bell + knocks, 1},
-      {"stage 2 after a failed run", 2, green + "at 4.5 drag RedApple 0 -3 0.6\n", 2},
-      {"stage 2 after two failed runs", 2, green + "at 4.5 drag GreenApple 0 -3 0.6\nat 7.2 click "
-                                            "UI/FailPanel/Card/Retry\nat 8.0 drag RedApple 0 -3 0.6\n", 1},
+      {"stage 2 after a failed run", 2, green + "at 4.5 drag RedApple 1.5 -2.5 0.6\n", 2},
+      {"stage 2 after two failed runs", 2, green + "at 4.5 drag GreenApple 1.5 -2.5 0.6\nat 7.2 click "
+                                            "UI/FailPanel/Card/Retry\nat 8.0 drag RedApple 1.5 -2.5 0.6\n", 1},
       {"stage 2 after stage 1's wrong tries", 1, hint + bell + knocks + "at 5.0 click UI/ClearPanel/Card/Next\n"
-                                                 "at 6.0 drag RedApple 0 -3 0.6\n", 3},
+                                                 "at 6.0 drag RedApple 1.5 -2.5 0.6\n", 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -410,6 +413,55 @@ TEST_F(MainScenePlayTest, StageTwentyOnesCardDragsFromItsTopEdge) {
   EXPECT_LT(card->transform()->position().y, before - 1.5f);
   EXPECT_FALSE(Open("UI/SelectPanel"));
   EXPECT_FALSE(Open("UI/SkipPanel"));
+}
+
+// "Reset progress" in the settings asks first. A cancel changes nothing; a yes puts
+// the state and the stored record back at the new player's, through the same store,
+// keeps the signed-in account, and starts stage 1.
+TEST_F(MainScenePlayTest, ResetProgressAsksFirstThenStartsTheNewPlayersRecord) {
+  Start(12, false);
+  Tarvessa_Mirelow::Login::user = engine::CloudUser{"dev-reset", "Mira"};
+  engine::CloudStore& store = *engine::Services::Get().cloudStore;
+  engine::CloudRef users = store.RootReference().Child("users");
+  store.SetRawJsonValue(users.Child("dev-reset"), R"({"userId":"dev-reset","currentStage":12,"clearStage":20,"hint":7})");
+  GameDataManager* data = MainSystem::Instance()->GameDataManager();
+  data->userId = "dev-reset";
+  data->clearStage = 20;
+  data->hint = 7;
+  auto stored = [&] {
+    nlohmann::ordered_json got;
+    store.GetOrderByKeyEqualTo(users, "dev-reset", [&](const engine::CloudReadTask& task) { got = task.value["dev-reset"]; });
+    EXPECT_TRUE(session->Frames(2));
+    return got.dump();
+  };
+  const std::string before = stored();
+  ASSERT_EQ(before, R"({"userId":"dev-reset","currentStage":12,"clearStage":20,"hint":7})");
+  auto progress = [&] { return std::vector<int>{data->currentStage, data->clearStage, data->hint}; };
+
+  Click("UI/Top/Settings");
+  ASSERT_TRUE(session->Frames(2));
+  Click("UI/SettingsPanel/Card/Reset");
+  ASSERT_TRUE(session->Frames(2));
+  EXPECT_TRUE(Open("UI/ResetPanel"));
+  Click("UI/ResetPanel/Card/No");
+  ASSERT_TRUE(session->Frames(2));
+  EXPECT_FALSE(Open("UI/ResetPanel"));
+  EXPECT_EQ(stored(), before);
+  EXPECT_EQ(progress(), (std::vector<int>{12, 20, 7}));
+  EXPECT_NE(session->world().FindScene("Stage12"), nullptr);
+
+  Click("UI/SettingsPanel/Card/Reset");
+  ASSERT_TRUE(session->Frames(2));
+  Click("UI/ResetPanel/Card/Yes");
+  ASSERT_TRUE(session->Frames(10));
+  EXPECT_EQ(progress(), (std::vector<int>{1, 1, 3}));
+  EXPECT_EQ(stored(), R"({"userId":"dev-reset","currentStage":1,"clearStage":1,"hint":3})");
+  EXPECT_EQ(data->userId, "dev-reset");
+  EXPECT_FALSE(Open("UI/ResetPanel"));
+  EXPECT_FALSE(Open("UI/SettingsPanel"));
+  EXPECT_EQ(session->world().FindScene("Stage12"), nullptr);
+  EXPECT_NE(session->world().FindScene("Stage1"), nullptr);
+  Tarvessa_Mirelow::Login::user.reset();
 }
 
 // --stage N alone plays the main scene with stage N on top, and a command line never

@@ -1,5 +1,6 @@
 #include "app/lib/Runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -34,7 +35,8 @@ const char* const kPlayUsage =
 const char* const kRunOptionsHelp =
     "  --scene NAME     a scene to load; the first replaces, later ones load on top\n"
     "  --boot           the whole game from its first scene\n"
-    "  --assets DIR     the assets folder (default: assets)\n"
+    "  --assets DIR     the assets folder (default: the installed one, else assets\n"
+    "                   beside the program, else ./assets)\n"
     "  --frames N       frames to play, 0 to 1000000 (default: 1)\n"
     "  --dt S           seconds per frame, 0.0001 to 1 (default: 1/60)\n"
     "  --script FILE    scripted input, one line per moment (at 0.5 down X Y, ...)\n"
@@ -98,9 +100,13 @@ void InstallServices(engine::Services& services, const RunOptions& o) {
   services.trace = o.trace;
 }
 
-bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::string* error) {
+bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::string* error,
+                     const std::vector<std::string>* taken) {
+  bool assetsNamed = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (taken && a.rfind("--", 0) == 0 && std::find(taken->begin(), taken->end(), a) == taken->end())
+      return *error = a + " is not an option of this tool", false;
     auto value = [&](std::string* out) {
       if (i + 1 >= args.size()) {
         *error = a + " needs a value";
@@ -129,6 +135,7 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
       o->scenes.push_back(v);
     } else if (a == "--assets") {
       if (!value(&o->assets)) return false;
+      assetsNamed = true;
     } else if (a == "--data") {
       if (!value(&o->data)) return false;
     } else if (a == "--script") {
@@ -158,6 +165,7 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
       return false;
     }
   }
+  if (!assetsNamed) o->assets = FindAssets();
   if (o->english && o->stage == 0) return *error = "--language goes with --stage", false;
   if (o->stage > 0) {
     // The stage list of the assets folder bounds the number (a folder without one,

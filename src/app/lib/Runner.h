@@ -15,7 +15,7 @@ namespace app {
 struct RunOptions {
   std::vector<std::string> scenes;  // the first replaces, later ones load additively
   bool boot = false;                // the whole game from its first scene
-  std::string assets = "assets";
+  std::string assets = "assets";    // parsed: --assets DIR, else FindAssets()
   std::string data;                 // empty: the default data folder
   std::string script;               // input script file (empty: no scripted input)
   int frames = 1;
@@ -29,7 +29,10 @@ struct RunOptions {
 };
 
 // Parses tarvessa-play's arguments; false with `error` set on a bad command line.
-bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* options, std::string* error);
+// With `taken`, only the options it names are accepted (a tool that honours fewer),
+// the others are refused by name.
+bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* options, std::string* error,
+                     const std::vector<std::string>* taken = nullptr);
 
 // Whether the folders and files the options name can be read; each one that cannot
 // is an error line.
