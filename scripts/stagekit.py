@@ -1,8 +1,9 @@
 """Shared pieces of the stage sources (stages/NNN-title/stage.py): the exit and its clear,
 questions laid out by a stage, backdrops, buzzes, slots, draggable pieces, pads and pop-ups."""
 from scenekit import (INK, PX, PULSE, SNAP, WHITE, art, box, button, call, canvas, circle, curve, delay, ease, glyph, image,
-                      kinematic, label, obj, popup_pair, pop, rect, scene, set_active, sprite, text_pair, world_canvas,
+                      kinematic, label, obj, pop, rect, scene, set_active, sprite, text_pair, world_canvas,
                       write)
+from scenekit import popup_pair as bare_popup
 
 CLEAR = call("Exit", "ClearButton", "ClearTouch")
 # A wrong move the stage tells the player about (bind it beside its pop-up): it costs
@@ -198,9 +199,13 @@ def pulse(target):
 
 
 
-def pill_button(name, ko, en, x, y, on_click, w=180, h=64, color=(0.95, 0.6, 0.3, 1)):
-    return obj(name, rect(x, y, w, h), image(list(color)), button(*on_click),
-               children=[text_pair("Label", ko, en, 0, 0, w, h, 26, WHITE)])
+def pill_button(name, ko, en, x, y, on_click, w=180, h=64, color=(0.95, 0.6, 0.3, 1), icon=None):
+    """A labelled button; an `icon` (a drawing) stands on it above the label, and takes the
+    press with it."""
+    kids = [text_pair("Label", ko, en, 0, 0, w, h, 26, WHITE)]
+    if icon:
+        kids.insert(0, obj("Icon", rect(0, h / 2 + 50, 110, 110), image(WHITE, svg=icon)))
+    return obj(name, rect(x, y, w, h), image(list(color)), button(*on_click), children=kids)
 
 
 def fail_relay():
@@ -220,12 +225,12 @@ def text_width(words, size):
     return sum(one(ch) for ch in words) * size
 
 
-def plated_popup(name, ko, en, x, y, w=460, h=70, size=26, color=INK):
+def popup_pair(name, ko, en, x, y, w=460, h=70, size=26, color=INK):
     """A pop-up whose words sit on a plate of their own, so they read on any art: each
     language's object carries the plate (an Image, faded with the words by its
     PopupEventTrigger) and the words on a child. Dark words get a light plate, light
     words a dark one."""
-    p = popup_pair(name, ko, en, x, y, w, h, size, color)
+    p = bare_popup(name, ko, en, x, y, w, h, size, color)
     light = sum(color[:3]) / 3 > 0.6
     plate = [0.13, 0.13, 0.18, 0] if light else [1, 0.98, 0.93, 0]
     for lang, words in zip(p["children"], (ko, en)):
@@ -236,6 +241,9 @@ def plated_popup(name, ko, en, x, y, w=460, h=70, size=26, color=INK):
         trigger["popupText"], trigger["popupImge"] = "./Words", "."
         lang["components"][0] = rect(0, 0, pw, round(size * 2.1))
     return p
+
+
+plated_popup = popup_pair  # the name the first stages' sources still use
 
 
 # Pieces in the question band (stages 21 and 29): a world canvas of 96 canvas units per

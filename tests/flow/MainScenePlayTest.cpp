@@ -263,7 +263,7 @@ TEST_F(MainScenePlayTest, TheStarsFollowTheWrongTriesAndHintsOfTheStay) {
   const std::string knocks = "at 2.0 click Door/KnockArea\nat 2.4 click Door/KnockArea\nat 2.8 click Door/KnockArea\n";
   const std::string hint = "at 0.3 click UI/Top/Hint\nat 0.6 click UI/HintPanel/Card/Ok\n";
   const std::string bell = "at 1.0 click Bell\n";
-  const std::string green = "at 0.8 drag GreenApple 0 -3 0.6\nat 3.5 click UI/FailPanel/Card/Retry\n";
+  const std::string green = "at 0.8 drag GreenApple 1.5 -2.5 0.6\nat 3.5 click UI/FailPanel/Card/Retry\n";
   const struct {
     const char* what;
     int stage;
@@ -275,11 +275,11 @@ TEST_F(MainScenePlayTest, TheStarsFollowTheWrongTriesAndHintsOfTheStay) {
       {"a hint", 1, hint + knocks, 2},
       {"the bell twice", 1, bell + "at 1.5 click Bell\n" + knocks, 1},
       {"a hint and the bell", 1, hint + bell + knocks, 1},
-      {"stage 2 after a failed run", 2, green + "at 4.5 drag RedApple 0 -3 0.6\n", 2},
-      {"stage 2 after two failed runs", 2, green + "at 4.5 drag GreenApple 0 -3 0.6\nat 7.2 click "
-                                            "UI/FailPanel/Card/Retry\nat 8.0 drag RedApple 0 -3 0.6\n", 1},
+      {"stage 2 after a failed run", 2, green + "at 4.5 drag RedApple 1.5 -2.5 0.6\n", 2},
+      {"stage 2 after two failed runs", 2, green + "at 4.5 drag GreenApple 1.5 -2.5 0.6\nat 7.2 click "
+                                            "UI/FailPanel/Card/Retry\nat 8.0 drag RedApple 1.5 -2.5 0.6\n", 1},
       {"stage 2 after stage 1's wrong tries", 1, hint + bell + knocks + "at 5.0 click UI/ClearPanel/Card/Next\n"
-                                                 "at 6.0 drag RedApple 0 -3 0.6\n", 3},
+                                                 "at 6.0 drag RedApple 1.5 -2.5 0.6\n", 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -26,7 +26,7 @@ else
   exec 3>"$work/display"
   Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb=$!
-  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
   display=:$(head -n1 "$work/display")
 fi
 # In a sanitizer build the window's system libraries (D-Bus, X11, the GL driver) leave
@@ -39,7 +39,7 @@ xdpyinfo >/dev/null 2>&1 || { echo "no X server at $DISPLAY"; cat "$work/xvfb.lo
 start() {
   (cd / && exec "$bin/tarvessa" --assets "$PWD_ASSETS" --data "$work/data") >>"$work/game.log" 2>&1 &
   game=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     id=$(xdotool search --name '^Tarvessa Mirelow$' 2>/dev/null | head -n1)
     [ -n "$id" ] && break
     sleep 0.1
@@ -99,7 +99,7 @@ unshare_args=-m
   "$bin/tarvessa" --assets "$work/bare/assets" --data "$work/data3") >>"$work/game.log" 2>&1 &
 game=$!
 id=
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   id=$(xdotool search --name '^Tarvessa Mirelow$' 2>/dev/null | head -n1)
   [ -n "$id" ] && break
   sleep 0.1
