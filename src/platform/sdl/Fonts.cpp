@@ -239,7 +239,8 @@ TextPicture Fonts::Text(const std::string& text, const std::string& font, int px
     std::vector<TTF_Font*> chain = Chain(path, px);
     AddCoverFor(text, chain, px);
     std::vector<TextRun> runs = SplitRuns(text, chain);
-    if (runs.size() > 1 || (runs.size() == 1 && runs[0].font != f)) return RenderRuns(runs, f, wrapWidth, align);
+    if (runs.size() > 1 || (runs.size() == 1 && runs[0].font != f) || (wrapWidth > 0 && WantsOwnBreaking(text)))
+      return RenderRuns(runs, f, wrapWidth, align);
     TTF_SetFontWrappedAlign(f, align == 1 ? TTF_WRAPPED_ALIGN_CENTER : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
     SDL_Color white{255, 255, 255, 255};
     return wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, Uint32(wrapWidth))

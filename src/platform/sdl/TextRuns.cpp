@@ -1,6 +1,8 @@
 #include "platform/sdl/TextRuns.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace sdl {
 namespace {
@@ -70,6 +72,39 @@ int Width(const std::vector<TextRun>& runs) {
 
 bool IsSpace(Uint32 code) { return code == ' ' || code == '\t'; }
 
+// Chinese and Japanese writing has no spaces: a line may break between any two of
+// its characters (kana, kanji, their punctuation and full-width forms).
+bool IsIdeographic(Uint32 c) {
+  return (c >= 0x2E80 && c <= 0x2FFF) || (c >= 0x3000 && c <= 0x30FF) || (c >= 0x31C0 && c <= 0x31FF) ||
+         (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFF60) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// What never starts a line: closing brackets and stops, small kana, the long-vowel
+// mark, the iteration marks and the ellipsis; and what never ends one: opening brackets.
+bool NoLineStart(Uint32 c) {
+  static const std::u32string kNoStart =
+      U"、。，．・：；？！ー〜）」』】〕〉》｝］’”…‥々ゝゞヽヾ"
+      U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+      U"!%),.:;?]}";
+  return kNoStart.find(char32_t(c)) != std::u32string::npos;
+}
+bool NoLineEnd(Uint32 c) {
+  static const std::u32string kNoEnd = U"（「『【〔〈《｛［‘“([{";
+  return kNoEnd.find(char32_t(c)) != std::u32string::npos;
+}
+
+// Whether a wrapped line may end before chars[i] without a space there: between two
+// characters of which one is ideographic, but not right after a Latin letter or a
+// digit (so "10秒" stays whole), minding the line-start and line-end rules.
+bool MayBreakBefore(const std::vector<Char>& chars, size_t i) {
+  Uint32 before = chars[i - 1].code, at = chars[i].code;
+  if (IsSpace(before) || IsSpace(at)) return false;
+  bool ideographic = IsIdeographic(before) || IsIdeographic(at);
+  bool afterWord = before < 0x80 && std::isalnum(int(before));
+  return ideographic && !afterWord && !NoLineStart(at) && !NoLineEnd(before);
+}
+
 struct Line {
   size_t from, to;  // chars[from, to), trailing spaces of a wrapped line left out
 };
@@ -87,7 +122,7 @@ std::vector<Line> Break(const std::vector<Char>& chars, int wrapWidth) {
         if (Width(Runs(chars, start, i)) <= wrapWidth) continue;
         size_t cut = i - 1 > start ? i - 1 : i;  // at least one character a line
         for (size_t s = i - 1; s > start; --s)
-          if (IsSpace(chars[s].code)) {
+          if (IsSpace(chars[s].code) || MayBreakBefore(chars, s)) {
             cut = s;
             break;
           }
@@ -137,6 +172,24 @@ std::vector<TextRun> SplitRuns(const std::string& text, const std::vector<TTF_Fo
   if (fonts.empty() || text.empty()) return {};
   std::vector<Char> chars = Assign(text, fonts);
   return Runs(chars, 0, chars.size());
+}
+
+std::vector<std::string> WrappedLines(const std::vector<TextRun>& runs, int wrapWidth) {
+  std::vector<Char> chars;
+  for (const TextRun& r : runs)
+    for (Char c : Decode(r.text)) chars.push_back({c.code, c.bytes, r.font});
+  std::vector<std::string> out;
+  for (const Line& l : Break(chars, wrapWidth)) {
+    out.emplace_back();
+    for (size_t i = l.from; i < l.to; ++i) out.back() += chars[i].bytes;
+  }
+  return out;
+}
+
+bool WantsOwnBreaking(const std::string& text) {
+  for (const Char& c : Decode(text))
+    if (IsIdeographic(c.code)) return true;
+  return false;
 }
 
 SDL_Surface* RenderRuns(const std::vector<TextRun>& runs, TTF_Font* base, int wrapWidth, int align) {

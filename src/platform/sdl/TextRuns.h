@@ -26,6 +26,15 @@ bool Covers(TTF_Font* font, const std::string& text);
 // on `base`'s baseline, broken at newlines and (wrapWidth > 0) at the last space that
 // keeps a line within wrapWidth pixels (inside a word when it has none); lines
 // aligned 0 left, 1 centre, 2 right. Null for no text. The caller frees the surface.
+// Japanese and Chinese text, which has no spaces, also breaks between its characters,
+// but never before a stop, a closing bracket or a small kana, nor after an opening one.
 SDL_Surface* RenderRuns(const std::vector<TextRun>& runs, TTF_Font* base, int wrapWidth, int align);
+
+// The lines RenderRuns draws the runs in, as text.
+std::vector<std::string> WrappedLines(const std::vector<TextRun>& runs, int wrapWidth);
+
+// Whether a wrapped `text` needs RenderRuns's breaking (it holds Japanese or Chinese),
+// which SDL_ttf's own (at spaces, else anywhere) would get wrong.
+bool WantsOwnBreaking(const std::string& text);
 
 }  // namespace sdl

@@ -225,4 +225,45 @@ TEST(TextRunsTest, NewlinesAndTrailingSpacesMakeAsManyLinesAsSdlTtf) {
   TTF_CloseFont(text);
 }
 
+// Japanese has no spaces: its lines break between characters, and a stop, a closing
+// bracket or a small kana never starts a line (nor an opening bracket ends one). Korean
+// and Latin text still breaks at its spaces only.
+TEST(TextRunsTest, JapaneseBreaksBetweenCharactersButNeverBeforeAStop) {
+  if (TTF_WasInit() == 0) TTF_Init();
+  const int em = 24;
+  TTF_Font* cjk = TTF_OpenFont("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", em);
+  ASSERT_TRUE(cjk);
+  struct Case {
+    const char* text;
+    int ems;  // the wrap width, in characters
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"あいうえおかきくけこ", 5, {"あいうえお", "かきくけこ"}},
+      // "。" would start the second line: "え" goes down with it; and small kana.
+      {"あいうえ。かきく", 4, {"あいう", "え。かき", "く"}},
+      {"ねこがちょっと", 4, {"ねこが", "ちょっと"}},
+      {"「あいう」です", 4, {"「あい", "う」です"}},
+      // An opening bracket stays with what it opens.
+      {"あいう「えお」", 4, {"あいう", "「えお」"}},
+      {"はい、そうです。", 3, {"はい、", "そうで", "す。"}},
+      // A number stays with the kanji after it.
+      {"ぜんぶで10秒", 5, {"ぜんぶで", "10秒"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(WrappedLines({{cjk, c.text}}, c.ems * em), c.lines);
+  }
+  // Korean keeps its words whole: the lines are the words, however narrow the wrap.
+  for (int ems : {3, 4, 6}) {
+    std::vector<std::string> lines = WrappedLines({{cjk, "한국어 단어는 띄어 써요"}}, ems * em);
+    std::string joined;
+    for (const std::string& l : lines) joined += (joined.empty() ? "" : " ") + l;
+    EXPECT_EQ(joined, "한국어 단어는 띄어 써요") << ems;
+  }
+  EXPECT_TRUE(WantsOwnBreaking("ネコ"));
+  EXPECT_FALSE(WantsOwnBreaking("고양이 cat"));
+  TTF_CloseFont(cjk);
+}
+
 }  // namespace
