@@ -103,8 +103,8 @@ def top_strip():
                 obj("Off", rect(0, dy, 110, h), image([0.45, 0.45, 0.5, 1], raycast=False)),
                 obj("On", rect(0, dy, 110, h), image([1, 0.8, 0.25, 1], raycast=False)),
                 obj("Icon", rect(-36, dy, 28, 28), image(WHITE, raycast=False, svg="bulb.svg")),
-                words("Word", 8, dy, 50, h, 18, INK, key="main.Hint"),
-                obj("Count", rect(40, dy, 30, h), label("3", 22, INK)),
+                words("Word", 6, dy, 58, h, 18, INK, key="main.Hint"),
+                obj("Count", rect(43, dy, 24, h), label("3", 22, INK)),
             ]),
         # The stage being played, between the buttons ("12 / 85").
         obj("Stage", rect(5, 0, 110, FACE_H), label("", 20, WHITE),

@@ -5,10 +5,10 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 def build():
     red = [0.82, 0.34, 0.42, 1]
     # The question without its full stop, ending where the red stop (the button) stands,
-    # in every language.
+    # in every language; the stop is the language's own ("." or the round "。").
     end_x = 122
     q = question(words("Words", end_x - 250, 0, 500, 110, 30, align="middleRight"),
-                 obj("Stop", rect(end_x + 60, 0, 120, 110), label(".", 30, red, "middleLeft")),
+                 words("Stop", end_x + 60, 0, 120, 110, 30, red, align="middleLeft"),
                  obj("Period", rect(end_x + 6, -8, 58, 58), image([1, 1, 1, 0]),
                      button(call("Canvas/Question/Period", "Button", "SetInteractable", False), CLEAR)))
     colors = [[0.44, 0.65, 0.84, 1], [0.53, 0.76, 0.48, 1], [0.96, 0.84, 0.46, 1]]
