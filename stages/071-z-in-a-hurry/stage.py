@@ -50,8 +50,7 @@ def build():
         obj("Tick", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         obj("Exit", {"type": "ClearButton"}, {"type": "WrongMove"}, {"type": "BoxUp", "successEvent": [CLEAR]}),
-        stage_canvas("3초 안에 알파벳 Z가 나오게 해 주세요!", "Show the letter Z — within 3 seconds!",
-                     obj("Board", rect(cx, cy, 330, 330), image(pal("stone"), shape="circle", raycast=False), children=[
+        stage_canvas(obj("Board", rect(cx, cy, 330, 330), image(pal("stone"), shape="circle", raycast=False), children=[
                          obj("Face", rect(0, 0, 220, 220), image(WHITE, shape="circle", raycast=False))]),
                      obj("Wheel", rect(0, 0, 540, 540),
                          {"type": "EnglishPad", "text": [f"{wheel}/{ch}" for ch in letters], "answer": 25,
