@@ -15,7 +15,7 @@ def build():
                  children=[
                      obj("Sun", rect(10, 30, 60, 60), image(WHITE, raycast=False, svg="sun.svg")),
                      obj("Curtains", rect(0, 0, 190, 190), image([1, 1, 1, 0], shape="rect"),
-                         button(BUZZ, *pop("Canvas/Painted")), children=[
+                         button(BUZZ, set_active("Canvas/NoSwitch", False), set_active("Canvas/Painted", True), *pop("Canvas/Painted")), children=[
                              obj("Left", rect(-70, 0, 50, 190), image(curtain, shape="rect", raycast=False)),
                              obj("Right", rect(70, 0, 50, 190), image(curtain, shape="rect", raycast=False)),
                              obj("Rail", rect(0, 98, 200, 10), image([0.5, 0.35, 0.2, 1], shape="rect", raycast=False))])])
@@ -25,7 +25,8 @@ def build():
         obj("Root", {"type": "Gyro_Acceleration"}),
         obj("Input", {"type": "CameraRaycast"}),
         # The lamp has no switch: a tap on it only says so.
-        obj("Lamp", art("bulb.svg", (0.7, 0.7), order=3), circle(0.4), touch_point(BUZZ, *pop("Canvas/NoSwitch")),
+        obj("Lamp", art("bulb.svg", (0.7, 0.7), order=3), circle(0.4), touch_point(BUZZ, set_active("Canvas/Painted", False), set_active("Canvas/NoSwitch", True),
+                                                                         *pop("Canvas/NoSwitch")),
             pos=(1.4, 2.3), children=[
             obj("Glow", sprite("circle", (1.7, 1.7), [1, 1, 0.6, 0.45], order=2)),
             obj("Cord", sprite("rect", (0.04, 0.55), INK, order=1), pos=(0, 0.6))]),
@@ -44,6 +45,7 @@ def build():
                                              fillMethod="horizontal", fillAmount=0),
                                        {"type": "GaugeBar", "targetImage": sleep, "maxValue": 120,
                                         "maxValueEvent": WIN})]),
+                     # The two answers share a place: each one showing hides the other.
                      popup("Painted", 0, -100),
                      popup("NoSwitch", 0, -100),
                      obj("Night", rect(0, -62, 540, 760), image([0.03, 0.03, 0.1, 0], shape="rect", raycast=False),
