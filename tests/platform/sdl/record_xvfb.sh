@@ -19,21 +19,7 @@ trap cleanup EXIT
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
-if [ -n "${TM_TEST_DISPLAY:-}" ]; then
-  Xvfb "$TM_TEST_DISPLAY" -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  display=$TM_TEST_DISPLAY
-  sleep 1
-else
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
-  display=:$(head -n1 "$work/display")
-fi
-# The window's system libraries leave blocks at exit no stack can name (see window_xvfb.sh).
-export DISPLAY=$display SDL_AUDIODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-xdpyinfo >/dev/null 2>&1 || { echo "no X server at $DISPLAY"; cat "$work/xvfb.log"; exit 1; }
+. "$(dirname "$0")/xvfb_display.sh"
 
 # Plays stage $1 in a window on its own data folder until its title shows.
 start() {
