@@ -72,11 +72,12 @@ VIEW_BOTTOM = -5.0
 def backdrop(color, floor=None, horizon=-2.6):
     """The wall or sky from the band down, and the floor or ground from `horizon` down
     past the banner, so no backdrop colour shows below the ground."""
-    objs = [obj("Backdrop", sprite("rect", (5.6, 8.3), color, order=-10), pos=(0, -0.85))]
-    if floor:
-        objs.append(obj("Floor", sprite("rect", (5.6, horizon - VIEW_BOTTOM), floor, order=-9),
-                        pos=(0, (horizon + VIEW_BOTTOM) / 2)))
-    return objs
+    if not floor:
+        return [obj("Backdrop", sprite("rect", (5.6, 8.3), color, order=-10), pos=(0, -0.85))]
+    # The wall stops at the horizon, so no pixel is filled twice.
+    return [obj("Backdrop", sprite("rect", (5.6, 3.3 - horizon), color, order=-10), pos=(0, (3.3 + horizon) / 2)),
+            obj("Floor", sprite("rect", (5.6, horizon - VIEW_BOTTOM), floor, order=-9),
+                pos=(0, (horizon + VIEW_BOTTOM) / 2))]
 
 
 FOOT = -0.41  # a drawing's foot (its line y = 58 of 64) below its middle, per unit of size
@@ -87,6 +88,25 @@ def rim(width, foot=0.0, order=1):
     lies round its foot (`foot` below its middle, FOOT * size for a drawing), one sorting
     order below it, about 1.4 times its width."""
     return obj("Rim", art("touch-rim.svg", (width, width), order=order), pos=(0, round(foot + 0.375 * width, 3)))
+
+
+def outlined(name, size, color, pos, order=0):
+    """A flat plank with the drawings' ink outline: an ink shape behind a slightly smaller one."""
+    w, h = size
+    return obj(name, sprite("rect", (w + 0.078, h + 0.078), pal("ink"), order=order), pos=pos, children=[
+        obj("Face", sprite("rect", (w, h), color, order=order))])
+
+
+def desk(name, x, top, foot, width, order=0):
+    """A wooden desk `width` wide with its top surface at `top` and its feet at `foot`: the
+    top is a drawing, the legs outlined planks (a tall drawing would be mostly air to blend)."""
+    unit = width / 288  # the drawing's units
+    legs = [outlined(f"Leg{i}", (12 * unit, top - 18 * unit - foot), pal("wood-deep"),
+                     (dx * unit, (top - 18 * unit + foot) / 2 - top), order)
+            for i, dx in enumerate((-116, 116))]
+    return obj(name, pos=(x, top), children=[
+        obj("Top", art("desk.svg", (width, 44 * unit), order=order), pos=(0, -18 * unit)),
+        *legs, shadow(width * 0.93, foot - top, order - 1)])
 
 
 def buzz():
@@ -166,10 +186,13 @@ def pulse(target):
 
 
 
-def pill_button(name, x, y, on_click, w=180, h=64, color=(0.95, 0.6, 0.3, 1), key=None):
-    """A button whose word is the text `key` (its name unless given)."""
-    return obj(name, rect(x, y, w, h), image(list(color)), button(*on_click),
-               children=[words("Label", 0, 0, w, h, 26, WHITE, key=key or name)])
+def pill_button(name, x, y, on_click, w=180, h=64, color=(0.95, 0.6, 0.3, 1), key=None, icon=None):
+    """A button whose word is the text `key` (its name unless given); an `icon` (a
+    drawing) stands on it above the word, and takes the press with it."""
+    kids = [words("Label", 0, 0, w, h, 26, WHITE, key=key or name)]
+    if icon:
+        kids.insert(0, obj("Icon", rect(0, h / 2 + 50, 110, 110), image(WHITE, svg=icon)))
+    return obj(name, rect(x, y, w, h), image(list(color)), button(*on_click), children=kids)
 
 
 def fail_relay():
