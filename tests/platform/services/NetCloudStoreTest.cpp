@@ -369,13 +369,15 @@ TEST_F(NetCloudStoreTest, APendingWriteLandsAfterTheGameProcessRestarts) {
   std::string play = std::string(TM_BINARY_DIR "/tarvessa-play --boot --assets " TM_SOURCE_DIR "/assets --data ") + data;
   // Headless frames take microseconds while the store's answers take real time, so
   // each run lasts long enough (about a second) for its requests to come back.
-  ASSERT_EQ(std::system((play + " --frames 60000 > " + data + "/first.log 2>&1").c_str()), 0);
+  ASSERT_EQ(std::system((play + " --frames 60000 > " + data + "/first.log 2>&1").c_str()), 0)
+      << ReadFile(data + "/first.log").value_or("");
   EXPECT_TRUE(server.records.empty());
   std::optional<std::string> kept = ReadFile(data + "/cloud-outbox.json");
   ASSERT_TRUE(kept) << "the failed write was not kept";
   EXPECT_NE(kept->find("currentStage"), std::string::npos);
   server.failPuts = false;
-  ASSERT_EQ(std::system((play + " --frames 60000 > " + data + "/second.log 2>&1").c_str()), 0);
+  ASSERT_EQ(std::system((play + " --frames 60000 > " + data + "/second.log 2>&1").c_str()), 0)
+      << ReadFile(data + "/second.log").value_or("");
   EXPECT_EQ(ReadFile(data + "/cloud-outbox.json").value_or("(no outbox)"), "{}");
   {
     std::lock_guard lock(server.mutex);
