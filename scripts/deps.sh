@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config clang libclang-rt-14-dev
   libbox2d-dev nlohmann-json3-dev libsimdjson-dev libcurl4-openssl-dev nettle-dev libssl-dev libcpp-httplib-dev
-  libpq-dev libsqlite3-dev postgresql-15 postgresql-client-15 util-linux curl
+  libpq-dev libsqlite3-dev postgresql-15 postgresql-client-15 util-linux curl openssl
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum fonts-noto-color-emoji fonts-dejavu-core fonts-symbola
