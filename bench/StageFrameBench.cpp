@@ -1,7 +1,8 @@
 // The per-frame cost of a stage played in the main scene: headless (what tarvessa-play
 // and the tests run), with its draw list built, with that list drawn whole by SDL's
 // software renderer at 540 x 960, and drawn as the window draws in software: only
-// what changed since the frame before (the upload to the screen left out).
+// what changed since the frame before (the upload to the screen left out); and
+// headless with the stage paused, as under a panel.
 // One benchmark per stage scene that exists among stages 1 to 20, and two stages
 // played through their solve replays.
 #include <benchmark/benchmark.h>
@@ -41,10 +42,12 @@ std::unique_ptr<app::Session> StageSession(int n, bool drawList, const std::stri
   return session;
 }
 
-void BM_StageFrameHeadless(benchmark::State& state) {
+// Headless frames of stage range(0); paused, the stage stands still as under a panel.
+void PlayHeadless(benchmark::State& state, bool paused) {
   int n = int(state.range(0));
   auto session = StageSession(n, false);
   if (!session) return state.SkipWithError("the stage did not load");
+  if (paused) session->world().Pause("bench");
   int before = session->world().time().frameCount;
   for (auto _ : state) session->Frames(1);
   // Every iteration played a frame of the stage, still loaded at the end.
@@ -53,6 +56,9 @@ void BM_StageFrameHeadless(benchmark::State& state) {
     state.SkipWithError("the frames were not all played");
   state.counters["frames"] = double(state.iterations());
 }
+
+void BM_StageFrameHeadless(benchmark::State& state) { PlayHeadless(state, false); }
+void BM_StageFramePaused(benchmark::State& state) { PlayHeadless(state, true); }
 
 // The frame with its draw list built: the game's side of drawing, without the pixels.
 void BM_StageFrameDrawList(benchmark::State& state) {
@@ -157,6 +163,7 @@ void BuiltStages(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_StageFrameHeadless)->Apply(BuiltStages)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageFramePaused)->Apply(BuiltStages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageFrameDrawList)->Apply(BuiltStages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageFrameDrawn)->Apply(BuiltStages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageFrameWindow)->Apply(BuiltStages)->Unit(benchmark::kMicrosecond);

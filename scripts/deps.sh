@@ -1,17 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the window need.
+# Installs the Debian packages the game needs, in two sets:
+#   scripts/deps.sh run   what `make run`, `make install` and `make package` need: the
+#                         compiler, the libraries of the game and its window, fonts
+#   scripts/deps.sh dev   that and what `make test`, `make bench` and `make fuzz` need:
+#                         the test and benchmark libraries, clang for fuzzing, an X
+#                         server and tools for the window and install checks, and
+#                         the record service's databases
 # Idempotent: asks apt-get only for what is missing, through sudo when not root.
 set -euo pipefail
 
-packages=(
-  cmake make g++ pkg-config clang libclang-rt-14-dev
-  libbox2d-dev nlohmann-json3-dev libsimdjson-dev libcurl4-openssl-dev nettle-dev libssl-dev libcpp-httplib-dev
-  libpq-dev libsqlite3-dev postgresql-15 postgresql-client-15 util-linux curl openssl
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-nanum fonts-noto-color-emoji fonts-dejavu-core fonts-symbola
-  imagemagick python3 time
+run_packages=(
+  cmake make ninja-build ccache g++ pkg-config
+  libbox2d-dev nlohmann-json3-dev libsimdjson-dev libcurl4-openssl-dev nettle-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev fontconfig
+  fonts-noto-color-emoji fonts-dejavu-core fonts-symbola
+  librsvg2-bin dpkg-dev
 )
+dev_packages=(
+  clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
+  imagemagick python3 time
+  xvfb x11-utils xdotool desktop-file-utils appstream
+  libpq-dev libsqlite3-dev postgresql-15 postgresql-client-15 util-linux curl openssl
+)
+
+case ${1:-dev} in
+  run) packages=("${run_packages[@]}") ;;
+  dev) packages=("${run_packages[@]}" "${dev_packages[@]}") ;;
+  *) echo "usage: scripts/deps.sh run|dev" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -16,9 +16,10 @@ LAST_STAGE = last_stage()
 MAIN = "Main"
 UI = "UI"
 # In drawing order: a later panel covers an earlier one (the notice that the next stage is
-# not there yet opens over the clear and select panels).
-PANELS = ["HintPanel", "NoHintPanel", "ClearPanel", "FailPanel", "SelectPanel", "SettingsPanel", "SkipPanel",
-          "SoonPanel"]
+# not there yet opens over the clear and select panels). First the win beat's layer,
+# which takes the tap that skips to the clear panel.
+PANELS = ["Beat", "HintPanel", "NoHintPanel", "ClearPanel", "FailPanel", "SelectPanel", "SettingsPanel", "ResetPanel",
+          "SkipPanel", "SoonPanel"]
 
 CARD = [0.99, 0.97, 0.92, 1]
 DIM = [0.05, 0.05, 0.1, 0.6]
@@ -56,13 +57,16 @@ def pill(name, ko, en, x, y, w, h, color, on_click, size=26):
         text_pair("Label", ko, en, 0, 0, w, h, size, WHITE)])
 
 
-def panel(name, title_ko, title_en, h, children, title_color=INK, y=0, title_size=38, pauses=True):
+def panel(name, title_ko, title_en, h, children, title_color=INK, y=0, title_size=38, pauses=True, back="Close"):
     """A full-screen dim layer (takes every press) with a card in the middle (raised by y).
-    The stage stands still while it is open, unless it shows the stage's outcome."""
+    The stage stands still while it is open, unless it shows the stage's outcome. Esc
+    (or back) presses the card's `back` button."""
     card = obj("Card", rect(0, y, 460, h), image(CARD, corner=0.06), children=[
         text_pair("Title", title_ko, title_en, 0, h / 2 - 50, 420, 60, title_size, title_color)] + children)
     stands = [{"type": "PanelPause"}] if pauses else []
-    return obj(name, rect(0, 0, 540, 960), image(DIM, shape="rect"), *stands, children=[card], active=False)
+    way_out = {"type": "BackKey", "backEvent": [call(ui(name + "/Card/" + back), "Button", "Click")]}
+    return obj(name, rect(0, 0, 540, 960), image(DIM, shape="rect"), *stands, way_out, children=[card],
+               active=False)
 
 
 def sound(name, clip):
@@ -87,9 +91,12 @@ def strip_pill(name, ko, en, x, w, color, on_click):
 
 def top_strip():
     h, dy = FACE_H, -HIT_DY
-    return obj("Top", rect(0, STRIP_Y, 540, 38), image([0.2, 0.2, 0.28, 0.9], shape="rect", raycast=False), children=[
+    # Esc (or back) with no panel open opens the settings.
+    back = {"type": "BackKey", "isPanel": False, "backEvent": open_settings()}
+    return obj("Top", rect(0, STRIP_Y, 540, 38), image([0.2, 0.2, 0.28, 0.9], shape="rect", raycast=False), back,
+               children=[
         strip_pill("Select", "스테이지", "Stages", -205, 110, BLUE, [*panel_on("SelectPanel", True)]),
-        strip_pill("Settings", "설정", "Settings", -100, 90, GREY, [*panel_on("SettingsPanel", True)]),
+        strip_pill("Settings", "설정", "Settings", -100, 90, GREY, open_settings()),
         # The hint button: lit while hints are left (and blinking when the stage says so).
         strip_button("Hint", 120, 110, [
             call(MAIN, "HintCheckHelper", "HintEffectFinish"), call(MAIN, "HintCheckHelper", "HintActive")], [
@@ -99,6 +106,9 @@ def top_strip():
                 text_pair("Word", "힌트", "Hint", 8, dy, 50, h, 18, INK),
                 obj("Count", rect(40, dy, 30, h), label("3", 22, INK)),
             ]),
+        # The stage being played, between the buttons ("12 / 85").
+        obj("Stage", rect(5, 0, 110, FACE_H), label("", 20, WHITE),
+            {"type": "StageNumber", "number": ui("Top/Stage")}),
         # A skip asks first (it costs two hints), and only when there is a next stage to go to.
         strip_pill("Skip", "건너뛰기", "Skip", 225, 90, ACCENT, [call(MAIN, "StageLoad", "NextStageCheck")]),
     ])
@@ -131,11 +141,12 @@ def select_panel():
                            button(call(ui("SelectPanel"), "StageSelect", "SceneLoad", n)), children=[
             obj("Current", rect(0, 0, w, h), image(ACCENT, raycast=False), children=[
                 obj("Inside", rect(0, 0, w - 8, h - 8), image([1, 0.9, 0.75, 1], raycast=False))], active=False),
-            obj("Number", rect(0, 0, w, h), label(str(n), 22, INK)),
-            # The lock cover takes the press, so a locked stage's button never clicks;
-            # its padlock sits in the corner and the number shows through the cover.
-            obj("Lock", rect(0, 0, w, h), image([0.35, 0.35, 0.42, 0.6]), children=[
-                obj("Icon", rect(w / 2 - 11, h / 2 - 11, 20, 20), image(WHITE, raycast=False, svg="padlock.svg"))]),
+            # The lock cover takes the press, so a locked stage's button never clicks (the
+            # number over it takes none); its padlock sits small in the corner, clear of
+            # the digits, and the number is drawn over the cover so it stays readable.
+            obj("Lock", rect(0, 0, w, h), image([0.55, 0.55, 0.6, 0.55]), children=[
+                obj("Icon", rect(w / 2 - 8, h / 2 - 8, 14, 14), image(WHITE, raycast=False, svg="padlock.svg"))]),
+            obj("Number", rect(-2, 0, w, h), label(str(n), 22, INK)),
         ]))
     grid = obj("Grid", rect(0, 0, 460, 640), children=buttons)
     # The card runs from under the top strip to just above the banner (its top 80 pixels).
@@ -155,11 +166,122 @@ def select_panel():
     return p
 
 
+SETTINGS = ui("SettingsPanel/Card")
+
+
+def volume_row(name, ko, en, kind, y):
+    """A label over a volume slider, as the lobby has them: the slider sets the volume
+    while it is dragged and stores it when let go; X marks a muted one."""
+    knob = SETTINGS + "/" + name + "/Track/Knob"
+    return [
+        text_pair(name + "Word", ko, en, -150, y + 38, 120, 36, 22),
+        obj(name, rect(20, y, 330, 34), image([0.82, 0.8, 0.76, 1]), {
+            "type": "Slider", "value": 1,
+            "onValueChanged": [call(knob, "ScrollbarMove", "VolumeSetting")],
+            "onRelease": [call(knob, "ScrollbarMove", "Save")]}, children=[
+            obj("Track", pos=(-165, 0, 0), scale=(330 / 700, 330 / 700, 1), children=[
+                obj("Knob", rect(0, 0, 80, 80), image(BLUE, shape="circle"),
+                    {"type": "ScrollbarMove", "sound": kind, "offImage": SETTINGS + "/" + name + "Mute"})])]),
+        obj(name + "Mute", rect(-185, y, 36, 36), label("X", 28, RED), active=False),
+    ]
+
+
+def open_settings():
+    """Opens the settings panel with its controls showing the settings as they are
+    (once open: a control placed before its panel first shows is placed again then)."""
+    return [*panel_on("SettingsPanel", True),
+            call(SETTINGS + "/Effects/Track/Knob", "ScrollbarMove", "Initialize"),
+            call(SETTINGS + "/Music/Track/Knob", "ScrollbarMove", "Initialize"),
+            call(SETTINGS + "/Vibration", "ButtonMove", "Initialize")]
+
+
+def settings_rows():
+    """The lobby's controls in the game: both volumes, vibration, language, and a reset
+    of the progress behind a question."""
+    toggle = SETTINGS + "/Vibration"
+    return [
+        *volume_row("Effects", "효과음", "Effects", "Sound", 170),
+        *volume_row("Music", "배경음", "Music", "BGM", 80),
+        text_pair("VibrationWord", "진동", "Vibration", -110, 10, 160, 50, 26),
+        # The button shown is the one that turns it the other way (ButtonMove shows one).
+        pill("VibOn", "꺼짐", "OFF", 90, 10, 160, 54, GREY, [call(toggle, "ButtonMove", "VibrationSetting", True)]),
+        pill("VibOff", "켜짐", "ON", 90, 10, 160, 54, BLUE, [call(toggle, "ButtonMove", "VibrationSetting", False)]),
+        obj("VibMark", rect(190, 10, 36, 36), label("X", 28, RED), active=False),
+        obj("Vibration", {"type": "ButtonMove", "onButton": SETTINGS + "/VibOn", "offButton": SETTINGS + "/VibOff",
+                          "offImage": SETTINGS + "/VibMark"}),
+        text_pair("LanguageWord", "언어", "Language", -110, -65, 160, 50, 26),
+        obj("Language", rect(90, -65, 200, 56), image(BLUE), {"type": "LanguageSelect", "languageText": ui(
+            "SettingsPanel/Card/Language/Name")}, button(
+                call(ui("SettingsPanel/Card/Language"), "LanguageSelect", "LanguageSetting"),
+                call(ui("SettingsPanel/Card/Language"), "LanguageSelect", "Save"),
+                call(MAIN, "LanguageChangeHelper", "HintSetting")), children=[
+            obj("Name", rect(0, 0, 200, 56), label("KOREAN", 26, WHITE))]),
+        pill("Reset", "진행 초기화", "Reset progress", 0, -150, 260, 54, RED, [*panel_on("ResetPanel", True)], 24),
+        pill("Close", "닫기", "Close", 0, -235, 160, 50, GREY, [*panel_on("SettingsPanel", False)]),
+    ]
+
+
+# A clear's beat: the stage plays on this long under the celebration before the clear
+# panel opens (tests/journey/make_journey.py reads it from the scene).
+BEAT_SECONDS = 0.8
+# Confetti colours from the art palette (docs/art.md): coral, butter, leaf, sky-deep,
+# plum, teal, apricot, berry.
+CONFETTI = [[0.933, 0.541, 0.435, 1], [0.965, 0.843, 0.463, 1], [0.525, 0.761, 0.478, 1],
+            [0.435, 0.651, 0.839, 1], [0.608, 0.490, 0.733, 1], [0.384, 0.710, 0.690, 1],
+            [0.961, 0.706, 0.416, 1], [0.824, 0.337, 0.416, 1]]
+
+
+def beat_layer():
+    """The win beat: a clear layer over the stage and the strip that takes the tap that
+    skips to the clear panel, with a star that pops up with a bounce over the question."""
+    badge = "UI/Beat/Badge"
+    return obj("Beat", rect(0, 0, 540, 960), image([0, 0, 0, 0], shape="rect"), {
+        "type": "PointerEvents", "pointerDownEvent": [call(MAIN, "WinBeat", "Skip")],
+    }, {
+        "type": "ScaleInitialize", "targetScale": badge, "localScaleValue": [0, 0, 1],
+    }, {
+        # Pops from nothing, overshoots, settles, and shrinks away as the panel opens.
+        "type": "ScaleEventTrigger", "targetTransform": badge, "performanceTime": BEAT_SECONDS,
+        "animationCurve": {"keys": [[0, -1], [0.22, 0.25], [0.36, -0.1], [0.5, 0.04], [0.6, 0], [0.86, 0],
+                                    [1, -1]]},
+    }, children=[
+        obj("Badge", rect(0, 372, 150, 150), image(WHITE, raycast=False, svg="star-burst.svg"), scale=(0, 0, 1)),
+    ], active=False)
+
+
+def confetti_layer():
+    """Two party poppers at the foot of the screen, just above the banner, that throw
+    confetti up across the stage; drawn over the clear panel as it opens."""
+    def popper(name, x, direction):
+        pieces = [obj(f"Piece{i}", rect(0, 0, 11 + 3 * (i % 3), 18 - 2 * (i % 4)),
+                      image(CONFETTI[i % len(CONFETTI)], shape="rect", raycast=False), active=False)
+                  for i in range(16)]
+        return obj(name, rect(x, -390, 10, 10), {
+            "type": "Confetti", "lifeTime": 1.5, "speed": 1500, "direction": direction, "spread": 34,
+            "gravity": 1500}, children=pieces)
+    return obj("Confetti", rect(0, 0, 540, 960), children=[popper("Left", -240, 74), popper("Right", 240, 106)])
+
+
+# The clear card: its middle, its top edge (card units) and its buttons' row.
+CLEAR_CARD_Y, CLEAR_TOP, CLEAR_BUTTONS_Y = -100, 260, -225
+
+
+def clear_stars(y):
+    """Three star places on the clear panel: an empty outline each, and over it the
+    star the clear earned (ClearStars shows as many as the run deserves)."""
+    places = [obj(f"Star{i + 1}", rect(-70 + 70 * i, 0, 58, 58), image(WHITE, raycast=False, svg="star-empty.svg"),
+                  children=[obj("Earned", rect(0, 0, 58, 58), image(WHITE, raycast=False, svg="star-earned.svg"))])
+              for i in range(3)]
+    return obj("Stars", rect(0, y, 220, 60), {
+        "type": "ClearStars", "earned": [ui(f"ClearPanel/Card/Stars/Star{i + 1}/Earned") for i in range(3)],
+    }, children=places)
+
+
 def panels():
     hint = panel("HintPanel", "힌트", "Hint", 360, [
         obj("Text", rect(0, 10, 420, 170), label("", 28, INK)),
         pill("Ok", "확인", "OK", 0, -130, 160, 56, BLUE, [*panel_on("HintPanel", False)]),
-    ])
+    ], back="Ok")
     no_hint = panel("NoHintPanel", "힌트가 부족해요", "Not enough hints", 380, [
         text_pair("Why", "광고를 끝까지 보면 힌트를 하나 받아요.", "Watch a video to the end for one more hint.",
                   0, 40, 420, 90, 24),
@@ -167,62 +289,70 @@ def panels():
             *panel_on("NoHintPanel", False), call(MAIN, "ADManager", "AD_HintPlus")]),
         pill("Close", "닫기", "Close", 0, -135, 160, 50, GREY, [*panel_on("NoHintPanel", False)]),
     ])
-    clear = panel("ClearPanel", "성공!", "Cleared!", 440, [
-        obj("Stars", rect(0, 120, 300, 50), label("★ ★ ★", 40, [1, 0.75, 0.1, 1])),
-        obj("Explanation", rect(0, 10, 420, 160), label("", 26, INK)),
-        pill("Next", "다음", "Next", 40, -165, 200, 60, GREEN, [call(MAIN, "StageLoad", "NextStageLoad")]),
-        pill("Stages", "목록", "List", -140, -165, 110, 60, BLUE, [*panel_on("SelectPanel", True)], 22),
+    # The card sits low and its buttons lower still, under the place where a stage's
+    # last big button was (stage 10's PRESS ME reaches down to y -280), so a late tap
+    # there does not press "next"; "list" and "next" are centred as a pair.
+    clear = panel("ClearPanel", "성공!", "Cleared!", 520, [
+        clear_stars(CLEAR_TOP - 125),
+        obj("Explanation", rect(0, CLEAR_TOP - 285, 420, 180), label("", 26, INK)),
+        pill("Stages", "목록", "List", -110, CLEAR_BUTTONS_Y, 130, 60, BLUE, [*panel_on("SelectPanel", True)], 22),
+        pill("Next", "다음", "Next", 75, CLEAR_BUTTONS_Y, 200, 60, GREEN, [call(MAIN, "StageLoad", "NextStageLoad")]),
     # The outcome's panels leave the stage playing: what follows a clear or a failure
     # is the stage's own (after the last stage the ending comes after a delay).
-    ], title_color=[0.2, 0.55, 0.3, 1], pauses=False)
+    ], title_color=[0.2, 0.55, 0.3, 1], pauses=False, y=CLEAR_CARD_Y, back="Next")
     fail = panel("FailPanel", "실패…", "Failed…", 320, [
         text_pair("Why", "다시 해 볼까요?", "Try it again?", 0, 20, 420, 70, 28),
         # The retry counts the failure towards the next full-screen ad.
         pill("Retry", "다시 하기", "Retry", 0, -95, 200, 60, RED, [call(MAIN, "StageLoad", "CurrentStageLoad"),
                                                                  call(MAIN, "ADManager", "AD_GameOver")]),
-    ], title_color=RED, pauses=False)
-    settings = panel("SettingsPanel", "설정", "Settings", 380, [
-        text_pair("LanguageWord", "언어", "Language", -110, 40, 160, 50, 26),
-        obj("Language", rect(90, 40, 200, 56), image(BLUE), {"type": "LanguageSelect", "languageText": ui(
-            "SettingsPanel/Card/Language/Name")}, button(
-                call(ui("SettingsPanel/Card/Language"), "LanguageSelect", "LanguageSetting"),
-                call(ui("SettingsPanel/Card/Language"), "LanguageSelect", "Save"),
-                call(MAIN, "LanguageChangeHelper", "HintSetting")), children=[
-            obj("Name", rect(0, 0, 200, 56), label("KOREAN", 26, WHITE))]),
-        pill("Close", "닫기", "Close", 0, -130, 160, 50, GREY, [*panel_on("SettingsPanel", False)]),
-    ])
+    ], title_color=RED, pauses=False, back="Retry")
+    settings = panel("SettingsPanel", "설정", "Settings", 620, settings_rows())
+    reset = panel("ResetPanel", "처음부터 할까요?", "Reset progress?", 360, [
+        text_pair("Why", "모든 스테이지가 다시 잠기고 힌트는 3개가 돼요.", "Every stage locks again and hints go back to 3.",
+                  0, 30, 420, 90, 26),
+        pill("Yes", "초기화", "Reset", 95, -110, 170, 60, RED, [
+            call("Record", "Database", "ResetProgress"), *close_all(), call(MAIN, "StageLoad", "CurrentStageLoad")]),
+        pill("No", "그만두기", "Cancel", -95, -110, 170, 60, GREY, [*panel_on("ResetPanel", False)]),
+    ], title_color=RED, back="No")
     skip = panel("SkipPanel", "건너뛸까요?", "Skip this stage?", 320, [
         text_pair("Why", "힌트 2개가 들어요.", "It costs 2 hints.", 0, 25, 420, 70, 28),
         pill("Yes", "건너뛰기", "Skip", 95, -95, 170, 60, ACCENT, [
             *panel_on("SkipPanel", False), call(MAIN, "HintCheckHelper", "SkipActive")]),
         pill("No", "그만두기", "Cancel", -95, -95, 170, 60, GREY, [*panel_on("SkipPanel", False)]),
-    ])
+    ], back="No")
     soon = panel("SoonPanel", "곧 만나요!", "Coming soon!", 320, [
         text_pair("Why", "다음 스테이지는 아직 만드는 중이에요.", "More stages soon: the next one is still being made.",
                   0, 25, 420, 90, 26),
         pill("Ok", "확인", "OK", 0, -95, 160, 56, BLUE, [*panel_on("SoonPanel", False)]),
-    ], title_color=BLUE)
-    return [hint, no_hint, clear, fail, select_panel(), settings, skip, soon]
+    ], title_color=BLUE, back="Ok")
+    return [beat_layer(), hint, no_hint, clear, fail, select_panel(), settings, reset, skip, soon]
 
 
 def build():
     main = obj(MAIN, {
         "type": "MainScene",
-        # A clear: the panel with the explanation, one more stage opened (and saved).
+        # A clear: one more stage opened (and saved) at once, then the beat, and after it
+        # the panel with the explanation.
         "clearEvent": [
             *panel_on("FailPanel", False),
-            *panel_on("ClearPanel", True),
             call(ui("SelectPanel"), "StageSelect", "ClearStageOpen"),
             call("Sounds/Clear", "AudioSource", "Play"),
             call(MAIN, "HintCheckHelper", "HintEffectFinish"),
             call(MAIN, "StageLoad", "LastStageCheck"),
+            call(ui("ClearPanel/Card/Stars"), "ClearStars", "Show"),
+            call(MAIN, "WinBeat", "Begin"),
         ],
         "failEvent": [
             *panel_on("FailPanel", True),
             call("Sounds/Fail", "AudioSource", "Play"),
+            call("Buzzer", "Vibrate", "Active"),
         ],
         # A stage starts (first, next, retry, chosen or skipped): panels closed, its hint text.
         "sceneInitializeEvent": close_all() + [
+            call(ui("Top/Stage"), "StageNumber", "Show"),
+            call(MAIN, "WinBeat", "Stop"),
+            call(ui("Confetti/Left"), "Confetti", "Stop"),
+            call(ui("Confetti/Right"), "Confetti", "Stop"),
             call(MAIN, "LanguageChangeHelper", "HintSetting"),
             call(MAIN, "HintCheckHelper", "HintEffectFinish"),
             call("UI/SettingsPanel/Card/Language", "LanguageSelect", "Initialize"),
@@ -242,6 +372,17 @@ def build():
         # A paid skip opens the next stage as a clear would, then moves on to it.
         "skipEvent": [call(ui("SelectPanel"), "StageSelect", "ClearStageOpen"),
                       call(MAIN, "StageLoad", "NextStageLoad")],
+    }, {
+        "type": "WinBeat",
+        "beatTime": BEAT_SECONDS,
+        "beatEvent": [
+            call(ui("Beat"), "ScaleInitialize", "Initialize"),
+            *panel_on("Beat", True),
+            call(ui("Beat"), "ScaleEventTrigger", "Active"),
+            call(ui("Confetti/Left"), "Confetti", "Burst"),
+            call(ui("Confetti/Right"), "Confetti", "Burst"),
+        ],
+        "finishEvent": [*panel_on("Beat", False), *panel_on("ClearPanel", True)],
     }, {
         "type": "ADManager",
         "movieADEvent": [call("Ads", "GoogleAdMob", "ShowRewardedAd")],
@@ -268,8 +409,11 @@ def build():
         obj("Ads", {"type": "GoogleAdBanner"}, {"type": "GoogleAdMob"}, {"type": "GoogleAdImage"}),
         obj("Sounds", children=[sound("Clear", "clear.wav"), sound("Fail", "fail.wav"),
                                 sound("Buzz", "buzz.wav")]),
+        # A failed try buzzes the device (unless the settings turned vibration off).
+        obj("Buzzer", {"type": "Vibrate"}),
+        obj("Music", {"type": "AudioSource", "clip": "bgm.wav", "loop": True, "playOnAwake": True, "group": "music"}),
         band(),
-        obj(UI, canvas(sorting=100), children=[top_strip()] + panels()),
+        obj(UI, canvas(sorting=100), children=[top_strip()] + panels() + [confetti_layer()]),
     ]
     return scene(objects)
 

@@ -74,15 +74,55 @@ def write(path, samples):
 
 
 def bgm():
-    """A four-bar loop: the bass and melody each repeat a whole number of times in
-    exactly 4 s, and every note fades out, so the end joins the start."""
-    beat = 0.25
-    melody = [523.25, 659.25, 783.99, 659.25, 587.33, 698.46, 880.00, 698.46,
-              523.25, 659.25, 783.99, 1046.5, 987.77, 783.99, 587.33, 493.88]
-    bass = [130.81, 174.61, 130.81, 196.00]
-    lead = sequence(melody, "triangle", beat, decay=0.12, level=0.25)
-    low = sequence(bass, "sine", 4 * beat, decay=0.6, level=0.35)
-    return mix(lead, low)
+    """Eight bars at 96 beats a minute (20 s) that loop with no seam: every voice is
+    written around a ring of exactly the loop's length, so a note ringing past the end
+    sounds on at the start, and the pad's pitches are held to whole cycles of the loop."""
+    bars, beats_per_bar, beat = 8, 4, 60 / 96
+    n = int(round(bars * beats_per_bar * beat * RATE))
+    ring = [0.0] * n
+    loop_seconds = n / RATE
+
+    def whole_cycles(freq):
+        return round(freq * loop_seconds) / loop_seconds
+
+    def add(start, seconds, freq, shape, attack, release, level):
+        """A note from `start` s: attack, hold, release (raised cosines), wrapped round."""
+        freq = whole_cycles(freq)
+        length = int((seconds + release) * RATE)
+        first = int(start * RATE)
+        for i in range(length):
+            t = i / RATE
+            phase = (freq * (first + i) / RATE) % 1.0
+            if shape == "sine":
+                v = math.sin(2 * math.pi * phase)
+            else:  # triangle
+                v = 4 * abs(phase - 0.5) - 1
+            if t < attack:
+                env = 0.5 - 0.5 * math.cos(math.pi * t / attack)
+            elif t < seconds:
+                env = 1.0
+            else:
+                env = 0.5 + 0.5 * math.cos(math.pi * (t - seconds) / release)
+            ring[(first + i) % n] += v * env * level
+
+    # C, A minor, F, G: two bars each, a soft pad of three tones and a low root.
+    chords = [(261.63, 329.63, 392.00, 130.81), (220.00, 261.63, 329.63, 110.00),
+              (174.61, 220.00, 261.63, 87.31), (196.00, 246.94, 293.66, 98.00)]
+    bar = beats_per_bar * beat
+    for k, chord in enumerate(chords):
+        start = k * 2 * bar
+        for f in chord[:3]:
+            add(start, 2 * bar, f, "sine", attack=0.4, release=0.6, level=0.07)
+        add(start, 2 * bar - 0.2, chord[3], "sine", attack=0.05, release=0.5, level=0.16)
+    # A light tune over it, one note a beat (0: a rest).
+    tune = [523.25, 0, 659.25, 783.99, 659.25, 0, 587.33, 523.25,
+            440.00, 0, 523.25, 659.25, 587.33, 0, 523.25, 440.00,
+            349.23, 0, 440.00, 523.25, 587.33, 523.25, 440.00, 349.23,
+            392.00, 0, 493.88, 587.33, 493.88, 0, 392.00, 0]
+    for i, f in enumerate(tune):
+        if f:
+            add(i * beat, beat * 0.35, f, "triangle", attack=0.01, release=beat * 0.6, level=0.12)
+    return ring
 
 
 def glide(f0, f1, seconds, level=0.4, vibrato=0.0):

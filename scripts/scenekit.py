@@ -154,6 +154,12 @@ def glyph(g, size=(1, 1), color=WHITE, order=0):
     return sprite("rect", size, color, order, glyph=g)
 
 
+def art(svg, size=(1, 1), color=WHITE, order=0):
+    """A drawing from assets/art/ (docs/art.md), fitted to its box; the colour tints it."""
+    return {"type": "SpriteRenderer", "svg": svg, "size": list(size), "color": color,
+            **({"sortingOrder": order} if order else {})}
+
+
 def box(w, h, trigger=False, offset=None):
     c = {"type": "BoxCollider2D", "size": [w, h]}
     if trigger:

@@ -1,10 +1,14 @@
 """Shared pieces of the stage sources (stages/NNN-title/stage.py): the exit and its clear,
 questions laid out by a stage, backdrops, buzzes, slots, draggable pieces, pads and pop-ups."""
-from scenekit import (INK, PX, PULSE, SNAP, WHITE, box, button, call, canvas, circle, curve, delay, ease, glyph, image,
-                      kinematic, label, obj, popup_pair, pop, rect, scene, set_active, sprite, text_pair, world_canvas,
+from scenekit import (INK, PX, PULSE, SNAP, WHITE, art, box, button, call, canvas, circle, curve, delay, ease, glyph, image,
+                      kinematic, label, obj, pop, rect, scene, set_active, sprite, text_pair, world_canvas,
                       write)
+from scenekit import popup_pair as bare_popup
 
 CLEAR = call("Exit", "ClearButton", "ClearTouch")
+# A wrong move the stage tells the player about (bind it beside its pop-up): it costs
+# the clear a star.
+WRONG = call("Exit", "WrongMove", "Report")
 # The stage's fail: a TimerFake on the stage canvas that is never started (fail_relay()).
 FAIL = call("Canvas/FailRelay", "TimerFake", "Fail")
 WIN = [call("Exit", "BoxUp", "Success"), call("Exit", "BoxUp", "Active")]
@@ -17,10 +21,10 @@ BAND_BACK = [0.96, 0.94, 0.88, 1]
 
 
 def exit_obj(latched=False):
-    clear = {"type": "ClearButton"}
+    clear, wrong = {"type": "ClearButton"}, {"type": "WrongMove"}
     if latched:
-        return obj("Exit", clear, {"type": "BoxUp", "successEvent": [CLEAR]})
-    return obj("Exit", clear)
+        return obj("Exit", clear, wrong, {"type": "BoxUp", "successEvent": [CLEAR]})
+    return obj("Exit", clear, wrong)
 
 
 def question(ko, en):
@@ -51,18 +55,63 @@ def stage_canvas(ko, en, *children, rich=None):
     return obj("Canvas", canvas(), children=[q] + list(children))
 
 
-def backdrop(color, floor=None):
+def _rgb(hex_colour):
+    return [round(int(hex_colour[i:i + 2], 16) / 255, 3) for i in (1, 3, 5)] + [1]
+
+
+# The art palette (docs/art.md) for the flat shapes of a scene: walls, grounds, planks.
+PAL = {name: _rgb(h) for name, h in {
+    "ink": "#3d3544", "cream": "#fff8ec", "meadow": "#cde6bf", "sky": "#d6eaf5", "sand": "#f2e2c4",
+    "blush": "#f7dad4", "lilac": "#e4def2", "coral": "#ee8a6f", "coral-deep": "#d4654e", "apricot": "#f5b46a",
+    "butter": "#f6d776", "leaf": "#86c27a", "leaf-deep": "#4f9462", "lime": "#b5d86a", "berry": "#d2566a",
+    "sky-deep": "#6fa6d6", "teal": "#62b5b0", "plum": "#9b7dbb", "night": "#4b4f7c", "wood": "#c9996a",
+    "wood-deep": "#946a45", "stone": "#bdb6ad", "stone-deep": "#8a837b"}.items()}
+
+
+def pal(name, alpha=1.0):
+    """A palette colour, optionally faded."""
+    return PAL[name][:3] + [alpha]
+
+
+def shadow(width, y, order=0):
+    """A contact shadow for a flat shape standing at `y`: the drawings' own, ink at 16 %."""
+    return obj("Shadow", sprite("circle", (width, 0.12), pal("ink", 0.16), order=order), pos=(0, y))
+
+
+BAND_BOTTOM = 3.3   # the question band's lower edge: no art above it
+BANNER_TOP = -4.17  # the house banner covers the view below this line: no art below it
+VIEW_BOTTOM = -5.0
+
+
+def backdrop(color, floor=None, horizon=-2.6):
+    """The wall or sky from the band down, and the floor or ground from `horizon` down
+    past the banner, so no backdrop colour shows below the ground."""
     objs = [obj("Backdrop", sprite("rect", (5.6, 8.3), color, order=-10), pos=(0, -0.85))]
     if floor:
-        objs.append(obj("Floor", sprite("rect", (5.6, 0.5), floor, order=-9), pos=(0, -2.85)))
+        objs.append(obj("Floor", sprite("rect", (5.6, horizon - VIEW_BOTTOM), floor, order=-9),
+                        pos=(0, (horizon + VIEW_BOTTOM) / 2)))
     return objs
 
 
+FOOT = -0.41  # a drawing's foot (its line y = 58 of 64) below its middle, per unit of size
+
+
+def rim(width, foot=0.0, order=1):
+    """The coral rim that marks a thing to drag or tap: a child of the thing whose ring
+    lies round its foot (`foot` below its middle, FOOT * size for a drawing), one sorting
+    order below it, about 1.4 times its width."""
+    return obj("Rim", art("touch-rim.svg", (width, width), order=order), pos=(0, round(foot + 0.375 * width, 3)))
+
+
 def buzz():
-    return obj("Buzz", {"type": "AudioSource", "clip": "buzz.wav", "group": "effect"})
+    """A wrong try's answer: the buzz, and a short vibration (unless the settings turned
+    vibration off). BUZZ sets off both."""
+    return obj("Buzz", {"type": "AudioSource", "clip": "buzz.wav", "group": "effect"}, {"type": "Vibrate"},
+               {"type": "BaseEventTrigger", "activeEvent": [call("Buzz", "AudioSource", "Play"),
+                                                            call("Buzz", "Vibrate", "Active")]})
 
 
-BUZZ = call("Buzz", "AudioSource", "Play")
+BUZZ = call("Buzz", "BaseEventTrigger", "Active")
 
 
 def ui_to(x, y):
@@ -78,10 +127,10 @@ def slot(n, *active):
     return {"type": "MatchEventTrigger", "matchNumber": n, "activeEvent": list(active)}
 
 
-def draggable(name, pos, art, collider, n, *extra, lerp=False):
-    comps = list(art) + [collider, kinematic(), {"type": "Drag_ObjectMove", **({"lerp": True} if lerp else {})},
-                         match_obj(n)] + list(extra)
-    return obj(name, *comps, pos=pos)
+def draggable(name, pos, pictures, collider, n, *extra, lerp=False, children=None):
+    comps = list(pictures) + [collider, kinematic(), {"type": "Drag_ObjectMove", **({"lerp": True} if lerp else {})},
+                              match_obj(n)] + list(extra)
+    return obj(name, *comps, pos=pos, children=children)
 
 
 def number_pad(answer, ok_name, ok_ko, ok_en, fail, y0=-2.95, display_y=-1.95, letters=None, on_input=None):
@@ -130,9 +179,13 @@ def pulse(target):
 
 
 
-def pill_button(name, ko, en, x, y, on_click, w=180, h=64, color=(0.95, 0.6, 0.3, 1)):
-    return obj(name, rect(x, y, w, h), image(list(color)), button(*on_click),
-               children=[text_pair("Label", ko, en, 0, 0, w, h, 26, WHITE)])
+def pill_button(name, ko, en, x, y, on_click, w=180, h=64, color=(0.95, 0.6, 0.3, 1), icon=None):
+    """A labelled button; an `icon` (a drawing) stands on it above the label, and takes the
+    press with it."""
+    kids = [text_pair("Label", ko, en, 0, 0, w, h, 26, WHITE)]
+    if icon:
+        kids.insert(0, obj("Icon", rect(0, h / 2 + 50, 110, 110), image(WHITE, svg=icon)))
+    return obj(name, rect(x, y, w, h), image(list(color)), button(*on_click), children=kids)
 
 
 def fail_relay():
@@ -152,12 +205,12 @@ def text_width(words, size):
     return sum(one(ch) for ch in words) * size
 
 
-def plated_popup(name, ko, en, x, y, w=460, h=70, size=26, color=INK):
+def popup_pair(name, ko, en, x, y, w=460, h=70, size=26, color=INK):
     """A pop-up whose words sit on a plate of their own, so they read on any art: each
     language's object carries the plate (an Image, faded with the words by its
     PopupEventTrigger) and the words on a child. Dark words get a light plate, light
     words a dark one."""
-    p = popup_pair(name, ko, en, x, y, w, h, size, color)
+    p = bare_popup(name, ko, en, x, y, w, h, size, color)
     light = sum(color[:3]) / 3 > 0.6
     plate = [0.13, 0.13, 0.18, 0] if light else [1, 0.98, 0.93, 0]
     for lang, words in zip(p["children"], (ko, en)):
@@ -168,6 +221,9 @@ def plated_popup(name, ko, en, x, y, w=460, h=70, size=26, color=INK):
         trigger["popupText"], trigger["popupImge"] = "./Words", "."
         lang["components"][0] = rect(0, 0, pw, round(size * 2.1))
     return p
+
+
+plated_popup = popup_pair  # the name the first stages' sources still use
 
 
 # Pieces in the question band (stages 21 and 29): a world canvas of 96 canvas units per

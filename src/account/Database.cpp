@@ -11,9 +11,13 @@
 #include "core/Reach.h"
 #include "flow/StageSwitch.h"
 #include "platform/services/Services.h"
+#include "platform/store/PrefsStore.h"
 
 namespace Tarvessa_Mirelow {
 namespace {
+
+// The new player's record: stage 1 open and played, three hints.
+PlayerData NewPlayer(const std::string& userId) { return PlayerData(userId, 1, 1, 3); }
 
 engine::CloudStore* Store() { return engine::Services::Get().cloudStore.get(); }
 
@@ -65,9 +69,31 @@ void Database::Begin(const std::string& userId) {
   chainUser_ = userId;
   sent_.clear();
   // Until the record is read, this run knows it as the state it started with.
-  PlayerData start(userId, 1, 1, 3);
+  PlayerData start = NewPlayer(userId);
   if (data) start = PlayerData(userId, data->currentStage, data->clearStage, data->hint);
   sent_.push_back({store ? store->writesMade() : 0, start});
+}
+
+void Database::ResetProgress() {
+  GameDataManager* data = ReachGameData(this, nullptr);
+  if (!data) return;
+  PlayerData fresh = NewPlayer(data->userId);
+  data->currentStage = fresh.currentStage;
+  data->clearStage = fresh.clearStage;
+  data->hint = fresh.hint;
+  engine::Services::Get().prefs().SetInt("CurrentStage", fresh.currentStage);
+  engine::CloudStore* store = Store();
+  if (!Login::user || !store) return;
+  const std::string id = Login::user->userId;
+  fresh.userId = id;
+  store->SetRawJsonValue(databaseReference.Child("users").Child(id), engine::ToJsonText(fresh));
+  // The record as this run now knows it: an answer to a read made before this write
+  // is older and is dropped (Apply), and later saves build on the fresh record.
+  chainUser_ = id;
+  readUser_ = id;
+  sent_.clear();
+  sent_.push_back({store->writesMade(), fresh});
+  engine::Log::Info("player record: progress reset to the new player's record");
 }
 
 void Database::DataSave() {
@@ -175,6 +201,7 @@ engine::Routine Database::RetryLoad(float seconds) {
 
 void Database::Reflect(engine::Reflector<Database>& r) {
   r.Method("DataSave", &Database::DataSave);
+  r.Method("ResetProgress", &Database::ResetProgress);
   r.Method("DataLoad", &Database::DataLoad);
 }
 

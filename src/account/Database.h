@@ -35,6 +35,14 @@ class Database : public engine::Component {
 
   void DataSave();
   void DataLoad();
+  // The player's confirmed "Reset progress": the state goes back to the new-player
+  // record (stage 1 open and played, three hints) and that record replaces the
+  // stored one through the same store at once, read or not. The one write that
+  // lowers the stored progress: it is not a save (a save is merged and never
+  // lowers it) but a whole replacement, and this run's chain of saves starts again
+  // from it, so no earlier save or read joins the old progress back. The signed-in
+  // account (its user id) stays.
+  void ResetProgress();
 
   // Whether this run has read the signed-in player's record (tests, tools).
   bool recordRead() const;

@@ -4,6 +4,11 @@
 #include "core/Reach.h"
 
 namespace Tarvessa_Mirelow {
+void VolumeManager::FollowSettings(const GameDataManager& data) {
+  engine::AudioSource::SetGroupVolume("effect", data.soundVolume);
+  engine::AudioSource::SetGroupVolume("music", data.bgmVolume);
+}
+
 void VolumeManager::Awake() {
   audioSource = gameObject()->GetComponent<engine::AudioSource>();
   GameDataManager* data = ReachGameData(this, nullptr);

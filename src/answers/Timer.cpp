@@ -32,7 +32,7 @@ void Timer::Fail() {
   failFrame_ = frame;
   currentTime = -1;
   MainScene* scene = ReachMainScene(this, "fail the stage");
-  bool cleared = scene && scene->ClearedThisFrame();
+  bool cleared = scene && scene->RunCleared();
   if (scene && !cleared) scene->Fail();
   Stop();
   if (!cleared) failEvent.Invoke();

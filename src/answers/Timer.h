@@ -6,7 +6,7 @@
 // and a stopped one with time left runs again once the flag is clear (so Stop()
 // holds only while paused).
 // Fail: currentTime -1, the main scene's Fail(), stop, failEvent. It runs once per
-// frame whatever calls it, and fails nothing when the stage was cleared this frame.
+// frame whatever calls it, and fails nothing once the stage run has cleared.
 #include "platform/view/Text.h"
 
 namespace Tarvessa_Mirelow {

@@ -13,9 +13,14 @@ const char* const kUsage = "usage: tarvessa-lint [ASSETS_DIR] [--sources PROJECT
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (app::AsksForVersion(args)) {
+    std::printf("%s\n", app::VersionLine("tarvessa-lint").c_str());
+    return 0;
+  }
   if (app::AsksForHelp(args)) {
     std::printf("%s\n\nChecks every scene, template, text table, animation clip and drawing (art/*.svg)\n"
-                "under ASSETS_DIR (default: assets) and its stage list (stages.json: a scene and\n"
+                "under ASSETS_DIR (default: the installed assets, else assets beside the program,\n"
+                "else ./assets) and its stage list (stages.json: a scene and\n"
                 "text entries for every stage, no stage scene past the last), and prints each\n"
                 "problem as FILE: /json/pointer: message. With --sources, each stage's folder\n"
                 "under PROJECT_DIR (stages/NNN-title/) must hold its stage.py, solve and wrong.\n"
@@ -37,6 +42,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (!dirGiven) dir = app::FindAssets();
   if (!sources.empty())
     if (std::string why = app::UnreadableFolder(sources); !why.empty()) {
       std::fprintf(stderr, "tarvessa-lint: sources folder %s cannot be read: it %s\n", sources.c_str(), why.c_str());

@@ -8,6 +8,10 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (app::AsksForVersion(args)) {
+    std::printf("%s\n", app::VersionLine("tarvessa-play").c_str());
+    return 0;
+  }
   if (app::AsksForHelp(args)) {
     std::printf("%s\n\nPlays scenes with no window, frame by frame, at a fixed frame time.\n\n%s\n"
                 "Exit code: 0; 1 when the run cannot start (unreadable inputs, a scene that does not\n"

@@ -32,6 +32,10 @@ bool TakeOut(const std::vector<std::string>& all, std::vector<std::string>* rest
 
 int main(int argc, char** argv) {
   std::vector<std::string> all(argv + 1, argv + argc), args;
+  if (app::AsksForVersion(all)) {
+    std::printf("%s\n", app::VersionLine("tarvessa-shot").c_str());
+    return 0;
+  }
   if (app::AsksForHelp(all)) {
     std::printf("%s\n\nRenders a scene after N frames to a PNG with SDL's software renderer; no display needed.\n\n"
                 "  --out FILE.png   where the picture goes; an existing file is replaced only if it is a PNG\n%s",

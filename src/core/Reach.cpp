@@ -67,7 +67,7 @@ std::function<void()>& OnRecordSave() {
 
 void FailStage(const engine::Component* asker) {
   MainScene* scene = ReachMainScene(asker, "fail the stage");
-  if (scene && !scene->ClearedThisFrame()) scene->Fail();
+  if (scene && !scene->RunCleared()) scene->Fail();
 }
 
 }  // namespace Tarvessa_Mirelow

@@ -31,7 +31,7 @@ std::function<void()>& OnRecordSave();
 // One error line "PATH:TYPE: message" about `c`.
 void ReportError(const engine::Component* c, std::string_view message);
 
-// The main scene's Fail(), unless that scene declared a clear this frame.
+// The main scene's Fail(), unless the stage run on screen has cleared.
 void FailStage(const engine::Component* asker);
 
 }  // namespace Tarvessa_Mirelow

@@ -26,7 +26,7 @@ void MainScene::Start() {
   engine::World::Current()->SetPausableScenes(
       [](const engine::Scene& scene) { return StageSwitch::IsStageScene(scene.name()); });
   Initialize();
-  if (StageSwitch* stages = StageSwitch::Existing()) stages->ForgetFailure();
+  if (StageSwitch* stages = StageSwitch::Existing()) stages->ForgetOutcome();
   sceneInitializeEvent.Invoke();
 }
 
@@ -51,20 +51,34 @@ void MainScene::Initialize() {
 }
 
 bool MainScene::TryClear() {
-  StageSwitch* stages = StageSwitch::Existing();  // none yet: nothing has failed
+  StageSwitch* stages = StageSwitch::Get();
   if (stages && stages->RunFailed()) {
     engine::Log::Info(gameObject()->Path() +
                       ":MainScene: clear ignored, this stage run has failed (a restart clears again)");
     return false;
   }
+  if (stages && stages->RunCleared()) {
+    engine::Log::Info(gameObject()->Path() + ":MainScene: clear ignored, this stage run has cleared already");
+    return false;
+  }
+  if (stages) stages->MarkRunCleared();
   ++clearCount_;
-  clearFrame_ = engine::Time::frameCount();
   clearEvent.Invoke();
   return true;
 }
 
+bool MainScene::RunCleared() {
+  StageSwitch* stages = StageSwitch::Existing();  // none yet: nothing has cleared
+  return stages && stages->RunCleared();
+}
+
 void MainScene::Fail() {
-  if (StageSwitch* stages = StageSwitch::Get()) stages->MarkRunFailed();
+  StageSwitch* stages = StageSwitch::Get();
+  if (stages && stages->RunCleared()) {
+    engine::Log::Info(gameObject()->Path() + ":MainScene: fail ignored, this stage run has cleared");
+    return;
+  }
+  if (stages) stages->MarkRunFailed();
   failEvent.Invoke();
 }
 

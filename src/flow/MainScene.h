@@ -1,8 +1,9 @@
 #pragma once
 // The controller of "MainScene": stage-wide clear, fail, timer pause and stage
 // start, the companions on its own object, and the object pools under it by name.
-// A stage run that has failed refuses its clears until a stage starts again
-// (retry, select, next or skip).
+// A stage run has one outcome: once failed it refuses its clears until a stage
+// starts again (retry, select, next or skip); once cleared it neither clears nor
+// fails again.
 // The stage scenes are what the world's pause holds (World::Pause): from its
 // Start on, its panels (those carrying a PanelPause), full-screen ads and the
 // window pause them.
@@ -23,24 +24,22 @@ class ADManager;
 class MainScene : public engine::Component {
  public:
   // Before the first frame: register with the registry, take the companions,
-  // register the pools, forget an earlier main scene's failed run, then fire
+  // register the pools, forget an earlier main scene's run outcome, then fire
   // sceneInitializeEvent.
   void Start() override;
 
   void Clear() { TryClear(); }
-  // Fires clearEvent, unless the stage run on screen has failed: then only a log
-  // line, and false (the caller's own clear follow-ups do not run either).
+  // Fires clearEvent once per stage run: refused, with a log line and false, when
+  // the run on screen has failed or has cleared already (the caller's own clear
+  // follow-ups do not run either).
   bool TryClear();
-  // Whether Clear() ran during the current frame (a timer running out then does not fail it).
-  bool ClearedThisFrame() const { return clearFrame_ == engine::Time::frameCount(); }
+  // Whether the stage run on screen has cleared: it can neither clear nor fail again.
+  bool RunCleared();
   // Clears declared in this run, by any controller (tools check a replay with it).
   static int ClearCount() { return clearCount_; }
   // Marks the stage run on screen failed (it cannot clear until the next stage
-  // start), then fires failEvent.
+  // start), then fires failEvent; refused, with a log line, once the run has cleared.
   void Fail();
-  // Sets the game state's timePause and pauses the stage under the reason
-  // kTimeStopReason; TimeStart clears both. No nesting count: a second TimeStop
-  // adds nothing, and TimeStart never lets go of another holder's pause.
   void TimeStop();
   void TimeStart();
   static constexpr std::string_view kTimeStopReason = "main scene TimeStop";
@@ -65,7 +64,6 @@ class MainScene : public engine::Component {
   engine::SceneEvent clearEvent;
   engine::SceneEvent failEvent;
   engine::SceneEvent sceneInitializeEvent;
-  int clearFrame_ = -1;
   static inline int clearCount_ = 0;
 };
 

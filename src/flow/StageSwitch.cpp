@@ -66,6 +66,7 @@ void StageSwitch::LoadStage(int32_t stage) {
   if (stage != visitStage_) {
     visitStage_ = stage;
     ++visit_;
+    wrongTries_ = hints_ = 0;
   }
 }
 
@@ -74,6 +75,7 @@ uint64_t StageSwitch::ShownRun() {
     shown_ = run_;
     unlocked_ = false;
     failed_ = false;
+    cleared_ = false;
   }
   return shown_;
 }
@@ -90,12 +92,28 @@ bool StageSwitch::TakeUnlock() {
 
 void StageSwitch::MarkRunFailed() {
   ShownRun();
+  if (!failed_) ++wrongTries_;
   failed_ = true;
+}
+
+void StageSwitch::NoteWrongMove() {
+  ShownRun();
+  if (!failed_ && !cleared_) ++wrongTries_;
 }
 
 bool StageSwitch::RunFailed() {
   ShownRun();
   return failed_;
+}
+
+void StageSwitch::MarkRunCleared() {
+  ShownRun();
+  cleared_ = true;
+}
+
+bool StageSwitch::RunCleared() {
+  ShownRun();
+  return cleared_;
 }
 
 }  // namespace Tarvessa_Mirelow

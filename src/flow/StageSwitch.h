@@ -2,7 +2,8 @@
 // The stage scenes on top of the main scene, shared by the stage flow components:
 // which stage scenes are loaded, whether a switch is still loading, and the stage
 // run (from the start of a stage's load to the next) with its one unlock and
-// whether it has failed.
+// whether it has cleared or failed, and the player's wrong tries and hints on the
+// current stay on a stage (what its clear's stars follow).
 // It lives on the registry's object, so it lasts the run.
 #include <cstdint>
 #include <memory>
@@ -50,8 +51,20 @@ class StageSwitch : public engine::Component {
   // The run on screen has failed; it stays failed until the next run is on screen.
   void MarkRunFailed();
   bool RunFailed();
-  // A main scene starts afresh: no failure is carried into it.
-  void ForgetFailure() { failed_ = false; }
+  // The run on screen has cleared; it stays cleared until the next run is on screen.
+  void MarkRunCleared();
+  bool RunCleared();
+  // A main scene starts afresh: no outcome is carried into it.
+  void ForgetOutcome() { failed_ = cleared_ = false; }
+
+  // A wrong try on this stay: a failed run (counted once, when it fails) or a wrong
+  // move the stage reports while its run is still open. Once the run has cleared or
+  // failed, a reported move counts no more.
+  void NoteWrongMove();
+  // A hint bought on this stay.
+  void NoteHint() { ++hints_; }
+  int32_t WrongTries() const { return wrongTries_; }
+  int32_t Hints() const { return hints_; }
 
   static void Reflect(engine::Reflector<StageSwitch>&) {}
 
@@ -66,6 +79,9 @@ class StageSwitch : public engine::Component {
   uint64_t shown_ = 0;      // the run on screen
   bool unlocked_ = false;   // the run on screen took its unlock
   bool failed_ = false;     // the run on screen has failed
+  bool cleared_ = false;    // the run on screen has cleared
+  int32_t wrongTries_ = 0;  // on this stay
+  int32_t hints_ = 0;       // bought on this stay
 };
 
 }  // namespace Tarvessa_Mirelow

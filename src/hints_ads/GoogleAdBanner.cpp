@@ -1,5 +1,7 @@
 #include "hints_ads/GoogleAdBanner.h"
 
+#include "core/GameDataManager.h"
+#include "core/Reach.h"
 #include "hints_ads/AdReward.h"
 
 namespace Tarvessa_Mirelow {
@@ -7,6 +9,15 @@ using Notice = engine::AdNetworkA::Notice;
 
 void GoogleAdBanner::Start() {
   if (InitializeNetworkA(this)) RequestBanner();
+}
+
+void GoogleAdBanner::Update() {
+  GameDataManager* data = ReachGameData(this, nullptr);
+  if (!data) return;
+  std::string code = data->language == GameDataManager::Language::English ? "en" : "ko";
+  if (code == language_) return;
+  if (engine::AdNetworkA* network = NetworkA(this)) network->SetLanguage(code);
+  language_ = code;
 }
 
 void GoogleAdBanner::RequestBanner() {

@@ -1,8 +1,10 @@
 #pragma once
 // The AdNetworkA banner at the bottom of the screen. Before the first frame it
 // initialises the network and requests the banner once; a failed load stays
-// failed. ShowBanner and HideBanner pass straight to the banner.
+// failed. ShowBanner and HideBanner pass straight to the banner. Every frame it tells
+// the network the player's language when it has changed, so the ads' words follow it.
 #include <memory>
+#include <string>
 
 #include "platform/engine/Engine.h"
 #include "platform/services/AdNetworkA.h"
@@ -12,6 +14,7 @@ namespace Tarvessa_Mirelow {
 class GoogleAdBanner : public engine::Component {
  public:
   void Start() override;
+  void Update() override;
   void ShowBanner();
   void HideBanner();
 
@@ -30,6 +33,7 @@ class GoogleAdBanner : public engine::Component {
   void RequestBanner();
 
   std::unique_ptr<engine::AdNetworkA::Ad> banner;
+  std::string language_;  // the language last told to the network
 };
 
 }  // namespace Tarvessa_Mirelow

@@ -73,6 +73,7 @@ void HintCheckHelper::HintActive() {
     boughtStage_ = data->currentStage;
     boughtVisit_ = StageVisit();
   }
+  if (StageSwitch* stages = StageSwitch::Existing()) stages->NoteHint();  // it costs the clear a star
   hintEvent.Invoke();
 }
 

@@ -8,7 +8,8 @@
 // swap; spending and adding do not stop it, only HintEffectFinish does.
 // While the stage switch a paid skip started is still loading, another skip is
 // refused and costs nothing. A hint bought on a stage opens again for free until
-// the player leaves that stage (a retry of it does not leave it).
+// the player leaves that stage (a retry of it does not leave it), and costs that
+// stay's clear a star.
 #include "platform/view/Image.h"
 #include "platform/view/Text.h"
 

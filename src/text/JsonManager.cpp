@@ -23,7 +23,10 @@ void JsonManager::LanguageSelect(const char* table) {
   dataArray = std::move(parsed);
   GameDataManager* data = ReachGameData(this, nullptr);
   MainScene* main = ReachMainScene(this, nullptr);
-  LanguageChangeHelper* helper = main ? main->GetLanguageChange() : nullptr;
+  // In the lobby no main scene runs yet: the table is loaded, and the main scene
+  // shows its texts when it starts.
+  if (!main) return;
+  LanguageChangeHelper* helper = main->GetLanguageChange();
   if (!helper) {
     engine::Log::Error("JsonManager: no main scene with a LanguageChangeHelper is registered; the hint is not shown");
     return;

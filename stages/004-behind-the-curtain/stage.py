@@ -3,23 +3,28 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 
 def build():
-    objects = backdrop([0.88, 0.9, 0.95, 1], floor=[0.55, 0.45, 0.5, 1]) + [
+    objects = backdrop([0.89, 0.87, 0.95, 1], floor=[0.79, 0.6, 0.42, 1]) + [
+        # The window the curtain hangs over; the kitten sits on its sill.
+        obj("Window", sprite("roundrect", (2.5, 2.7), [1, 0.97, 0.93, 1], order=1), pos=(0.8, 0.55), children=[
+            obj("Sky", sprite("rect", (2.3, 2.5), [0.84, 0.92, 0.96, 1], order=1)),
+            obj("Bar", sprite("rect", (0.1, 2.5), [1, 0.97, 0.93, 1], order=1)),
+            obj("Cross", sprite("rect", (2.3, 0.1), [1, 0.97, 0.93, 1], order=1), pos=(0, 0.35))]),
+        obj("Sill", sprite("roundrect", (2.8, 0.18), [0.79, 0.6, 0.42, 1], order=2), pos=(0.8, -0.78)),
         obj("Input", {"type": "CameraRaycast"}),
-        obj("Rod", sprite("rect", (4.6, 0.12), [0.45, 0.3, 0.2, 1], order=8), pos=(0, 2.05)),
-        obj("Kitten", glyph("🐱", (0.9, 0.9), order=2), pulse("Kitten"), pos=(0.8, -0.3), children=[
+        obj("Rod", sprite("roundrect", (4.6, 0.12), [0.58, 0.42, 0.27, 1], order=8), pos=(0, 2.05)),
+        obj("Kitten", art("cat.svg", (0.9, 0.9), order=3), pulse("Kitten"), pos=(0.8, -0.32), children=[
             obj("Hotspot", circle(0.4), touch_point(set_active("Kitten/Hotspot", False),
                                                     call("Kitten", "ScaleEventTrigger", "Active"),
                                                     call("Meow", "DelayEventTrigger", "Active"),
                                                     call("Meow", "AudioSource", "Play")), active=False)]),
-        obj("Curtain", sprite("rect", (1.6, 3), [0.75, 0.25, 0.3, 1], order=5), box(1.6, 3), kinematic(),
-            {"type": "Drag_ObjectMove"}, {"type": "HoldPosition", "y_Hold": True}, match_obj(1), pos=(0.8, 0.5),
-            children=[obj("Fold1", sprite("rect", (0.06, 3), [0.6, 0.18, 0.22, 1], order=6), pos=(-0.4, 0)),
-                      obj("Fold2", sprite("rect", (0.06, 3), [0.6, 0.18, 0.22, 1], order=6), pos=(0.4, 0))]),
+        obj("Curtain", art("curtain.svg", (1.6, 3), order=5), box(1.6, 3), kinematic(),
+            {"type": "Drag_ObjectMove"}, {"type": "HoldPosition", "y_Hold": True}, match_obj(1), pos=(0.8, 0.5)),
         obj("Gap", box(0.8, 0.3, trigger=True),
             {"type": "MatchEventTrigger", "matchNumber": 1, "finishEvent": [set_active("Kitten/Hotspot", True)]},
             pos=(0.8, 1.8)),
-        obj("Cushion", sprite("roundrect", (1.2, 0.6), [0.45, 0.6, 0.85, 1], order=2), box(1.2, 0.6),
-            touch_point(BUZZ, *pop("Canvas/Cushion")), pos=(-1.4, -2.2)),
+        obj("Cushion", art("cushion.svg", (1.5, 1.5), order=2), box(1.4, 0.8),
+            touch_point(BUZZ, *pop("Canvas/Cushion")), pos=(-1.4, -2.6 - FOOT * 1.5),
+            children=[rim(2.0, FOOT * 1.5)]),
         obj("Meow", delay(0.5, CLEAR), {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(),
         stage_canvas("아기 고양이를 찾아 주세요.", "Find the kitten.",

@@ -4,17 +4,12 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 def build():
     def face(name, x, y, g):
-        return obj(name, glyph(g, (1.3, 1.3), order=2), pos=(x, y))
+        return obj(name, art(g, (1.3, 1.3), order=2), pos=(x, y))
     objects = backdrop([0.9, 0.94, 0.86, 1]) + [
-        face("Cat", -1.3, 2.0, "🐱"), face("Owl", 1.3, 2.0, "🦉"), obj("Alien", sprite("circle", (1.1, 1.2), [0.55, 0.8, 0.4, 1], order=2), pos=(-1.3, 0.1), children=[
-            obj("Eye", sprite("circle", (0.5, 0.5), WHITE, order=3), pos=(0, 0.12)),
-            obj("Pupil", sprite("circle", (0.22, 0.22), INK, order=4), pos=(0, 0.12)),
-            obj("Mouth", sprite("rect", (0.3, 0.05), INK, order=3), pos=(0, -0.3)),
-            obj("Antenna", sprite("rect", (0.05, 0.4), [0.4, 0.6, 0.3, 1], order=1), pos=(0, 0.72))]),
-        obj("Pirate", glyph("🧔", (1.3, 1.3), order=2), pos=(1.3, 0.1), children=[
-            obj("Patch", sprite("circle", (0.32, 0.3), [0.08, 0.08, 0.08, 1], order=3), pos=(-0.22, 0.1)),
-            obj("Strap", sprite("rect", (1.2, 0.06), [0.08, 0.08, 0.08, 1], order=3), pos=(0, 0.2),
-                rot=(0, 0, -12))]),
+        # Six eyes show: the cat's and the owl's two each, the alien's one, and the pirate's
+        # one (his patch is drawn over the other).
+        face("Cat", -1.3, 2.0, "cat.svg"), face("Owl", 1.3, 2.0, "owl.svg"),
+        face("Alien", -1.3, 0.1, "alien.svg"), face("Pirate", 1.3, 0.1, "pirate.svg"),
         buzz(), exit_obj(),
         stage_canvas("눈이 모두 몇 개 보이나요?", "How many eyes can you see?",
                      number_pad(6, "OK", "확인", "OK", [BUZZ] + pop("Canvas/Again")),

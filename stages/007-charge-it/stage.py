@@ -28,16 +28,18 @@ def build():
                   active=False) for i in range(2)],
             # The waits live under the bolt, so letting go (which hides it) stops them too.
             obj("ChargeAnim", rect(0, 0, 60, 60),
-                image(WHITE, raycast=False, glyph="⚡"),
+                image(WHITE, raycast=False, svg="bolt.svg"),
                 {"type": "ImageEffect", "changeTime": 0.3, "thisImage": "Canvas/Phone/Battery/ChargeAnim",
-                 "changeSprite": [{"glyph": "⚡"}, {"shape": "none"}]}, active=False, children=[
+                 "changeSprite": [{"svg": "bolt.svg"}, {"shape": "none"}]}, active=False, children=[
                     obj(f"Third{i + 1}", delay(i + 1.0, set_active(f"{battery}/Level{i + 1}", True)))
                     for i in range(2)]),
             obj("Full", rect(0, 0, 86, 166), image(green, shape="rect", raycast=False), active=False),
         ])])
     objects = backdrop([0.92, 0.9, 0.96, 1]) + [
-        obj("Cable", sprite("rect", (0.08, 1.4), [0.2, 0.2, 0.2, 1], order=1), pos=(0, -1.7)),
-        obj("Plug", glyph("🔌", (0.9, 0.9), order=3), box(0.8, 0.8),
+        # The phone's cable ends in the plug, which hangs over the wall socket.
+        obj("Cable", sprite("rect", (0.06, 1.2), INK, order=1), pos=(0, -1.55)),
+        obj("Socket", art("socket.svg", (1.0, 1.0), order=1), pos=(0, -3.5)),
+        obj("Plug", art("plug-hanging.svg", (1.1, 1.1), order=3), box(0.8, 0.8),
             {"type": "Touch_Keep", "keepTime": 3,
              "touchEnterEvent": [set_active("Canvas/Phone/Battery/ChargeAnim", True),
                                  call(battery + "/ChargeAnim/Third1", "DelayEventTrigger", "Active"),
@@ -49,7 +51,7 @@ def build():
              "finishEvent": [call("Plug", "Touch_Keep", "SetEnabled", False),
                              set_active("Canvas/Phone/Battery/ChargeAnim", False)] + stop_label() + [
                                  set_active("Canvas/Phone/Battery/Full", True), CLEAR]},
-            pos=(0, -2.6)),
+            pos=(0, -2.55), children=[rim(1.4, -0.55)]),
         exit_obj(),
         stage_canvas("휴대폰을 100%까지 충전해 주세요.", "Charge the phone to 100%.", phone, charge_text,
                      plated_popup("NotYet", "아직 덜 찼어요…", "Not full yet…", 0, -340)),

@@ -14,9 +14,9 @@ def build():
     objects = backdrop([0.78, 0.9, 0.98, 1], floor=[0.75, 0.65, 0.35, 1]) + [
         obj("Branch", sprite("rect", (2.8, 0.14), [0.45, 0.3, 0.2, 1], order=1), pos=(0.55, 2.6)),
         # Kept below the question band: its top stops at y 3.35.
-        obj("Leaves", glyph("🌿", (1.0, 1.0), order=2), pos=(-0.5, 2.85)),
+        obj("Leaves", art("herb.svg", (1.0, 1.0), order=2), pos=(-0.5, 2.75), rot=(0, 0, 90)),
         obj("Trunk", sprite("rect", (0.9, 6.0), [0.45, 0.3, 0.2, 1], order=1), pos=(1.9, -0.2)),
-        obj("Crown", sprite("circle", (2.2, 1.6), [0.3, 0.6, 0.3, 1], order=2), pos=(1.9, 2.6)),
+        obj("Crown", sprite("circle", (2.2, 1.5), [0.53, 0.76, 0.48, 1], order=2), pos=(1.9, 2.5)),
         # Standing clear of the banner (its top is at y -4.17): the legs end at -4.1.
         obj("Body", sprite("roundrect", (1.6, 0.7), giraffe, order=3), pos=(-0.5, -3.4), children=[
             obj("Spot1", sprite("circle", (0.3, 0.25), spot, order=4), pos=(-0.4, 0.08)),

@@ -11,10 +11,11 @@ def build():
         obj("Bulb", sprite("circle", (0.55, 0.55), [0.55, 0.55, 0.5, 1], order=2),
             {"type": "ColorChangeEventTrigger", "targetSprite": "Bulb", "r": 1, "g": 0.9, "b": 0.4, "a": 1},
             pos=(0, 1.8)),
-        obj(knob, sprite("circle", (0.4, 0.4), [1, 0.85, 0.35, 1], order=4), circle(0.2), kinematic(),
+        obj(knob, sprite("circle", (0.4, 0.4), [0.93, 0.54, 0.44, 1], order=4), circle(0.2), kinematic(),
             {"type": "Drag_ObjectMove"}, {"type": "HoldPosition", "x_Hold": True},
             {"type": "HoldPositionY", "y_DownFreeze": True}, match_obj(1), pos=(1, 1), children=[
-                obj("Cord", sprite("rect", (0.04, 2.0), [0.3, 0.3, 0.3, 1], order=2), pos=(0, 1.0))]),
+                obj("Cord", sprite("rect", (0.04, 2.0), [0.3, 0.3, 0.3, 1], order=2), pos=(0, 1.0)),
+                rim(0.6, -0.2, order=3)]),
         obj("PullZone", box(0.6, 0.4, trigger=True),
             slot(1, call(knob, "Drag_ObjectMove", "DragFinish"), call(knob, "Drag_ObjectMove", "PositionInitialize"),
                  call("Bulb", "ColorChangeEventTrigger", "ColorChange"),

@@ -19,7 +19,7 @@ def build():
                               "failEvent": [set_active("Canvas/Anywhere", False), set_active("Canvas/PressMe", False),
                                             CLEAR]},
                              {"type": "TextChangeEventTrigger", "targetText": clock})]),
-                     obj("PressMe", rect(0, -150, 260, 260), image([0.9, 0.2, 0.2, 1], shape="circle"), dict(press),
+                     obj("PressMe", rect(0, -150, 260, 260), image([0.83, 0.4, 0.31, 1], shape="circle"), dict(press),
                          children=[obj("Label", rect(0, 0, 240, 80), label("PRESS ME", 40, WHITE))]),
                      plated_popup("Told", "건드리지 말랬잖아요!", "I said don't touch!", 0, 20)),
     ]

@@ -3,7 +3,7 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 
 def build():
-    def thumb_button(name, x, y, color):
+    def thumb_button(name, x, y, drawing):
         path = "Canvas/" + name
         cx, cy = ui_to(x, y)
         return obj(name, rect(cx, cy, 96, 96),
@@ -16,8 +16,8 @@ def build():
                                        call(path, "ButtonPerformance", "ReverseActive")] + pop("Canvas/Both")},
                    {"type": "Touch_MultiParts", "touchExitEvent": [call("Click", "AudioSource", "Play")]},
                    {"type": "ButtonPerformance", "animationCurve": ease(0.12)},
-                   children=[obj("Face", rect(0, 0, 96, 96), image(color, shape="circle", raycast=False)),
-                             obj("Shine", rect(-18, 18, 30, 30), image([1, 1, 1, 0.5], shape="circle", raycast=False)),
+                   children=[obj("Rim", rect(0, 10, 140, 140), image(WHITE, raycast=False, svg="touch-rim.svg")),
+                             obj("Face", rect(0, 8, 120, 120), image(WHITE, raycast=False, svg=drawing)),
                              obj("Hit", rect(0, 0, 96, 96), image([1, 1, 1, 0], shape="circle"))])
     objects = backdrop([0.9, 0.92, 0.96, 1]) + [
         obj("Group", {"type": "Touch_MultiMain", "touch_MultiParts": ["Canvas/ButtonA", "Canvas/ButtonB"],
@@ -25,8 +25,8 @@ def build():
         obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         exit_obj(),
         stage_canvas("두 버튼을 동시에 눌러 주세요.", "Press both buttons at the same time.",
-                     thumb_button("ButtonA", -2, 2.6, [0.9, 0.3, 0.3, 1]),
-                     thumb_button("ButtonB", 2, -3.55, [0.3, 0.5, 0.9, 1]),
+                     thumb_button("ButtonA", -2, 2.6, "push-button-berry.svg"),
+                     thumb_button("ButtonB", 2, -3.55, "push-button-sky.svg"),
                      # Each lift says both must be down; gone once they were.
                      plated_popup("Both", "둘 다 동시에 눌러야 해요!", "Both at the same time!", 0, -50)),
     ]

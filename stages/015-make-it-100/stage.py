@@ -5,9 +5,10 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 def build():
     def snack(name, x, g, n, extra=(), upright=None):
         # The donut's picture sits on a child, stood upright so that in the slot it reads as a 0.
-        art = [] if upright else [glyph(g, (0.8, 0.8), order=5)]
-        kids = [obj("Art", glyph(g, (0.8, 0.8), order=5), scale=upright)] if upright else None
-        return obj(name, *art, circle(0.35), kinematic(), {"type": "Drag_ObjectMove"},
+        art_ = [] if upright else [art(g, (0.8, 0.8), order=5)]
+        kids = [obj("Art", art(g, (0.8, 0.8), order=5), scale=upright)] if upright else []
+        kids.append(rim(1.0, FOOT * 0.8, order=4))
+        return obj(name, *art_, circle(0.35), kinematic(), {"type": "Drag_ObjectMove"},
                    match_obj(n), *extra, pos=(x, 0.2), children=kids)
     def refuse(name):
         path = "Plate/" + name
@@ -22,11 +23,12 @@ def build():
                  call(donut, "PositionEventTrigger", "Active"), call("Sign", "ScaleEventTrigger", "Active"),
                  call("Tada", "DelayEventTrigger", "Active")),
             refuse("Cake"), refuse("Candy"), pos=(1.1, 1.5)),
-        obj("Plate", sprite("circle", (3.4, 0.9), [0.95, 0.95, 0.97, 1], order=1), pos=(0, -2), children=[
-            snack("Donut", -1, "🍩", 1, [{"type": "PositionEventTrigger", "targetTransform": donut,
+        obj("Plate", sprite("circle", (3.4, 0.9), [1, 0.97, 0.93, 1], order=1), pos=(0, -2.9), children=[
+            obj("Inner", sprite("circle", (3.0, 0.7), [0.95, 0.91, 0.86, 1], order=1)),
+            snack("Donut", -1, "donut.svg", 1, [{"type": "PositionEventTrigger", "targetTransform": donut,
                                           "destinationTarget": "Slot", "animationCurve": SNAP}],
                   upright=[0.8, 1.5, 1]),
-            snack("Cake", 0, "🍰", 2), snack("Candy", 1, "🍬", 3)]),
+            snack("Cake", 0, "cake-slice.svg", 2), snack("Candy", 1, "candy.svg", 3)]),
         obj("Tada", delay(0.6, CLEAR)),
         buzz(), exit_obj(),
         stage_canvas("100을 만들어 주세요.", "Make it 100.",

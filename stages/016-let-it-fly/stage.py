@@ -9,18 +9,17 @@ def build():
     segments = [obj(f"Segment{i}", box(0.6, 1.3, trigger=True), {"type": "MatchEventTrigger", "matchNumber": 9,
                                                                   "activeEvent": cut},
                     pos=(0, -1.45 + i * 1.3)) for i in range(3)]  # world y -2.05, -0.75, 0.55 under String at -0.6
-    objects = backdrop([0.75, 0.88, 0.98, 1], floor=[0.5, 0.75, 0.4, 1]) + [
-        obj("Bench", sprite("roundrect", (2.4, 0.35), [0.55, 0.35, 0.2, 1], order=2), pos=(0, -3.0)),
-        obj("String", sprite("rect", (0.04, 4.2), [0.3, 0.3, 0.3, 1], order=1), pos=(0, -0.6), children=segments),
-        obj("Balloon", sprite("circle", (1.4, 1.6), [0.9, 0.25, 0.35, 1], order=4), circle(0.7), kinematic(),
+    objects = backdrop([0.84, 0.92, 0.96, 1], floor=[0.8, 0.9, 0.75, 1]) + [
+        # The bench stands on the grass; the string is tied to its seat.
+        obj("Bench", art("bench.svg", (2.4, 2.4), order=2), pos=(0, -3.3 - FOOT * 2.4)),
+        obj("String", sprite("rect", (0.04, 4.1), INK, order=1), pos=(0, -0.55), children=segments),
+        obj("Balloon", art("balloon.svg", (1.8, 1.8), order=4), circle(0.7), kinematic(),
             {"type": "Drag_ObjectMove",
              "touchEnterEvent": [call("Blade", "Drag_LineCut", "SetEnabled", False), BUZZ] + pop("Canvas/Tied"),
              "touchExitEvent": [call("Blade", "Drag_LineCut", "SetEnabled", True)]},
             {"type": "HoldPosition", "x_Hold": True, "y_Hold": True, "z_Hold": True},
             {"type": "PositionEventTrigger", "targetTransform": "Balloon", "animationCurve": ease(1.5),
-             "destination": [0, 8, 0], "finishEvent": [CLEAR]}, pos=(0, 2.2), children=[
-                obj("Shine", sprite("circle", (0.3, 0.4), [1, 1, 1, 0.5], order=5), pos=(-0.3, 0.3)),
-                obj("Knot", sprite("triangle", (0.25, 0.2), [0.8, 0.2, 0.3, 1], order=4), pos=(0, -0.85))]),
+             "destination": [0, 8, 0], "finishEvent": [CLEAR]}, pos=(0, 2.3)),
         obj("Blade", sprite("circle", (0.2, 0.2), [1, 1, 1, 0], order=9), {**circle(0.1, trigger=True), "enabled": False},
             {"type": "Drag_LineCut", "thisCollider": "Blade"}, match_obj(9), kinematic(), pos=(0, -4.5)),
         obj("Snip", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),

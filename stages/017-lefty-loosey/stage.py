@@ -27,7 +27,7 @@ def build():
             {"type": "PositionEventTrigger", "targetTransform": "Lid", "animationCurve": ease(0.4),
              "destination": [0, 1.5, 0], "finishEvent": [CLEAR]}, pos=(0, 0.3), children=[
                 obj("Rim", sprite("circle", (2.2, 2.2), [0.9, 0.72, 0.25, 1], order=3)),
-                obj("Jam", glyph("🍓", (0.9, 0.9), order=4)),
+                obj("Jam", art("strawberry.svg", (0.9, 0.9), order=4)),
                 # The loosening way: an anticlockwise arrow bent along the top rim, head at the left.
                 *rim_arrow(0.88)]),
         obj("Tighten", {"type": "RotationEventTrigger", "targetTransform": "Lid", "animationCurve": ease(0.2),

@@ -26,9 +26,9 @@ def build():
                 obj("KnobR", sprite("circle", (0.12, 0.12), dark, order=1), pos=(0.1, 0))]),
         obj("Hole", sprite("circle", (0.7, 0.8), dark, order=1), box(0.7, 0.8), touch_point(*empty),
             pos=(1.2, -2.3), children=[obj("Foot", sprite("rect", (0.7, 0.4), dark, order=1), pos=(0, -0.2))]),
-        obj("Cheese", glyph("🧀", (0.5, 0.5), order=3), pos=(0.4, -2.4)),
+        obj("Cheese", art("cheese.svg", (0.55, 0.55), order=3), pos=(0.4, -2.6 - FOOT * 0.55)),
         # The mouse sits in the band, behind the question.
-        obj("Mouse", glyph("🐭", (0.7, 0.7), order=2), pulse("Mouse"), pos=(0, BAND_Y), children=[
+        obj("Mouse", art("mouse.svg", (0.7, 0.7), order=2), pulse("Mouse"), pos=(0, BAND_Y), children=[
             obj("Zone", box(0.7, 0.5, trigger=True),
                 {"type": "MatchEventTrigger", "matchNumber": 1,
                  "finishEvent": [set_active("Mouse/Zone", False), set_active("Mouse/Hotspot", True)]}),

@@ -31,9 +31,10 @@ def build():
                          {"type": "ColorChangeEventTrigger", "targetImage": tint, "r": 0, "g": 1, "b": 0.3, "a": 0.35},
                          children=[obj("Off", {"type": "ColorChangeEventTrigger", "targetImage": tint,
                                                "r": 0, "g": 0, "b": 0, "a": 0})]),
-                     obj("Goggles", rect(-1.8 * 96, 2.4 * 96, 110, 70), image([1, 1, 1, 0]),
+                     obj("Goggles", rect(-1.8 * 96, 2.3 * 96, 110, 100), image([1, 1, 1, 0]),
                          button(call("NV", "BoolEventTrigger", "Input")), children=[
-                             obj("Art", rect(0, 0, 100, 60), image(WHITE, raycast=False, glyph="🥽"))]),
+                             obj("Rim", rect(0, 4, 150, 150), image(WHITE, raycast=False, svg="touch-rim.svg")),
+                             obj("Art", rect(0, 0, 110, 110), image(WHITE, raycast=False, svg="night-goggles.svg"))]),
                      popup_pair("Shadow", "그냥 그림자예요.", "Just a shadow.", 0, 240, color=[0.9, 0.9, 0.95, 1])),
     ]
     return scene(objects)

@@ -4,19 +4,19 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 def build():
     fuse = "Canvas/Bomb/Count"
-    spark = [{"glyph": "✨", "size": [0.5, 0.5]}, {"glyph": "💥", "size": [0.4, 0.4]}]
-    confetti = [{"glyph": "🎉", "size": [2.2, 2.2]}, {"glyph": "🎊", "size": [2.2, 2.2]}]
+    spark = [{"svg": "sparkles.svg", "size": [0.5, 0.5]}, {"svg": "bang.svg", "size": [0.4, 0.4]}]
+    confetti = [{"svg": "party-popper.svg", "size": [2.2, 2.2]}, {"svg": "confetti-ball.svg", "size": [2.2, 2.2]}]
     objects = backdrop([0.95, 0.9, 0.95, 1]) + [
-        obj("Bomb", sprite("circle", (2.0, 2.0), [0.15, 0.15, 0.2, 1], order=2), pos=(0, 0.8), children=[
+        obj("Bomb", sprite("circle", (2.0, 2.0), [0.29, 0.31, 0.49, 1], order=2), pos=(0, 0.8), children=[
             obj("Shine", sprite("circle", (0.4, 0.4), [1, 1, 1, 0.35], order=3), pos=(-0.64, 0.4)),
             obj("Neck", sprite("rect", (0.5, 0.3), [0.3, 0.3, 0.35, 1], order=2), pos=(0, 1.05)),
             obj("Fuse", sprite("rect", (0.06, 0.5), [0.6, 0.5, 0.3, 1], order=1), pos=(0.1, 1.4), rot=(0, 0, -20)),
-            obj("Spark", glyph("✨", (0.5, 0.5), order=4),
+            obj("Spark", art("sparkles.svg", (0.5, 0.5), order=4),
                 {"type": "SpriteEffect", "thisSprite": "Bomb/Spark", "changeSprite": spark}, pos=(0.2, 1.7)),
-            obj("Ribbon", sprite("rect", (2.0, 0.25), [0.9, 0.3, 0.5, 1], order=3), pos=(0, -0.2)),
+            obj("Ribbon", sprite("rect", (2.0, 0.25), [0.82, 0.34, 0.42, 1], order=3), pos=(0, -0.2)),
             # Upright, as its words on the canvas cannot turn with it.
             obj("Tag", sprite("roundrect", (1.7, 0.55), [1, 1, 0.9, 1], order=4), pos=(1.15, -0.8))]),
-        obj("Confetti", glyph("🎉", (2.2, 2.2), order=6),
+        obj("Confetti", art("party-popper.svg", (2.2, 2.2), order=6),
             {"type": "SpriteEffect", "thisSprite": "Confetti", "changeSprite": confetti}, pos=(0, 0.8), active=False),
         obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call(fuse, "TimerFake", "Initialize")]}),
         obj("Party", delay(1.5, CLEAR)),
@@ -34,9 +34,9 @@ def build():
                      pill_button("CutWire", "선 자르기", "CUT WIRE", -130, -300,
                                  [set_active("Canvas/CutWire", False), set_active("Canvas/Run", False),
                                   call(fuse, "TimerFake", "Stop"), BUZZ, call("Spoiled", "DelayEventTrigger", "Active")]
-                                 + pop("Canvas/Ruined"), color=(0.85, 0.3, 0.3, 1)),
+                                 + pop("Canvas/Ruined"), color=(0.82, 0.34, 0.42, 1)),
                      pill_button("Run", "도망치기", "RUN", 130, -300, [BUZZ] + pop("Canvas/Miss"),
-                                 color=(0.3, 0.5, 0.85, 1)),
+                                 color=(0.44, 0.65, 0.84, 1)),
                      popup_pair("Surprise", "짜잔!", "Surprise!", 0, 240, size=40),
                      # Below the bomb, clear of the sparkling fuse.
                      popup_pair("Ruined", "깜짝 파티를 망쳤어요!", "You ruined the surprise!", 0, -190),

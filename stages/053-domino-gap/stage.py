@@ -2,9 +2,9 @@
 from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 
-def domino_art(order=2):
-    """A standing domino 0.2 x 0.8 whose foot is at the origin: dark tile, a white bar and pips."""
-    return [obj("Tile", sprite("roundrect", (0.2, 0.8), [0.15, 0.15, 0.2, 1], order=order, corner=0.3), pos=(0, 0.4)),
+def domino_art(order=2, tile=(0.24, 0.21, 0.27, 1)):
+    """A standing domino 0.2 x 0.8 whose foot is at the origin: a tile, a white bar and pips."""
+    return [obj("Tile", sprite("roundrect", (0.2, 0.8), list(tile), order=order, corner=0.3), pos=(0, 0.4)),
             obj("Bar", sprite("rect", (0.14, 0.03), WHITE, order=order + 1), pos=(0, 0.4)),
             obj("PipTop", sprite("circle", (0.07, 0.07), WHITE, order=order + 1), pos=(0, 0.6)),
             obj("PipLow", sprite("circle", (0.07, 0.07), WHITE, order=order + 1), pos=(0, 0.2))]
@@ -40,23 +40,22 @@ def build():
                  "animationCurve": SNAP},
                 pos=(2.2, -1.2), children=[
                     obj("Pivot", fall("Spare/Pivot", call(f"{row}/D4", "RotationEventTrigger", "Active")),
-                        pos=(0, -0.4), children=domino_art(order=5))])
+                        pos=(0, -0.4), children=domino_art(order=5, tile=pal("coral-deep"))),
+                    rim(0.6, -0.4, 4)])
     wood = [0.6, 0.42, 0.28, 1]
-    objects = backdrop([0.93, 0.89, 0.8, 1]) + [
+    objects = backdrop(pal("sand"), floor=pal("wood"), horizon=-3.0) + [
         obj("Input", {"type": "CameraRaycast"}),
-        obj("Table", sprite("rect", (5.6, 0.25), wood, order=1), pos=(0, -1.725), children=[
-            obj("LegL", sprite("rect", (0.2, 1.3), [0.5, 0.35, 0.22, 1], order=1), pos=(-2.2, -0.75)),
-            obj("LegR", sprite("rect", (0.2, 1.3), [0.5, 0.35, 0.22, 1], order=1), pos=(2.2, -0.75))]),
-        obj("Rug", sprite("rect", (5.6, 2.2), [0.8, 0.72, 0.6, 1], order=-9), pos=(0, -3.9)),
+        obj("Table", art("desk.svg", (5.4, 2.7), order=1), pos=(0, -2.76)),
         obj("Window", sprite("rect", (2.0, 1.8), [0.55, 0.42, 0.3, 1], order=-8), pos=(-1.1, 1.4), children=[
             obj("Glass", sprite("rect", (1.8, 1.6), [0.7, 0.85, 0.97, 1], order=-7)),
             obj("Bar", sprite("rect", (0.08, 1.6), [0.55, 0.42, 0.3, 1], order=-6)),
             obj("Cross", sprite("rect", (1.8, 0.08), [0.55, 0.42, 0.3, 1], order=-6))]),
-        obj("Plant", glyph("🪴", (0.9, 0.9), order=-5), pos=(1.6, 0.93)),
+        obj("Plant", art("potted-plant.svg", (0.9, 0.9), order=-5), pos=(1.6, 0.93)),
         obj("Shelf", sprite("rect", (1.4, 0.1), [0.55, 0.42, 0.3, 1], order=-6), pos=(1.6, 0.5)),
         obj(row, children=dominoes),
         obj("Slot", box(0.3, 0.8, trigger=True),
             slot(1, call("Spare", "Drag_ObjectMove", "DragFinish"), call("Spare", "Drag_ObjectMove", "SetEnabled", False),
+                 set_active("Spare/Rim", False),
                  call("Spare", "PositionEventTrigger", "Active"), call("Gap", "MatchCountEventTrigger", "CountUp", 0)),
             pos=(-0.55, -1.2)),
         spare,
@@ -64,12 +63,15 @@ def build():
         obj("Gap", {"type": "MatchCountEventTrigger", "count": 2,
                     "successEvent": [call("Relay", "BaseEventTrigger", "Active")]}),
         obj("Relay", {"type": "BaseEventTrigger",
-                      "activeEvent": [set_active("Stall", False), call("Spare/Pivot", "RotationEventTrigger", "Active")]}),
-        # The chain stopped at the gap: said once it has been still for a moment.
-        obj("Stall", delay(0.8, BUZZ, *pop("Canvas/Stopped"))),
+                      "activeEvent": [set_active("Stall", False), set_active("GiveUp", False),
+                                    call("Spare/Pivot", "RotationEventTrigger", "Active")]}),
+        # The chain stopped at the gap: said once it has been still for a moment, and the run
+        # fails a moment later (unless the spare is set in the gap in time), so Retry shows.
+        obj("Stall", delay(0.8, BUZZ, *pop("Canvas/Stopped"), call("GiveUp", "DelayEventTrigger", "Active"))),
+        obj("GiveUp", delay(1.6, FAIL)),
         obj("ClackAudio", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(latched=True),
-        stage_canvas("도미노를 모두 쓰러뜨려 주세요.", "Knock down all the dominoes.",
+        stage_canvas("도미노를 모두 쓰러뜨려 주세요.", "Knock down all the dominoes.", fail_relay(),
                      popup_pair("Stopped", "도미노가 멈췄어요!", "The chain stopped!", 0, -20)),
     ]
     return scene(objects)

@@ -13,7 +13,7 @@ def build():
     # The window and its curtains are painted on the wall: pressing them only says so.
     window = obj("Window", rect(-1.3 * 96, 0.3 * 96, 150, 170), image([0.6, 0.85, 1, 1], shape="rect", raycast=False),
                  children=[
-                     obj("Sun", rect(10, 30, 60, 60), image(WHITE, raycast=False, glyph="☀️")),
+                     obj("Sun", rect(10, 30, 60, 60), image(WHITE, raycast=False, svg="sun.svg")),
                      obj("Curtains", rect(0, 0, 190, 190), image([1, 1, 1, 0], shape="rect"),
                          button(BUZZ, *pop("Canvas/Painted")), children=[
                              obj("Left", rect(-70, 0, 50, 190), image(curtain, shape="rect", raycast=False)),
@@ -23,11 +23,11 @@ def build():
         obj("Room", sprite("rect", (5.6, 8.3), wall, order=-10), pos=(0, -0.85)),
         obj("Floor", sprite("rect", (5.6, 2.0), [0.8, 0.6, 0.4, 1], order=-9), pos=(0, -3.9)),
         obj("Root", {"type": "Gyro_Acceleration"}),
-        obj("Lamp", glyph("💡", (0.7, 0.7), order=3), pos=(1.4, 2.3), children=[
+        obj("Lamp", art("bulb.svg", (0.7, 0.7), order=3), pos=(1.4, 2.3), children=[
             obj("Glow", sprite("circle", (1.7, 1.7), [1, 1, 0.6, 0.45], order=2)),
             obj("Cord", sprite("rect", (0.04, 0.55), INK, order=1), pos=(0, 0.6))]),
         obj("Beam", sprite("rect", (5.6, 0.3), [0.55, 0.38, 0.22, 1], order=1), pos=(0, 1.4)),
-        obj("Bat", glyph("🦇", (1.2, 1.2), order=4), pos=(0.6, 0.75), rot=(0, 0, 180)),
+        obj("Bat", art("bat.svg", (1.2, 1.2), order=4), pos=(0.6, 0.75), rot=(0, 0, 180)),
         # Face down, every frame fills the sleep gauge a little; any other way up drains it.
         obj("Dark", {"type": "Gyro_RotationY", "range": 0.7,
                      "activeEvent": [call(sleep, "GaugeBar", "CountPlus")],
@@ -35,7 +35,7 @@ def build():
         buzz(), exit_,
         stage_canvas("너무 밝아서 박쥐가 잠을 못 자요.", "It's too bright in here for the bat to sleep.",
                      window,
-                     obj("Moon", rect(-150, -2.2 * 96, 50, 50), image(WHITE, raycast=False, glyph="🌙")),
+                     obj("Moon", rect(-150, -2.2 * 96, 50, 50), image(WHITE, raycast=False, svg="moon.svg")),
                      obj("Sleep", rect(20, -2.2 * 96, 260, 30), image([1, 1, 1, 0.9], raycast=False, corner=0.5),
                          children=[obj("Fill", rect(0, 0, 250, 20),
                                        image([0.35, 0.35, 0.7, 1], shape="rect", raycast=False,
@@ -45,7 +45,7 @@ def build():
                      popup_pair("Painted", "벽에 그린 그림이에요.", "They're only painted on.", 0, 250),
                      obj("Night", rect(0, -62, 540, 760), image([0.03, 0.03, 0.1, 0], shape="rect", raycast=False),
                          {"type": "FadeEffectEventTrigger", "fadeImage": night, "speed": 1.5}),
-                     obj("Zzz", rect(0.95 * 96, 1.1 * 96, 80, 80), image(WHITE, raycast=False, glyph="💤"),
+                     obj("Zzz", rect(0.95 * 96, 1.1 * 96, 80, 80), image(WHITE, raycast=False, svg="sleep-z.svg"),
                          active=False)),
     ]
     return scene(objects)

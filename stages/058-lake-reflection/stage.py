@@ -49,7 +49,7 @@ def build():
                                  for i, (x, y) in enumerate([(-70, 20), (60, -25), (-20, -100), (80, 80)])]])
     objects = [
         obj("Sky", sprite("rect", (5.6, 3.4), [0.35, 0.35, 0.6, 1], order=-10), pos=(0, 1.6)),
-        obj("Moon", glyph("🌙", (0.6, 0.6), order=-9), pos=(-2.0, 2.6)),
+        obj("Moon", art("moon.svg", (0.6, 0.6), order=-9), pos=(-2.0, 2.6)),
         obj("Bank", sprite("rect", (5.6, 0.3), [0.3, 0.45, 0.3, 1], order=-9), pos=(0, -0.1)),
         obj("Lake", sprite("rect", (5.6, 4.8), [0.2, 0.3, 0.55, 1], order=-10), pos=(0, -2.6)),
         obj(check, {"type": "MatchCountEventTrigger", "count": 4, "successEvent": WIN}),

@@ -18,7 +18,7 @@ def build():
             obj("Edge", sprite("rect", (5.2, 0.12), [0.45, 0.3, 0.2, 1], order=-5), pos=(0, 1.15)),
             obj("Pencil", sprite("rect", (0.9, 0.08), [0.95, 0.75, 0.2, 1], order=-5), pos=(1.6, 0.5),
                 rot=(0, 0, 20)),
-            obj("Cup", glyph("☕", (0.6, 0.6), order=-5), pos=(1.7, -0.4))]),
+            obj("Cup", art("coffee.svg", (0.6, 0.6), order=-5), pos=(1.7, -0.4))]),
         # The note sorts in front of Exposed and of the spy's gaze, so a finger on it stays on it.
         obj("Note", sprite("rect", (1.0, 0.8), [1, 0.92, 0.45, 1], order=5), box(1.0, 0.8),
             {"type": "Touch_Keep", "keepTime": 999,
@@ -26,9 +26,9 @@ def build():
              "touchExitEvent": [set_active("Note/Exposed", True), set_active("Note/Hand", False)]},
             pos=(0, -1.5), children=[
                 obj("Words", {**sprite("rect", (0.8, 0.3), INK, order=6, glyph="PW 7391"), "font": TEXT_FONT}),
-                obj("Hand", glyph("✋", (1.3, 1.3), order=7), active=False),
+                obj("Hand", art("hand-raised.svg", (1.3, 1.3), order=7), active=False),
                 obj("Exposed", box(1.0, 0.8, trigger=True), match_obj(7))]),
-        obj("Spy", glyph("🕵️", (0.9, 0.9), order=3), box(0.6, 0.9), kinematic(), match_obj(8),
+        obj("Spy", art("detective.svg", (0.9, 0.9), order=3), box(0.6, 0.9), kinematic(), match_obj(8),
             {"type": "PositionEventTrigger", "targetTransform": "Spy", "animationCurve": steady, "loop": True,
              "destination": [0.03, 0, 0]}, pos=(-4, 1.2), children=[
                 obj("Gaze", sprite("triangle", (1.2, 2.9), [1, 1, 0.7, 0.3], order=2), box(0.5, 2.9, trigger=True),

@@ -33,8 +33,7 @@ def build():
             {"type": "MatchEventTrigger", "matchNumber": 1,
              "finishEvent": [call("SecondHand", "RotationEventTrigger", "Finish")]}, pos=(0, -1.0)),
         battery("B1", -0.25), battery("B2", 0.25)])
-    objects = backdrop([0.93, 0.88, 0.8, 1]) + [
-        obj("Floor", sprite("rect", (5.6, 2.3), [0.7, 0.55, 0.4, 1], order=-9), pos=(0, -3.85)),
+    objects = backdrop(pal("blush"), floor=pal("wood"), horizon=-2.7) + [
         clock,
         obj("SecondHand", {"type": "RotationEventTrigger", "targetTransform": "SecondHand", "startActive": True,
                            "loop": True, "animationCurve": curve((0, 1), (1, 1)), "destination": [0, 0, -0.1]},
@@ -46,22 +45,30 @@ def build():
                 obj("Screen", sprite("rect", (2.3, 1.6), [0.08, 0.09, 0.1, 1], order=2)),
                 obj("Picture", sprite("rect", (2.3, 1.6), [0.45, 0.75, 0.95, 1], order=3), active=False, children=[
                     obj("Hill", sprite("circle", (2.0, 0.9), [0.4, 0.75, 0.35, 1], order=4), pos=(-0.4, -0.6)),
-                    obj("Star", glyph("🦁", (0.8, 0.8), order=5), pos=(0.4, -0.1)),
+                    obj("Star", art("lion.svg", (0.8, 0.8), order=5), pos=(0.4, -0.1)),
                     obj("Sun", sprite("circle", (0.35, 0.35), [1, 0.85, 0.3, 1], order=4), pos=(-0.8, 0.5))]),
                 obj("LegL", sprite("rect", (0.1, 0.5), [0.3, 0.3, 0.32, 1], order=0), pos=(-0.8, -1.15)),
                 obj("LegR", sprite("rect", (0.1, 0.5), [0.3, 0.3, 0.32, 1], order=0), pos=(0.8, -1.15))]),
-        obj("Cabinet", sprite("rect", (3.2, 0.9), [0.55, 0.38, 0.25, 1], order=0), pos=(1.2, -0.85)),
-        obj("RemoteBody", sprite("roundrect", (2.5, 0.7), [0.35, 0.35, 0.4, 1], order=3, corner=0.3), pos=(1.55, -3.6)),
+        # The cabinet stands on the floor; the TV on it; the remote lies on the floor in front.
+        obj("Cabinet", sprite("roundrect", (2.8, 2.1), pal("wood"), order=0, corner=0.05), pos=(1.2, -1.6), children=[
+            obj("Top", sprite("rect", (2.9, 0.14), pal("wood-deep"), order=0), pos=(0, 1.02)),
+            obj("DoorL", sprite("roundrect", (1.2, 1.6), pal("wood-deep", 0.35), order=0, corner=0.05), pos=(-0.65, -0.1)),
+            obj("DoorR", sprite("roundrect", (1.2, 1.6), pal("wood-deep", 0.35), order=0, corner=0.05), pos=(0.65, -0.1)),
+            obj("KnobL", sprite("circle", (0.1, 0.1), pal("ink"), order=1), pos=(-0.15, -0.1)),
+            obj("KnobR", sprite("circle", (0.1, 0.1), pal("ink"), order=1), pos=(0.15, -0.1)),
+            shadow(3.0, -1.06, -1)]),
+        obj("RemoteBody", sprite("roundrect", (2.3, 0.7), pal("stone-deep"), order=3, corner=0.3), pos=(1.35, -3.6),
+            children=[shadow(2.3, -0.4, 2)]),
         remote_slot("S1", 0.8), remote_slot("S2", 1.5),
         obj("Remote", {"type": "MatchGroupEventTrigger", "matchEventTriggers": ["S1", "S2"],
                        "matchClearEvent": [set_active("Canvas/PowerDead", False), set_active(live, True)]}),
         sound("Click", "click.wav"),
         buzz(), exit_obj(),
         stage_canvas("텔레비전을 켜 주세요.", "Turn on the TV.",
-                     obj("PowerDead", rect(2.3 * 96, -3.6 * 96, 54, 54), image([0.75, 0.25, 0.25, 1], shape="circle"),
+                     obj("PowerDead", rect(2.1 * 96, -3.6 * 96, 54, 54), image([0.75, 0.25, 0.25, 1], shape="circle"),
                          button(BUZZ, *pop("Canvas/Nothing"))),
                      # A pressed live key turns itself off first, so it clears once.
-                     obj("PowerLive", rect(2.3 * 96, -3.6 * 96, 54, 54), image([1, 0.3, 0.25, 1], shape="circle"),
+                     obj("PowerLive", rect(2.1 * 96, -3.6 * 96, 54, 54), image([1, 0.3, 0.25, 1], shape="circle"),
                          button(call(live, "Button", "SetInteractable", False), call(live, "ButtonPerformance", "Active"),
                                 set_active("TV/Picture", True), call("Click", "AudioSource", "Play"), CLEAR),
                          {"type": "ButtonPerformance", "animationCurve": ease(0.12)}, active=False, children=[

@@ -2,41 +2,38 @@
 from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 
-def family_member(name, pos, face, shirt, order):
-    """A standing figure 0.6 x 1.2 centred on its object: a face glyph over a shirt; the dog is one glyph."""
-    if shirt is None:
-        art = [obj("Art", glyph(face, (0.9, 0.9), order=order), pos=(0, -0.15))]
-    else:
-        art = [obj("Body", sprite("roundrect", (0.5, 0.62), shirt, order=order, corner=0.35), pos=(0, -0.27)),
-               obj("Face", glyph(face, (0.58, 0.58), order=order + 1), pos=(0, 0.3))]
-    return obj(name, box(0.6, 1.2), kinematic(), {"type": "Drag_ObjectMove"}, match_obj(1), pos=pos, children=art)
+def family_member(name, pos, drawing, order):
+    """A standing figure 0.6 x 1.2 centred on its object, drawn whole, on its rim."""
+    figure = [obj("Art", art(drawing, (1.1, 1.1), order=order), pos=(0, -0.05)), rim(0.9, -0.55, order - 1)]
+    return obj(name, box(0.6, 1.2), kinematic(), {"type": "Drag_ObjectMove"}, match_obj(1), pos=pos, children=figure)
 
 
 def build():
-    family = [("Mum", (-2.0, -1.8), "👩", [0.9, 0.4, 0.5, 1]), ("Kid", (-1.0, -2.0), "🧒", [0.35, 0.6, 0.9, 1]),
-              ("Dog", (0.0, -2.2), "🐕", None), ("Dad", (2.3, -3.5), "👨", [0.35, 0.65, 0.4, 1])]
+    family = [("Mum", (-2.0, -1.8), "woman.svg"), ("Kid", (-1.0, -2.0), "child.svg"),
+              ("Dog", (0.0, -2.2), "dog.svg"), ("Dad", (2.1, -2.75), "man.svg")]
     marks = [obj(f"M{i + 1}", box(0.5, 0.3, trigger=True),
                  {"type": "MatchEventTrigger", "matchNumber": 1, "matchGroupEventTrigger": "Photo"},
                  pos=(x, -0.2), children=[
-                     obj("TapeA", sprite("rect", (0.5, 0.07), [0.95, 0.75, 0.2, 1], order=2), rot=(0, 0, 25)),
-                     obj("TapeB", sprite("rect", (0.5, 0.07), [0.95, 0.75, 0.2, 1], order=2), rot=(0, 0, -25))])
+                     obj("TapeA", sprite("rect", (0.5, 0.07), pal("apricot"), order=2), rot=(0, 0, 25)),
+                     obj("TapeB", sprite("rect", (0.5, 0.07), pal("apricot"), order=2), rot=(0, 0, -25))])
              for i, x in enumerate([-2.1, -0.7, 0.7, 2.1])]
     lamp = [{"shape": "circle", "size": [0.16, 0.16]}, {"shape": "none", "size": [0.16, 0.16]}]
-    objects = backdrop([0.9, 0.88, 0.85, 1]) + [
-        obj("Cloth", sprite("rect", (5.4, 3.1), [0.72, 0.82, 0.9, 1], order=-8), pos=(0, 1.5), children=[
-            obj("Rod", sprite("rect", (5.6, 0.1), [0.45, 0.35, 0.3, 1], order=-7), pos=(0, 1.55))]),
-        obj("Stage", sprite("rect", (5.6, 0.6), [0.8, 0.72, 0.62, 1], order=-7), pos=(0, -0.25)),
+    objects = backdrop(pal("cream"), floor=pal("wood"), horizon=-0.55) + [
+        obj("Cloth", sprite("rect", (5.4, 3.1), pal("sky"), order=-8), pos=(0, 1.5), children=[
+            obj("Rod", sprite("rect", (5.6, 0.1), pal("wood-deep"), order=-7), pos=(0, 1.55))]),
+        obj("Stage", sprite("rect", (5.6, 0.6), pal("sand"), order=-7), pos=(0, -0.25), children=[
+            obj("Edge", sprite("rect", (5.6, 0.06), pal("wood-deep"), order=-6), pos=(0, -0.3))]),
         *marks,
-        obj("Tripod", pos=(1.5, -3.3), children=[
-            obj("LegL", sprite("rect", (0.06, 0.8), [0.25, 0.25, 0.28, 1], order=1), pos=(-0.15, -0.45),
+        obj("Tripod", pos=(1.2, -2.55), children=[
+            obj("LegL", sprite("rect", (0.07, 0.8), pal("ink"), order=1), pos=(-0.15, -0.45),
                 rot=(0, 0, -15)),
-            obj("LegR", sprite("rect", (0.06, 0.8), [0.25, 0.25, 0.28, 1], order=1), pos=(0.15, -0.45),
+            obj("LegR", sprite("rect", (0.07, 0.8), pal("ink"), order=1), pos=(0.15, -0.45),
                 rot=(0, 0, 15)),
-            obj("Camera", glyph("📷", (0.8, 0.8), order=2), pos=(0, -0.05)),
+            obj("Camera", art("camera.svg", (0.8, 0.8), order=2), pos=(0, -0.05)),
             obj("Lamp", sprite("circle", (0.16, 0.16), [1, 0.2, 0.15, 1], order=3),
                 {"type": "SpriteEffect", "thisSprite": "Tripod/Lamp", "changeSprite": lamp},
                 pos=(0.28, 0.3), active=False)]),
-        *[family_member(n, p, g, c, 5) for n, p, g, c in family],
+        *[family_member(n, p, d, 5) for n, p, d in family],
         # Four on the marks start the self-timer; anyone stepping off stops it (a stopped timer sleeps inactive).
         obj("Photo", {"type": "MatchGroupEventTrigger", "matchEventTriggers": [f"M{i}" for i in range(1, 5)],
                       "matchClearEvent": [set_active("Canvas/Shutter", False), set_active("SelfTimer", True),
@@ -51,9 +48,9 @@ def build():
         obj("Snap", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(latched=True),
         stage_canvas("가족 모두를 사진에 담아 주세요.", "Get the whole family into the photo.",
-                     obj("Shutter", rect(*ui_to(1.5, -2.8), 60, 60), image([0.85, 0.25, 0.25, 1], shape="circle"),
+                     obj("Shutter", rect(*ui_to(1.2, -1.95), 52, 52), image(pal("berry"), shape="circle"),
                          button(BUZZ, *pop("Canvas/Missing")), children=[
-                             obj("Ring", rect(0, 0, 36, 36), image([1, 0.55, 0.5, 1], shape="circle", raycast=False))]),
+                             obj("Ring", rect(0, 0, 30, 30), image(pal("coral"), shape="circle", raycast=False))]),
                      popup_pair("Missing", "누군가 빠졌어요!", "Someone's missing!", 0, 240),
                      obj("Flash", rect(0, -46, 540, 707), image([1, 1, 1, 0], shape="rect", raycast=False),
                          {"type": "FadeEffectEventTrigger", "fadeImage": "Canvas/Flash", "speed": 3,

@@ -1,37 +1,28 @@
 """Rock-a-Bye"""
-import math
-
 from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 
-def rocker_arc(r, half_angle, n, color):
-    """The cradle's rocker: short planks along an arc of radius r below the cradle's origin, so that
-    turning the cradle about its origin rolls the rocker on the floor."""
-    parts = []
-    for i in range(n):
-        a = math.radians(-90 - half_angle + i * 2 * half_angle / (n - 1))
-        parts.append(obj(f"Rocker{i}", sprite("rect", (2 * r * math.sin(math.radians(half_angle)) / (n - 1) + 0.06,
-                                                       0.12), color, order=2),
-                         pos=(r * math.cos(a), r * math.sin(a)), rot=(0, 0, math.degrees(a) + 90)))
-    return parts
-
-
 def build():
-    wood = [0.6, 0.4, 0.25, 1]
     night = "Canvas/Night"
     ends = "Track"
     cradle = obj("Cradle", {"type": "RotationEventTrigger", "targetTransform": "Cradle", "animationCurve": ease(0.5),
                             "destination": [0, 0, 12]}, pos=(0, 1.2), rot=(0, 0, -6), children=[
-        *rocker_arc(2.2, 28, 9, wood),
-        obj("Post", sprite("rect", (0.12, 0.7), wood, order=2), pos=(0, -1.65)),
-        obj("Basket", sprite("roundrect", (2.6, 1.1), [0.85, 0.7, 0.5, 1], order=3, corner=0.4), pos=(0, -1.3)),
-        obj("Baby", glyph("😭", (0.8, 0.8), order=4), pos=(-0.55, -0.75)),
-        obj("Blanket", sprite("roundrect", (1.9, 0.55), [0.95, 0.75, 0.85, 1], order=5, corner=0.5), pos=(0.25, -0.95)),
-        obj("Bow", glyph("🎀", (0.45, 0.45), order=6), pos=(1.05, -0.85))])
-    objects = backdrop([0.96, 0.9, 0.8, 1]) + [
+        # The drawing's rocker is an arc of radius 2.2 about the cradle's origin, so turning the
+        # cradle rolls it on the floor.
+        obj("Art", art("cradle.svg", (3.125, 2.063), order=3), pos=(0, -1.32)),
+        obj("Baby", art("face-crying.svg", (0.75, 0.75), order=4), pos=(-0.82, -0.5)),
+        obj("Bow", art("ribbon.svg", (0.45, 0.45), order=6), pos=(1.2, -0.9))])
+    mobile = obj("Mobile", pos=(1.7, 2.4), children=[
+        obj("String", sprite("rect", (0.03, 0.9), pal("ink"), order=0), pos=(0, 0.45)),
+        obj("Bar", sprite("rect", (1.0, 0.04), pal("wood-deep"), order=0), pos=(0, 0.0)),
+        obj("StarString", sprite("rect", (0.02, 0.35), pal("ink"), order=0), pos=(-0.45, -0.17)),
+        obj("Star", art("star.svg", (0.45, 0.45), order=1), pos=(-0.45, -0.5)),
+        obj("MoonString", sprite("rect", (0.02, 0.25), pal("ink"), order=0), pos=(0.45, -0.12)),
+        obj("Moon", art("moon.svg", (0.45, 0.45), order=1), pos=(0.45, -0.45))])
+    objects = backdrop(pal("blush"), floor=pal("wood"), horizon=-0.6) + [
         obj("Root", {"type": "Gyro_Acceleration"}),
-        obj("Rug", sprite("roundrect", (4.6, 0.5), [0.75, 0.55, 0.5, 1], order=-5, corner=0.5), pos=(0, -1.1)),
-        obj("Mobile", glyph("⭐", (0.5, 0.5), order=1), pos=(1.9, 2.5)),
+        obj("Rug", sprite("circle", (4.6, 0.6), pal("coral", 0.45), order=-5), pos=(0, -1.05)),
+        mobile,
         cradle,
         # The rocking weight: invisible, sliding with the tilt inside -0.5..0.5 (the gauge's -2..2 scaled).
         obj(ends, pos=(0, -2.0), scale=(0.25, 1, 1), children=[
@@ -59,9 +50,9 @@ def build():
                          {"type": "FadeEffectEventTrigger", "fadeImage": night, "speed": 1,
                           "fadeInActiveEvent": [set_active(night + "/Sky", True)], "fadeInFinishEvent": [CLEAR]},
                          children=[obj("Sky", rect(0, 65, 540, 576), children=[
-                             obj("Moon", rect(150, 190, 90, 90), image(WHITE, raycast=False, glyph="🌙")),
-                             obj("Asleep", rect(*ui_to(-0.6, 0.45), 80, 80), image(WHITE, raycast=False, glyph="😴")),
-                             obj("Zzz", rect(*ui_to(0.1, 1.2), 60, 60), image(WHITE, raycast=False, glyph="💤"))],
+                             obj("Moon", rect(-170, 190, 90, 90), image(WHITE, raycast=False, svg="moon.svg")),
+                             obj("Asleep", rect(*ui_to(-0.82, 0.5), 75, 75), image(WHITE, raycast=False, svg="face-sleeping.svg")),
+                             obj("Zzz", rect(*ui_to(-0.3, 1.25), 60, 60), image(WHITE, raycast=False, svg="sleep-z.svg"))],
                              active=False)])),
     ]
     return scene(objects)

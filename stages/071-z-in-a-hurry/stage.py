@@ -39,7 +39,7 @@ def build():
                      arrow("Down", -80, "Down", 180), arrow("Up", 80, "Up", 0),
                      obj("Clock", rect(180, 280, 130, 56), image([0.2, 0.2, 0.25, 1], raycast=False, corner=0.5),
                          children=[
-                             obj("Icon", rect(-34, 0, 40, 40), image(WHITE, raycast=False, glyph="⏱️")),
+                             obj("Icon", rect(-34, 0, 40, 40), image(WHITE, raycast=False, svg="stopwatch.svg")),
                              obj("Time", rect(18, 0, 70, 50), label("03", 34, [1, 0.45, 0.4, 1]),
                                  {"type": "Timer", "remainingTime": 3, "second": "Canvas/Clock/Time",
                                   "failEvent": [call("Exit", "BoxUp", "Fail"), call("Exit", "BoxUp", "Active")]})])),

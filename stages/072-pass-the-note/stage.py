@@ -20,7 +20,7 @@ def build():
         arm("Chalk1", 20), arm("Chalk2", -15),
         # Turned round: her face, and her gaze down the aisle.
         obj("Look", active=False, children=[
-            obj("Face", glyph("👩‍🏫", (1.0, 1.0), order=5), pos=(0, 1.05)),
+            obj("Face", art("teacher.svg", (1.0, 1.0), order=5), pos=(0, 1.05)),
             obj("Beam", sprite("rect", (2.0, 5.0), [1, 0.85, 0.2, 0.45], order=-6), pos=(0, -3.1)),
             obj("Gaze", box(2.0, 10.0, trigger=True),
                 slot(3, call(note, "Drag_ObjectMove", "DragFinish"), call(note, "Drag_ObjectMove", "PositionInitialize"),
@@ -38,20 +38,21 @@ def build():
                        "finishEvent": [call("Glance", "ButtonLight", "Active")]}),
         obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call("Glance", "ButtonLight", "Active")]}),
         obj("MyDesk", sprite("rect", (1.4, 0.7), desk, order=1), pos=(-2, -2.6), children=[
-            obj("Me", glyph("🧒", (0.9, 0.9), order=0), pos=(0, 0.75))]),
+            obj("Me", art("child.svg", (0.9, 0.9), order=0), pos=(0, 0.75))]),
         obj("FriendDesk", sprite("rect", (1.4, 0.7), desk, order=1), pos=(2, -2.6), children=[
-            obj("Friend", glyph("👧", (0.9, 0.9), order=0), pos=(0, 0.75)),
-            obj("Hand", glyph("🤚", (0.5, 0.5), order=2), pos=(-0.1, 0.05))]),
+            obj("Friend", art("girl.svg", (0.9, 0.9), order=0), pos=(0, 0.75)),
+            obj("Hand", art("hand-back.svg", (0.5, 0.5), order=2), pos=(-0.1, 0.05))]),
         obj("BackRow", children=[
             obj("DeskL", sprite("rect", (1.4, 0.6), desk, order=1), pos=(-2, -0.7), children=[
-                obj("Kid", glyph("👦", (0.8, 0.8), order=0), pos=(0, 0.65))]),
+                obj("Kid", art("boy.svg", (0.8, 0.8), order=0), pos=(0, 0.65))]),
             obj("DeskR", sprite("rect", (1.4, 0.6), desk, order=1), pos=(2, -0.7), children=[
-                obj("Kid", glyph("🧑", (0.8, 0.8), order=0), pos=(0, 0.65))])]),
+                obj("Kid", art("person.svg", (0.8, 0.8), order=0), pos=(0, 0.65))])]),
         # The collider is a little bigger than the folded note, so a finger can take it.
         obj(note, sprite("roundrect", (0.6, 0.4), WHITE, order=6, corner=0.1), box(0.7, 0.6), kinematic(),
             {"type": "Drag_ObjectMove"}, match_obj(3), pos=(-2, -2.5), children=[
+                rim(0.85, -0.2, 5),
                 obj("Fold", sprite("rect", (0.5, 0.03), [0.7, 0.7, 0.75, 1], order=7)),
-                obj("Heart", glyph("❤️", (0.16, 0.16), order=7), pos=(0.15, 0.09))]),
+                obj("Heart", art("heart-red.svg", (0.16, 0.16), order=7), pos=(0.15, 0.09))]),
         obj("FriendHand", box(0.6, 0.6, trigger=True),
             slot(3, call(note, "Drag_ObjectMove", "DragFinish"), call(note, "Drag_ObjectMove", "SetEnabled", False),
                  call("Psst", "AudioSource", "Play"), CLEAR), pos=(2, -2.5)),

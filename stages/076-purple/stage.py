@@ -2,73 +2,64 @@
 from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 
-COLOURS = {"White": [1, 1, 1], "Green": [0, 1, 0], "Blue": [0, 0, 1], "Red": [1, 0, 0]}
-LAMP_Y = -2.3
-BULB_Y = 1.5  # the bulb above the lamp's base
+LAMP_Y = -2.2
+LENS_Y = 0.575  # the lens above the lamp's middle
 
 
-def lamp(name, x, letter, max_count, on_colour, flag, *extra):
-    """A lamp: a base on the floor, a stem, and a bulb on a small world panel of its own, a button
-    whose TouchpadColorChange steps its colour when tapped. Each colour also tints the halo (one
-    ColorChange per colour, on objects of their own) and raises or lowers the lamp's flag."""
-    colours = ["White", "Green", "Blue", "Red"][:max_count + 1]
-    bulb = f"{name}/Panel/Bulb"
-    events = {c.lower() + "ColorEvent": [call(f"{name}/Halo/Tint{c}", "ColorChangeEventTrigger", "ColorChange"),
-                                         call("Click", "AudioSource", "Play"),
-                                         call("Mix", "MatchCountEventTrigger",
-                                              "CountUp" if c == on_colour else "CountDown", flag)]
-              for c in colours}
-    tints = [obj(f"Tint{c}", {"type": "ColorChangeEventTrigger", "targetSprite": f"{name}/Halo",
-                              "r": COLOURS[c][0], "g": COLOURS[c][1], "b": COLOURS[c][2], "a": 0.25})
-             for c in colours]
-    return obj(name, sprite("roundrect", (0.8, 0.6), [0.35, 0.35, 0.4, 1], order=3), box(0.8, 0.6), *extra,
-               pos=(x, LAMP_Y), children=[
-                   obj("Letter", {**glyph(letter, (0.3, 0.35), WHITE, order=4), "font": TEXT_FONT}),
-                   obj("Stem", sprite("rect", (0.08, 1.2), [0.3, 0.3, 0.35, 1], order=2), pos=(0, 0.85)),
-                   obj("Halo", sprite("circle", (1.5, 1.5), [1, 1, 1, 0.25], order=1), pos=(0, BULB_Y),
-                       children=tints),
-                   # 100 panel units to the world unit; the panel rides along with the lamp.
-                   world_canvas("Panel", (100, 100), obj("Bulb", rect(0, 0, 62, 62), image(WHITE, shape="circle"),
-                                                           {"type": "TouchpadColorChange", "maxCount": max_count, "thisImage": bulb, **events},
-                                                           button(call(bulb, "TouchpadColorChange", "Active"))),
-                                order=4, pos=(0, BULB_Y))])
+def lamp(name, x, colour, *extra, children=()):
+    """A stage lamp of one fixed colour on its stand: the drawing, its coloured lens and the
+    glow it throws on the wall behind it."""
+    return obj(name, box(0.8, 1.5), *extra, pos=(x, LAMP_Y), children=[
+        obj("Art", art("spotlight.svg", (1.0, 1.5), order=3), pos=(0, 0.2)),
+        obj("Lens", sprite("circle", (0.4, 0.4), pal(colour, 0.9), order=4), pos=(0, LENS_Y)),
+        obj("Halo", sprite("circle", (1.6, 1.6), pal(colour, 0.3), order=1), pos=(0, LENS_Y + 0.9)),
+        *children])
+
+
+def movable(name):
+    """A lamp the finger slides along the floor, on its rim."""
+    return [kinematic(), {"type": "Drag_ObjectMove"}, {"type": "HoldPosition", "y_Hold": True}]
 
 
 def build():
-    mix = "Mix"
-    def flag(method, n):
-        return call(mix, "MatchCountEventTrigger", method, n)
-    lamp_a = lamp("LampA", -1.4, "A", 3, "Red", 0, kinematic(), {"type": "Drag_ObjectMove"},
-                  {"type": "HoldPosition", "y_Hold": True},
-                  # Where lamp A settles once the light is purple: its glow just over lamp B's.
-                  {"type": "PositionEventTrigger", "targetTransform": "LampA", "destinationTarget": "Meet",
-                   "animationCurve": ease(0.2)})
-    lamp_a["children"].append(obj("Glow", circle(0.6, trigger=True), kinematic(), match_obj(3), pos=(0, BULB_Y)))
-    lamp_b = lamp("LampB", 1.0, "B", 2, "Blue", 1)
-    lamp_b["children"] += [
+    # Red and green slide; blue stands. Red light over blue light is purple; green over blue
+    # is not (and there is no purple lamp: the paint is purple, not light).
+    red = lamp("LampR", -1.7, "berry", *movable("LampR"),
+               # Where the red lamp settles once the light is purple: its glow just over blue's.
+               {"type": "PositionEventTrigger", "targetTransform": "LampR", "destinationTarget": "Meet",
+                "animationCurve": ease(0.2)},
+               children=[obj("Glow", circle(0.6, trigger=True), kinematic(), match_obj(3), pos=(0, LENS_Y + 0.9)),
+                         rim(1.2, -0.55, 2)])
+    green = lamp("LampG", 1.95, "leaf", *movable("LampG"),
+                 children=[obj("Glow", circle(0.6, trigger=True), kinematic(), match_obj(4), pos=(0, LENS_Y + 0.9)),
+                           rim(1.2, -0.55, 2)])
+    blue = lamp("LampB", 0.5, "sky-deep", children=[
         obj("Glow", circle(0.6, trigger=True),
-            {"type": "MatchEventTrigger", "matchNumber": 3,
-             "activeEvent": [call("NotYet", "DelayEventTrigger", "Active"), flag("CountUp", 2)],
-             "finishEvent": [flag("CountDown", 2)]}, pos=(0, BULB_Y)),
-        obj("Purple", sprite("circle", (0.9, 0.9), [0.6, 0.2, 0.9, 0], order=5),
-            {"type": "ColorChangeEventTrigger", "targetSprite": "LampB/Purple", "r": 0.6, "g": 0.2, "b": 0.9, "a": 0.85},
-            pos=(-0.55, BULB_Y))]
-    objects = backdrop([0.16, 0.16, 0.24, 1], floor=[0.3, 0.26, 0.3, 1]) + [
-        lamp_a, lamp_b,
+            {"type": "MatchEventTrigger", "matchNumber": 3, "activeEvent": WIN},
+            {"type": "MatchEventTrigger", "matchNumber": 4, "activeEvent": [call("NotYet", "DelayEventTrigger", "Active")]},
+            pos=(0, LENS_Y + 0.9)),
+        obj("Purple", sprite("circle", (1.1, 1.1), pal("plum", 0), order=5),
+            {"type": "ColorChangeEventTrigger", "targetSprite": "LampB/Purple", "r": 0.61, "g": 0.35, "b": 0.8, "a": 0.85},
+            pos=(-0.5, LENS_Y + 0.9))])
+    objects = backdrop(pal("night"), floor=[0.33, 0.3, 0.42, 1], horizon=-2.4) + [
+        obj("Input", {"type": "CameraRaycast"}),
+        red, blue, green,
+        # The paint is purple, but it is no light: a tap on it gets the not-yet answer.
+        obj("Paint", art("paint-tin.svg", (0.9, 0.9), order=3), box(0.8, 0.8),
+            touch_point(call("NotYet", "DelayEventTrigger", "Active")), pos=(-1.9, 1.4), children=[
+                obj("Shelf", sprite("rect", (1.4, 0.1), pal("wood"), order=2), pos=(0, -0.42))]),
         obj("Meet", pos=(-0.1, LAMP_Y)),
-        # Flags: 0 lamp A is red, 1 lamp B is blue, 2 their glows overlap.
-        obj(mix, {"type": "MatchCountEventTrigger", "count": 3,
-                  "successEvent": [set_active("NotYet", False), *WIN]}),
-        # Glows pushed together in the wrong colours: a moment later, the news.
+        # Green over blue, or the paint: a moment later, the news.
         obj("NotYet", delay(0.6, BUZZ, *pop("Canvas/NotPurple"))),
-        obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         obj("Chime", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         # The latch shows the purple once and lets it glow a moment before the clear.
         obj("Glowing", delay(1.0, CLEAR)),
         obj("Exit", {"type": "ClearButton"},
-            {"type": "BoxUp", "successEvent": [call("LampA", "Drag_ObjectMove", "DragFinish"),
-                                               call("LampA", "Drag_ObjectMove", "SetEnabled", False),
-                                               call("LampA", "PositionEventTrigger", "Active"),
+            {"type": "BoxUp", "successEvent": [call("LampR", "Drag_ObjectMove", "DragFinish"),
+                                               call("LampR", "Drag_ObjectMove", "SetEnabled", False),
+                                               call("LampG", "Drag_ObjectMove", "SetEnabled", False),
+                                               set_active("NotYet", False), set_active("LampR/Rim", False),
+                                               call("LampR", "PositionEventTrigger", "Active"),
                                                call("LampB/Purple", "ColorChangeEventTrigger", "ColorChange"),
                                                call("Chime", "AudioSource", "Play"),
                                                call("Glowing", "DelayEventTrigger", "Active")]}),

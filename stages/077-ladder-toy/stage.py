@@ -39,7 +39,7 @@ def build():
         obj("Shelf", sprite("rect", (1.4, 0.15), [0.45, 0.3, 0.18, 1], order=1), pos=(2.15, 1.72), children=[
             obj("Bracket", sprite("triangle", (0.3, 0.3), [0.45, 0.3, 0.18, 1], order=1), pos=(0.4, -0.22),
                 rot=(0, 0, 180))]),
-        obj("Cheese", glyph("🧀", (0.6, 0.6), order=2), pos=(2.35, 2.08)),
+        obj("Cheese", art("cheese.svg", (0.6, 0.6), order=2), pos=(2.35, 2.08)),
         obj("Coil", children=[obj(f"Loop{i}", sprite("roundrect", (0.6, 0.07), RAINBOW[i % 6], order=2),
                                    pos=(SPRING_X, -3.05 + 0.045 * i)) for i in range(5)]),
         obj("Spring", children=[
@@ -58,8 +58,8 @@ def build():
             obj("Stretch", pos=(SPRING_X, -2.8), scale=(1, 0, 1))]),
         obj("MouseHole", sprite("circle", (0.9, 0.9), [0.25, 0.18, 0.12, 1], order=-10), pos=(-2.3, -2.6)),
         # Half a unit tall, so a finger can take it, and still under the air while it walks the floor.
-        obj(mouse, {**glyph("🐭", (0.6, 0.6), order=5), "flipX": True}, box(0.5, 0.5), kinematic(),
-            {"type": "Drag_ObjectMove"}, match_obj(1), pos=(-2, -2.95)),
+        obj(mouse, {**art("mouse.svg", (0.6, 0.6), order=5), "flipX": True}, box(0.5, 0.5), kinematic(),
+            {"type": "Drag_ObjectMove"}, match_obj(1), pos=(-2, -2.95), children=[rim(0.8, FOOT * 0.6, 4)]),
         # Above the floor, air everywhere, in boxes that meet edge to edge with the column and the shelf.
         air("Air", -2.8, 0.7, -2.6, 3.2), air("AirUnder", 1.5, 2.8, -2.6, 1.8), air("AirOver", 1.5, 2.8, 2.6, 3.2),
         air("AirColumn", 0.7, 1.5, -2.6, 3.2),

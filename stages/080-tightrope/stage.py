@@ -24,7 +24,7 @@ def build():
         obj("Net", sprite("rect", (4.0, 0.5), [0.95, 0.95, 0.9, 0.5], order=2), pos=(0, -1.6), children=[
             *[obj(f"Cord{i}", sprite("rect", (0.03, 0.5), [0.5, 0.5, 0.5, 1], order=3), pos=(-1.8 + 0.4 * i, 0))
               for i in range(10)]]),
-        obj("Wind", glyph("💨", (0.8, 0.6), order=3), pos=(1.9, 2.2)),
+        obj("Wind", art("puff.svg", (0.8, 0.6), order=3), pos=(1.9, 2.2)),
         acrobat("Acrobat", (-2.2, 1.0), extra=[box(0.4, 1.0), kinematic(), match_obj(2),
                                                {"type": "PositionEventTrigger", "targetTransform": "Acrobat",
                                                 "loop": True, "animationCurve": curve((0, 1), (1, 1)),

@@ -28,7 +28,7 @@ def build():
         obj("Road", sprite("triangle", (3.4, 5.0), ROAD, order=1), pos=(0, 0.5)),
         obj("Stripe", sprite("rect", (0.08, 3.6), [0.95, 0.95, 0.9, 1], order=2), pos=(0, 0.2)),
         *stones, *ahead,
-        obj("Finish", glyph("🏁", (0.5, 0.5), order=4), pos=(0.3, 3.05)),
+        obj("Finish", art("flag-finish.svg", (0.5, 0.5), order=4), pos=(0.3, 3.05)),
         obj("Here", sprite("triangle", (0.3, 0.3), [0.9, 0.3, 0.25, 1], order=4), pos=(-0.2, 0.75),
             rot=(0, 0, 90)),
         buzz(), exit_obj(),

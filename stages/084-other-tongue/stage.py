@@ -19,10 +19,10 @@ def build():
         child["active"] = False
         child["components"].append({"type": "AbleEventTrigger", "activeEvent": [call(lang, "BoolEventTrigger", "Input")]})
     objects = backdrop([0.8, 0.93, 0.85, 1]) + [
-        obj("Leaves", glyph("🌿", (1.4, 1.4), order=1), pos=(2.0, 2.5)),
+        obj("Leaves", art("herb.svg", (1.4, 1.4), order=1), pos=(2.0, 2.5)),
         obj("Perch", sprite("roundrect", (3.2, 0.22), [0.5, 0.33, 0.18, 1], order=2), pos=(-0.6, -0.1), children=[
             obj("Stand", sprite("rect", (0.16, 2.6), [0.5, 0.33, 0.18, 1], order=1), pos=(-1.2, -1.3))]),
-        obj("Parrot", {**glyph("🦜", (2.0, 2.0), order=3), "flipX": True},
+        obj("Parrot", {**art("parrot.svg", (2.0, 2.0), order=3), "flipX": True},
             {"type": "RotationEventTrigger", "targetTransform": "Parrot", "animationCurve": ease(0.25),
              "destination": [0, 0, 18], "finishEvent": [call("Parrot", "RotationEventTrigger", "ReverseActive")]},
             pos=(-0.6, 0.9)),

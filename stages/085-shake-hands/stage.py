@@ -3,48 +3,53 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 
 def build():
-    zones = "ShakeZones"
-    confetti = [{"glyph": "🎉", "size": [1.4, 1.4]}, {"glyph": "🎊", "size": [1.4, 1.4]}]
-    bulbs = [obj(f"Bulb{i}", sprite("circle", (0.35, 0.35), [0.5, 0.5, 0.55, 1], order=1), pos=(x, 3.0), children=[
-        obj("On", sprite("circle", (0.45, 0.45), c, order=2), active=False)])
-        for i, (x, c) in enumerate([(-1.2, [1, 0.4, 0.4, 1]), (0, [1, 0.9, 0.3, 1]), (1.2, [0.4, 0.8, 1, 1])])]
+    zones, meter = "ShakeZones", "Canvas/Meter/Fill"
+    confetti = [{"svg": "party-popper.svg", "size": [1.4, 1.4]}, {"svg": "confetti-ball.svg", "size": [1.4, 1.4]}]
+    # Party lights on a string along the top; they come on at the goodbye.
+    colours = ["coral", "butter", "teal", "plum", "leaf", "apricot"]
+    bulbs = [obj(f"Bulb{i}", sprite("circle", (0.26, 0.32), pal("stone"), order=1), pos=(-2.2 + i * 0.88, 2.85 - 0.12 * (i % 2)),
+                 children=[obj("On", sprite("circle", (0.34, 0.4), pal(c), order=2), active=False)])
+             for i, c in enumerate(colours)]
+    wire = [obj(f"Wire{i}", sprite("rect", (0.92, 0.03), pal("ink"), order=0), pos=(-1.76 + i * 0.88, 2.97), rot=(0, 0, 8 if i % 2 else -8))
+            for i in range(5)]
     exit_ = obj("Exit", {"type": "ClearButton"},
-                {"type": "BoxUp", "successEvent": [call("Hand", "Touch_Keep", "SetEnabled", False),
-                                                   set_active("Confetti", True), call("Lights", "ButtonLight", "Active")]})
-    objects = backdrop([0.88, 0.92, 0.98, 1]) + [
-        obj("Root", {"type": "Gyro_Acceleration"}),
-        obj("Robot", glyph("🤖", (2.2, 2.2), order=2), pos=(0, 1.0)),
-        obj("Arm", sprite("rect", (0.25, 1.4), [0.6, 0.65, 0.72, 1], order=1),
-            {"type": "RotationEventTrigger", "targetTransform": "Arm", "animationCurve": ease(0.3),
-             "destination": [0, 0, 10]}, pos=(0, -0.8), rot=(0, 0, -5)),
-        obj("Hand", glyph("✋", (1.0, 1.0), order=3), circle(0.5),
-            {"type": "Touch_Keep", "keepTime": 999,
-             "touchEnterEvent": [call("Shakes", "CountEventTrigger", "Initialize"), set_active(zones + "/L", True),
-                                 set_active(zones + "/R", True), set_active(zones, True)],
-             "touchExitEvent": [set_active(zones, False)]}, pos=(0, -1.5)),
-        # The shake track: away from the hand, invisible, scaled so the gauge's -2..2 is -0.2..0.2,
-        # short enough that a brisk shake (about half a second each way) runs it end to end.
-        obj("Shake", pos=(0, -4.2), scale=(0.1, 1, 1), children=[
-            obj("Weight", box(0.2, 0.2), kinematic(), {"type": "Gyro_Gauge"}, match_obj(1))]),
-        obj(zones, pos=(0, -4.2), active=False, children=[
-            obj("L", box(0.16, 0.5, trigger=True),
-                slot(1, set_active(zones + "/L", False), set_active(zones + "/R", True),
-                     call("Shakes", "CountEventTrigger", "TouchCountUp"), call("Arm", "RotationEventTrigger", "Active")),
-                pos=(-0.2, 0)),
-            obj("R", box(0.16, 0.5, trigger=True),
-                slot(1, set_active(zones + "/R", False), set_active(zones + "/L", True),
-                     call("Shakes", "CountEventTrigger", "TouchCountUp"),
-                     call("Arm", "RotationEventTrigger", "ReverseActive")), pos=(0.2, 0))]),
-        obj("Shakes", {"type": "CountEventTrigger", "maxTouchNumber": 4, "maxTouchEvent": WIN}),
-        obj("Confetti", glyph("🎉", (1.4, 1.4), order=6),
-            {"type": "SpriteEffect", "thisSprite": "Confetti", "changeSprite": confetti}, pos=(1.6, 1.6), active=False),
+                {"type": "BoxUp", "successEvent": [call("Hand", "Drag_ObjectMove", "DragFinish"),
+                                                   call("Hand", "Drag_ObjectMove", "SetEnabled", False),
+                                                   set_active(zones, False), set_active("Confetti", True),
+                                                   call("Lights", "ButtonLight", "Active")]})
+    # One pump of the handshake: the hand reaches the other zone, which arms the first again.
+    def pump(here, there):
+        return slot(1, set_active(f"{zones}/{here}", False), set_active(f"{zones}/{there}", True),
+                    call(meter, "GaugeBar", "CountPlus"), call("Squeak", "AudioSource", "Play"))
+    objects = backdrop(pal("lilac"), floor=pal("wood"), horizon=-0.2) + wire + [
+        obj("Input", {"type": "CameraRaycast"}),
         obj("Bulbs", children=bulbs),
-        obj("Lights", {"type": "ButtonLight", "onButtons": [f"Bulbs/Bulb{i}/On" for i in range(3)],
+        # The robot stands on the floor; its arm and hand are the Hand, pumped up and down by the finger.
+        obj("Robot", art("robot-standing.svg", (2.5, 3.0), order=3), pos=(0.3, 1.1)),
+        obj("Hand", circle(0.4), kinematic(), {"type": "Drag_ObjectMove",
+                                               "touchExitEvent": [call("Hand", "Drag_ObjectMove", "PositionInitialize")]},
+            {"type": "HoldPosition", "x_Hold": True}, match_obj(1), pos=(-0.25, -0.95), children=[
+                obj("Arm", art("robot-arm.svg", (1.0, 2.5), order=2), pos=(0, 0.9)),
+                rim(1.2, -0.35, 1)]),
+        # A pump counts from one zone to the other, above and below the hand's place.
+        obj(zones, pos=(-0.25, -0.95), children=[
+            obj("Up", box(0.5, 0.16, trigger=True), pump("Up", "Down"), pos=(0, 0.7)),
+            obj("Down", box(0.5, 0.16, trigger=True), pump("Down", "Up"), pos=(0, -0.7), active=False)]),
+        obj("Confetti", art("party-popper.svg", (1.4, 1.4), order=6),
+            {"type": "SpriteEffect", "thisSprite": "Confetti", "changeSprite": confetti}, pos=(1.7, 1.6), active=False),
+        obj("Lights", {"type": "ButtonLight", "onButtons": [f"Bulbs/Bulb{i}/On" for i in range(len(colours))],
                        "finishEvent": [CLEAR]}),
+        sound("Squeak", "click.wav"),
         buzz(), exit_,
         stage_canvas("마지막이에요! 로봇과 악수하며 작별 인사를 해 주세요.",
                      "This is the end! Shake hands with the robot to say goodbye.",
-                     pill_button("Bye", "안녕!", "Bye!", 1.6 * 96, -2.6 * 96, [BUZZ] + pop("Canvas/Wave"), w=130),
+                     # The handshake so far: a pump a step, full after six.
+                     obj("Meter", rect(0, -2.45 * 96, 300, 34), image(WHITE, raycast=False, corner=0.5), children=[
+                         obj("Heart", rect(-170, 0, 44, 44), image(WHITE, raycast=False, svg="heart-red.svg")),
+                         obj("Fill", rect(0, 0, 288, 22), image(pal("coral"), shape="rect", raycast=False,
+                                                               fillMethod="horizontal", fillAmount=0),
+                             {"type": "GaugeBar", "targetImage": meter, "maxValue": 6, "maxValueEvent": WIN})]),
+                     pill_button("Bye", "안녕!", "Bye!", 1.6 * 96, -3.4 * 96, [BUZZ] + pop("Canvas/Wave"), w=130),
                      popup_pair("Wave", "손만 흔들지 말고 악수해 줘요!", "Don't just wave — shake my hand!", 0, 240)),
     ]
     return scene(objects)

@@ -3,6 +3,7 @@
 
 #include "account/ButtonMove.h"
 #include "account/ScrollbarMove.h"
+#include "platform/view/Text.h"
 #include "account/Vibrate.h"
 #include "core/GameDataManager.h"
 #include "platform/store/PrefsStore.h"
@@ -17,7 +18,8 @@ using Tarvessa_Mirelow::ScrollbarMove;
 
 const char* kPanel = R"({"objects": [
   {"name": "Effects", "position": [5, 7, 0], "components": [{"type": "ScrollbarMove", "sound": "Sound",
-    "audioSources": ["A", "B"], "offImage": "EffectsMute"}]},
+    "audioSources": ["A", "B"], "offImage": "EffectsMute", "levelText": "EffectsLevel"}]},
+  {"name": "EffectsLevel", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
   {"name": "Music", "position": [5, 7, 0], "components": [{"type": "ScrollbarMove", "sound": "BGM",
     "audioSources": ["Song"], "offImage": "MusicMute"}]},
   {"name": "Plain", "position": [5, 7, 0], "components": [{"type": "ScrollbarMove", "audioSources": ["A"],
@@ -43,9 +45,15 @@ class SettingsControlsTest : public testsupport::GameTest {
   PrefsStore Reread() { return PrefsStore(dataDir + "/prefs.json"); }
 };
 
-TEST_F(SettingsControlsTest, EffectsSliderSetsStoresShowsAndMovesTo700TimesTheValue) {
+TEST_F(SettingsControlsTest, EffectsSliderSetsShowsAndMovesTo700TimesTheValueAndStoresOnSave) {
   Slider("Effects")->VolumeSetting(0.5f);
   EXPECT_FLOAT_EQ(state().soundVolume, 0.5f);
+  // Every effect in every scene follows: the group's volume.
+  EXPECT_FLOAT_EQ(AudioSource::GroupVolume("effect"), 0.5f);
+  EXPECT_FLOAT_EQ(AudioSource::GroupVolume("music"), 1.0f);
+  // A drag's every frame sets it; the store waits for the slider to be let go.
+  EXPECT_FALSE(Reread().HasKey("Sound"));
+  Slider("Effects")->Save();
   EXPECT_FLOAT_EQ(Reread().GetFloat("Sound"), 0.5f);
   EXPECT_FALSE(O("EffectsMute")->activeSelf());
   EXPECT_FLOAT_EQ(Volume("A"), 0.5f);
@@ -56,10 +64,23 @@ TEST_F(SettingsControlsTest, EffectsSliderSetsStoresShowsAndMovesTo700TimesTheVa
   EXPECT_FALSE(Reread().HasKey("BGM"));
 }
 
+// The level beside the slider: a whole percent, the ends held.
+TEST_F(SettingsControlsTest, TheSliderShowsItsLevelAsAPercent) {
+  const std::pair<float, const char*> cases[] = {{0.5f, "50%"}, {0.374f, "37%"}, {0.996f, "100%"}, {0, "0%"},
+                                                 {1.3f, "100%"}, {-0.2f, "0%"}};
+  for (const auto& [value, shown] : cases) {
+    SCOPED_TRACE(value);
+    Slider("Effects")->VolumeSetting(value);
+    EXPECT_EQ(O("EffectsLevel")->GetComponent<engine::Text>()->text, shown);
+  }
+}
+
 TEST_F(SettingsControlsTest, MusicSliderAtZeroShowsTheMuteMark) {
   Slider("Music")->VolumeSetting(0.0f);
   EXPECT_TRUE(O("MusicMute")->activeSelf());
   EXPECT_FLOAT_EQ(O("Music")->transform()->localPosition().x, 0.0f);
+  EXPECT_FLOAT_EQ(AudioSource::GroupVolume("music"), 0.0f);
+  Slider("Music")->Save();
   EXPECT_TRUE(Reread().HasKey("BGM"));
   EXPECT_FLOAT_EQ(Reread().GetFloat("BGM"), 0.0f);
   EXPECT_FLOAT_EQ(state().bgmVolume, 0.0f);

@@ -128,17 +128,21 @@ TEST_F(TimerTest, ReactiveOnAFailedTimerCountsOnBelowZeroAndFailsAgain) {
   EXPECT_EQ(Take(), (Lines{"StageFail", "TimerFail"}));
 }
 
-TEST_F(TimerTest, OneFailurePerFrameWhateverPathAndNoneAfterAClearThisFrame) {
+// A cleared stage run has its outcome: its clock failing then, or on any later
+// frame, fails nothing.
+TEST_F(TimerTest, OneFailurePerFrameWhateverPathAndNoneOnceCleared) {
   struct Case {
     const char* what;
     std::string failEvent;  // the timer's own failEvent bindings
     bool clearFirst;        // the pad clears the stage earlier in the frame
     Lines fired;
+    Lines later;  // a Fail on the next frame
   };
   const Case cases[] = {
       {"failEvent bound back to Fail", R"([{"target": "TimerFail", "component": "Tally", "method": "Up"},
-         {"target": "Clock", "component": "Timer", "method": "Fail"}])", false, {"StageFail", "TimerFail"}},
-      {"a clear this frame", TallyCall("TimerFail"), true, {"StageClear"}},
+         {"target": "Clock", "component": "Timer", "method": "Fail"}])", false, {"StageFail", "TimerFail"},
+       {"StageFail", "TimerFail"}},
+      {"a clear this frame", TallyCall("TimerFail"), true, {"StageClear"}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -151,8 +155,8 @@ TEST_F(TimerTest, OneFailurePerFrameWhateverPathAndNoneAfterAClearThisFrame) {
     Clock()->Fail();
     EXPECT_EQ(Take(), c.fired);
     Frames(1);
-    Clock()->Fail();  // a later frame fails again
-    EXPECT_EQ(Take()[0], "StageFail");
+    Clock()->Fail();
+    EXPECT_EQ(Take(), c.later);
     world.UnloadSceneAsync("Test");
     world.UnloadSceneAsync("MainScene");
     Frames(1);

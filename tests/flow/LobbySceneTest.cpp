@@ -6,6 +6,7 @@
 #include "flow/LobbyScene.h"
 #include "flow/SceneLoad.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/view/AudioSource.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -44,6 +45,37 @@ TEST_F(LobbySceneTest, FirstRunMarksTheStartAndReadsNothing) {
   EXPECT_FALSE(world.FindScene("Lobby")->Find("Probe")->activeSelf());
 }
 
+// The first run speaks the system's language when the game has it; a stored choice
+// wins on every later run, whatever the system says.
+TEST_F(LobbySceneTest, TheFirstRunTakesTheSystemsLanguageAndAStoredChoiceWins) {
+  world.services().systemLanguages = {"fr_FR", "en_GB.UTF-8"};
+  Initialize();
+  EXPECT_EQ(state().language, Language::English);
+  {
+    PrefsStore earlier(dataDir + "/prefs.json");
+    earlier.SetInt("Language", 0);  // the player chose Korean
+  }
+  world.services().OpenPrefs(dataDir + "/prefs.json");
+  Tarvessa_Mirelow::MainSystem::Instance()->SystemStart();
+  Frames(1);
+  Initialize();
+  EXPECT_EQ(state().language, Language::Korean);
+}
+
+// The volumes a later run reads reach every sound through their groups.
+TEST_F(LobbySceneTest, StoredVolumesSetTheSoundGroups) {
+  {
+    PrefsStore earlier(dataDir + "/prefs.json");
+    earlier.SetInt("Start", 1);
+    earlier.SetFloat("Sound", 0.3f);
+    earlier.SetFloat("BGM", 0.6f);
+  }
+  world.services().OpenPrefs(dataDir + "/prefs.json");
+  Initialize();
+  EXPECT_FLOAT_EQ(engine::AudioSource::GroupVolume("effect"), 0.3f);
+  EXPECT_FLOAT_EQ(engine::AudioSource::GroupVolume("music"), 0.6f);
+}
+
 struct LaterRun {
   std::string name;
   int vibration;
@@ -75,6 +107,34 @@ TEST_F(LobbySceneTest, LaterRunsReadTheStoredSettings) {
     EXPECT_EQ(state().vibration, c.vibrationOn) << c.name;
     EXPECT_EQ(state().language, Language::English) << c.name;
     EXPECT_EQ(state().failCount, 2) << c.name;
+  }
+}
+
+TEST_F(LobbySceneTest, StoredVolumesOffTheirTrackAreClampedAndSaid) {
+  struct Case {
+    float sound, bgm, wantSound, wantBgm;
+    int lines;
+  };
+  for (const Case& c : {Case{7.5f, -2.0f, 1.0f, 0.0f, 2}, Case{1.0f, 0.0f, 1.0f, 0.0f, 0},
+                        Case{-0.01f, 1e30f, 0.0f, 1.0f, 2}}) {
+    SCOPED_TRACE(std::to_string(c.sound) + " " + std::to_string(c.bgm));
+    {
+      PrefsStore earlier(dataDir + "/prefs.json");
+      earlier.DeleteAll();
+      earlier.SetInt("Start", 1);
+      earlier.SetFloat("Sound", c.sound);
+      earlier.SetFloat("BGM", c.bgm);
+    }
+    world.services().OpenPrefs(dataDir + "/prefs.json");
+    Tarvessa_Mirelow::MainSystem::Instance()->SystemStart();
+    Frames(1);
+    TakeLog();
+    Initialize();
+    EXPECT_FLOAT_EQ(state().soundVolume, c.wantSound);
+    EXPECT_FLOAT_EQ(state().bgmVolume, c.wantBgm);
+    int lines = 0;
+    for (const auto& l : TakeLog()) lines += l.find("is outside 0 to 1") != std::string::npos;
+    EXPECT_EQ(lines, c.lines);
   }
 }
 

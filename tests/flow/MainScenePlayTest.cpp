@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "account/Login.h"
 #include "app/lib/Runner.h"
 #include "core/GameDataManager.h"
 #include "core/MainSystem.h"
@@ -16,8 +17,11 @@
 #include "flow/StageSwitch.h"
 #include "hints_ads/GoogleAdImage.h"
 #include "hints_ads/GoogleAdMob.h"
+#include "platform/services/CloudStore.h"
+#include "platform/services/Services.h"
 #include "platform/store/Resources.h"
 #include "platform/view/Button.h"
+#include "platform/view/RectTransform.h"
 #include "platform/view/Text.h"
 #include "text/DataArray.h"
 #include "text/LanguageSelect.h"
@@ -51,6 +55,7 @@ class MainScenePlayTest : public ::testing::Test {
     o.stage = stage;
     o.english = english;
     o.expectClears = expectClears;
+    o.trace = trace;
     session = std::make_unique<app::Session>(o);
     ASSERT_EQ(session->exitCode(), 0);
     ASSERT_TRUE(session->Frames(5));
@@ -96,7 +101,27 @@ class MainScenePlayTest : public ::testing::Test {
     return path;
   }
 
+  // Plays on past a clear's win beat, until its panel is open.
+  void PastTheBeat() { ASSERT_TRUE(session->Frames(kBeatFrames)); }
+  static bool EndsWith(const std::string& line, const std::string& tail) {
+    return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+  }
+  // Trace lines that end with `tail`.
+  int Count(const std::string& tail) {
+    int n = 0;
+    for (const auto& line : log) n += EndsWith(line, tail);
+    return n;
+  }
+  // The frame of the first trace line ("frame N ...") that ends with `tail`; -1 for none.
+  int FrameOf(const std::string& tail) {
+    for (const auto& line : log)
+      if (EndsWith(line, tail)) return std::atoi(line.c_str() + 6);
+    return -1;
+  }
+  static constexpr int kBeatFrames = 60;  // a beat is 0.6 to 1 s
+
   std::string dir;
+  bool trace = false;  // the run's trace into `log`
   std::vector<std::string> log;
   std::unique_ptr<app::Session> session;
 };
@@ -132,16 +157,168 @@ TEST_F(MainScenePlayTest, AFailedRunsClearIsNotCountedUntilTheRetry) {
   Object("Main")->GetComponent<StageLoad>()->CurrentStageLoad();
   ASSERT_TRUE(session->Frames(5));
   Main()->Clear();
-  ASSERT_TRUE(session->Frames(2));
+  PastTheBeat();
   EXPECT_EQ(session->stageClears(), 1);
   EXPECT_EQ(Record()->clearStage, 2);
   EXPECT_TRUE(Object("UI/ClearPanel")->activeSelf());
   EXPECT_EQ(session->Finish(), 0);
 }
 
-// The select panel rings the stage being played, wherever the player came from.
+// A clear's win beat, in the trace: the clear, then frames of the stage playing on
+// under the celebration with no panel over it, then the clear panel. A tap during the
+// beat, wherever it lands, opens the panel on its frame and reaches nothing under it;
+// clears and failures asked for during or after the beat do nothing.
+TEST_F(MainScenePlayTest, AClearsWinBeatShowsThePayoffThenThePanel) {
+  std::ifstream in(TM_SOURCE_DIR "/stages/001-knock-three-times/solve");
+  std::string solve((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const struct {
+    const char* what;
+    const char* more;  // script lines played during the beat (stage 1 clears at 1.78 s)
+    bool again;        // Clear() and Fail() asked for during the beat and after it
+  } cases[] = {
+      {"left alone", "", false},
+      {"a tap on the bell", "at 2.0 click Bell\n", false},
+      {"a tap on the hint button", "at 2.0 click UI/Top/Hint\n", false},
+      {"clears and failures asked for again", "", true},
+  };
+  const char* panels[] = {"HintPanel", "NoHintPanel", "ClearPanel", "FailPanel",
+                          "SelectPanel", "SettingsPanel", "SkipPanel", "SoonPanel"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    trace = true;
+    Start(1, false, 1, TM_SOURCE_DIR "/assets", Script(solve + c.more));
+    const engine::Scene* stage = session->world().FindScene("Stage1");
+    engine::RectTransform* piece = Object("UI/Confetti/Left/Piece3")->GetComponent<engine::RectTransform>();
+    int clearFrame = -1, panelFrame = -1, still = 0;
+    engine::Vec2 last;
+    for (int f = 0; f < 300 && panelFrame < 0; ++f) {
+      ASSERT_TRUE(session->Frames(1));
+      int now = session->world().time().frameCount;
+      if (clearFrame < 0 && session->stageClears() == 1) clearFrame = now;
+      if (Open("UI/ClearPanel")) {
+        panelFrame = now;
+      } else if (clearFrame >= 0) {
+        // The payoff: the stage plays on, nothing covers it but the confetti.
+        EXPECT_FALSE(stage->held());
+        for (const char* p : panels) EXPECT_FALSE(Open(std::string("UI/") + p)) << p;
+        EXPECT_TRUE(Open("UI/Beat"));
+        still += piece->anchoredPosition() == last;
+        last = piece->anchoredPosition();
+        if (c.again && now == clearFrame + 10) Main()->Clear(), Main()->Fail();
+      }
+    }
+    ASSERT_GE(clearFrame, 0);
+    ASSERT_GE(panelFrame, 0);
+    if (*c.more) {
+      EXPECT_EQ(Count("event MainScene/UI/Beat:PointerEvents.pointerDownEvent"), 1);
+      EXPECT_EQ(FrameOf("event MainScene/UI/Beat:PointerEvents.pointerDownEvent"), panelFrame);
+      EXPECT_LT(panelFrame, clearFrame + 36);
+    } else {
+      EXPECT_GE(panelFrame - clearFrame, 36);
+      EXPECT_LE(panelFrame - clearFrame, 60);
+      EXPECT_LE(still, 1) << "the confetti stood still";
+    }
+    if (c.again) {
+      Main()->Clear();
+      Main()->Fail();
+    }
+    ASSERT_TRUE(session->Frames(120));
+    EXPECT_EQ(Count("event MainScene/Main:MainScene.clearEvent"), 1);
+    EXPECT_EQ(Count("event MainScene/Main:MainScene.failEvent"), 0);
+    EXPECT_EQ(Count("event MainScene/Main:WinBeat.finishEvent"), 1);
+    EXPECT_EQ(Count("event Stage1/Door/KnockArea:TouchPoint.touchEvent"), 3);  // the solve's knocks only
+    EXPECT_EQ(Count("event Stage1/Bell:TouchPoint.touchEvent"), 0);
+    EXPECT_TRUE(Open("UI/ClearPanel"));
+    EXPECT_FALSE(Open("UI/FailPanel"));
+    EXPECT_FALSE(Open("UI/HintPanel"));
+    EXPECT_EQ(Record()->clearStage, 2);
+    EXPECT_EQ(Record()->hint, 3);
+    EXPECT_EQ(session->Finish(), 0);
+    session.reset();
+    MainSystem::ResetForNewRun();
+    log.clear();
+  }
+}
+
+// A stage that starts during a beat (here a retry) ends it: the old stage's clear
+// panel never opens over the new one, and the celebration is gone.
+TEST_F(MainScenePlayTest, AStageStartedDuringTheBeatEndsIt) {
+  Start(1, false);
+  Main()->Clear();
+  ASSERT_TRUE(session->Frames(10));
+  ASSERT_TRUE(Open("UI/Beat"));
+  Object("Main")->GetComponent<StageLoad>()->CurrentStageLoad();
+  PastTheBeat();
+  EXPECT_FALSE(Open("UI/ClearPanel"));
+  EXPECT_FALSE(Open("UI/Beat"));
+  EXPECT_FALSE(Open("Blockers/Beat"));
+  EXPECT_FALSE(Open("UI/Confetti/Left/Piece0"));
+  EXPECT_FALSE(Open("UI/Confetti/Right/Piece0"));
+}
+
+// The clear panel's stars follow the player's stay on the stage: a wrong move the
+// stage reports (stage 1's bell), a failed run (stage 2's green apple) or a hint each
+// cost one, retries included; the next stage starts with all three again.
+TEST_F(MainScenePlayTest, TheStarsFollowTheWrongTriesAndHintsOfTheStay) {
+  const std::string knocks = "at 2.0 click Door/KnockArea\nat 2.4 click Door/KnockArea\nat 2.8 click Door/KnockArea\n";
+  const std::string hint = "at 0.3 click UI/Top/Hint\nat 0.6 click UI/HintPanel/Card/Ok\n";
+  const std::string bell = "at 1.0 click Bell\n";
+  const std::string green = "at 0.8 drag GreenApple 1.5 -2.5 0.6\nat 3.5 click UI/FailPanel/Card/Retry\n";
+  const struct {
+    const char* what;
+    int stage;
+    std::string script;
+    int stars;
+  } cases[] = {
+      {"stage 1 straight", 1, knocks, 3},
+      {"the bell rung first", 1, bell + knocks, 2},
+      {"a hint", 1, hint + knocks, 2},
+      {"the bell twice", 1, bell + "at 1.5 click Bell\n" + knocks, 1},
+      {"a hint and the bell", 1, hint + bell + knocks, 1},
+      {"stage 2 after a failed run", 2, green + "at 4.5 drag RedApple 1.5 -2.5 0.6\n", 2},
+      {"stage 2 after two failed runs", 2, green + "at 4.5 drag GreenApple 1.5 -2.5 0.6\nat 7.2 click "
+                                            "UI/FailPanel/Card/Retry\nat 8.0 drag RedApple 1.5 -2.5 0.6\n", 1},
+      {"stage 2 after stage 1's wrong tries", 1, hint + bell + knocks + "at 5.0 click UI/ClearPanel/Card/Next\n"
+                                                 "at 6.0 drag RedApple 1.5 -2.5 0.6\n", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start(c.stage, false, -1, TM_SOURCE_DIR "/assets", Script(c.script));
+    ASSERT_TRUE(session->Frames(630));
+    ASSERT_TRUE(Open("UI/ClearPanel"));
+    int shown = 0;
+    for (int i = 1; i <= 3; ++i) shown += Open("UI/ClearPanel/Card/Stars/Star" + std::to_string(i) + "/Earned");
+    EXPECT_EQ(shown, c.stars);
+    for (const auto& line : log) EXPECT_EQ(line.rfind("error", 0), std::string::npos) << line;
+    session.reset();
+    MainSystem::ResetForNewRun();
+    log.clear();
+  }
+}
+
+// The clear panel's "list" and "next" sit as a pair in the middle of the screen, and
+// below where stage 10's PRESS ME was, so a late tap on it cannot press "next".
+TEST_F(MainScenePlayTest, TheClearPanelsButtonsAreCentredAndClearOfStageTensButton) {
+  Start(10, false);
+  engine::Rect press =
+      session->world().FindScene("Stage10")->Find("Canvas/PressMe")->GetComponent<engine::RectTransform>()->screenRect();
+  Main()->Clear();
+  PastTheBeat();
+  ASSERT_TRUE(Open("UI/ClearPanel"));
+  auto rectOf = [&](const char* path) { return Object(path)->GetComponent<engine::RectTransform>()->screenRect(); };
+  engine::Rect list = rectOf("UI/ClearPanel/Card/Stages"), next = rectOf("UI/ClearPanel/Card/Next");
+  EXPECT_NEAR((list.x + next.xMax()) / 2, 270, 1);
+  EXPECT_NEAR(list.y, next.y, 0.5);
+  EXPECT_LT(next.yMax(), press.y) << "next reaches up into PRESS ME";
+  EXPECT_GT(next.y, 80) << "next sits under the banner";
+}
+
+// The select panel rings the stage being played, wherever the player came from, and
+// the top strip shows its number.
 TEST_F(MainScenePlayTest, TheSelectPanelRingsTheStageBeingPlayed) {
   Start(4, false);
+  const std::string of = " / " + std::to_string(StageSwitch::LastStage());
+  EXPECT_EQ(Shown("UI/Top/Stage"), "4" + of);
   auto ringed = [&] {
     std::vector<int> on;
     for (int n = 1; n <= StageSwitch::LastStage(); ++n)
@@ -157,6 +334,7 @@ TEST_F(MainScenePlayTest, TheSelectPanelRingsTheStageBeingPlayed) {
   EXPECT_FALSE(Open("UI/SelectPanel"));
   Click("UI/Top/Select");
   EXPECT_EQ(ringed(), std::vector<int>{2});
+  EXPECT_EQ(Shown("UI/Top/Stage"), "2" + of);
 }
 
 // Where the next stage's scene is not there yet, no way onward leaves the player on a
@@ -164,7 +342,7 @@ TEST_F(MainScenePlayTest, TheSelectPanelRingsTheStageBeingPlayed) {
 TEST_F(MainScenePlayTest, ANextStageNotMadeYetKeepsTheStageAndSaysSo) {
   Start(1, true, 1, AssetsWithStages({1}));
   Main()->Clear();
-  ASSERT_TRUE(session->Frames(2));
+  PastTheBeat();
   ASSERT_EQ(Record()->clearStage, 2);
   const struct {
     const char* what;
@@ -235,6 +413,55 @@ TEST_F(MainScenePlayTest, StageTwentyOnesCardDragsFromItsTopEdge) {
   EXPECT_LT(card->transform()->position().y, before - 1.5f);
   EXPECT_FALSE(Open("UI/SelectPanel"));
   EXPECT_FALSE(Open("UI/SkipPanel"));
+}
+
+// "Reset progress" in the settings asks first. A cancel changes nothing; a yes puts
+// the state and the stored record back at the new player's, through the same store,
+// keeps the signed-in account, and starts stage 1.
+TEST_F(MainScenePlayTest, ResetProgressAsksFirstThenStartsTheNewPlayersRecord) {
+  Start(12, false);
+  Tarvessa_Mirelow::Login::user = engine::CloudUser{"dev-reset", "Mira"};
+  engine::CloudStore& store = *engine::Services::Get().cloudStore;
+  engine::CloudRef users = store.RootReference().Child("users");
+  store.SetRawJsonValue(users.Child("dev-reset"), R"({"userId":"dev-reset","currentStage":12,"clearStage":20,"hint":7})");
+  GameDataManager* data = MainSystem::Instance()->GameDataManager();
+  data->userId = "dev-reset";
+  data->clearStage = 20;
+  data->hint = 7;
+  auto stored = [&] {
+    nlohmann::ordered_json got;
+    store.GetOrderByKeyEqualTo(users, "dev-reset", [&](const engine::CloudReadTask& task) { got = task.value["dev-reset"]; });
+    EXPECT_TRUE(session->Frames(2));
+    return got.dump();
+  };
+  const std::string before = stored();
+  ASSERT_EQ(before, R"({"userId":"dev-reset","currentStage":12,"clearStage":20,"hint":7})");
+  auto progress = [&] { return std::vector<int>{data->currentStage, data->clearStage, data->hint}; };
+
+  Click("UI/Top/Settings");
+  ASSERT_TRUE(session->Frames(2));
+  Click("UI/SettingsPanel/Card/Reset");
+  ASSERT_TRUE(session->Frames(2));
+  EXPECT_TRUE(Open("UI/ResetPanel"));
+  Click("UI/ResetPanel/Card/No");
+  ASSERT_TRUE(session->Frames(2));
+  EXPECT_FALSE(Open("UI/ResetPanel"));
+  EXPECT_EQ(stored(), before);
+  EXPECT_EQ(progress(), (std::vector<int>{12, 20, 7}));
+  EXPECT_NE(session->world().FindScene("Stage12"), nullptr);
+
+  Click("UI/SettingsPanel/Card/Reset");
+  ASSERT_TRUE(session->Frames(2));
+  Click("UI/ResetPanel/Card/Yes");
+  ASSERT_TRUE(session->Frames(10));
+  EXPECT_EQ(progress(), (std::vector<int>{1, 1, 3}));
+  EXPECT_EQ(stored(), R"({"userId":"dev-reset","currentStage":1,"clearStage":1,"hint":3})");
+  EXPECT_EQ(data->userId, "dev-reset");
+  EXPECT_FALSE(Open("UI/ResetPanel"));
+  EXPECT_FALSE(Open("UI/SettingsPanel"));
+  EXPECT_EQ(session->world().FindScene("Stage12"), nullptr);
+  EXPECT_NE(session->world().FindScene("Stage1"), nullptr);
+  Tarvessa_Mirelow::Login::user.reset();
 }
 
 // --stage N alone plays the main scene with stage N on top, and a command line never

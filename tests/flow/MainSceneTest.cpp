@@ -15,7 +15,8 @@ using namespace Tarvessa_Mirelow;
 using testsupport::Moments;
 using Lines = std::vector<std::string>;
 
-// Bound to sceneInitializeEvent: records what it finds at that moment.
+// Bound to sceneInitializeEvent: records what it finds at that moment; bound to the
+// clear and fail events, notes them.
 class InitProbe : public Component {
  public:
   void Check() {
@@ -25,7 +26,13 @@ class InitProbe : public Component {
     Moments().push_back(std::string("pool b ") + (own->GetObjectPooling("b") ? "found" : "missing"));
     Moments().push_back(std::string("hint check ") + (own->GetHintCheck() ? "taken" : "none"));
   }
-  static void Reflect(Reflector<InitProbe>& r) { r.Method("Check", &InitProbe::Check); }
+  void Cleared() { Moments().push_back("cleared"); }
+  void Failed() { Moments().push_back("failed"); }
+  static void Reflect(Reflector<InitProbe>& r) {
+    r.Method("Check", &InitProbe::Check);
+    r.Method("Cleared", &InitProbe::Cleared);
+    r.Method("Failed", &InitProbe::Failed);
+  }
 };
 
 const char* kMain = R"({"objects": [
@@ -93,11 +100,9 @@ TEST_F(MainSceneTest, DuplicateAndEmptyPoolNamesAreReportedAndTheFirstKeepsTheNa
   EXPECT_EQ(Main()->GetObjectPooling("x"), world.Find("Main/P1")->GetComponent<ObjectPooling>());
 }
 
-TEST_F(MainSceneTest, TimePauseHasNoNestingAndEventsFireEachTime) {
+TEST_F(MainSceneTest, TimePauseHasNoNesting) {
   Load(R"({"objects": [{"name": "Boot", "components": [{"type": "MainSystemStart"}]},
-    {"name": "Main", "components": [{"type": "MainScene",
-      "failEvent": [{"target": "Probe", "component": "InitProbe", "method": "Check"}]}]},
-    {"name": "Probe", "components": [{"type": "InitProbe"}]}]})",
+    {"name": "Main", "components": [{"type": "MainScene"}]}]})",
        "MainScene");
   Frames(1);
   GameDataManager* data = MainSystem::Instance()->GameDataManager();
@@ -106,14 +111,41 @@ TEST_F(MainSceneTest, TimePauseHasNoNestingAndEventsFireEachTime) {
   EXPECT_TRUE(data->timePause);
   Main()->TimeStart();
   EXPECT_FALSE(data->timePause);
-  int before = MainScene::ClearCount();
-  Main()->Clear();  // an empty clearEvent: nothing happens, nothing fails
-  Main()->Clear();
-  EXPECT_EQ(MainScene::ClearCount(), before + 2);
-  Take();
-  Main()->Fail();
-  Main()->Fail();
-  EXPECT_EQ(Take().size(), 6u);  // two failures, two runs of the probe
+}
+
+// A stage run ends in one outcome: once cleared it neither clears nor fails again,
+// once failed it cannot clear (a failed run may fail again). Each refusal says so.
+TEST_F(MainSceneTest, AStageRunHasOneOutcome) {
+  const struct {
+    const char* calls;  // C: Clear(), F: Fail(), in order
+    Lines fired;
+    Lines log;
+  } cases[] = {
+      {"CC", {"cleared"}, {"log MainScene/Main:MainScene: clear ignored, this stage run has cleared already"}},
+      {"CF", {"cleared"}, {"log MainScene/Main:MainScene: fail ignored, this stage run has cleared"}},
+      {"FF", {"failed", "failed"}, {}},
+      {"FC",
+       {"failed"},
+       {"log MainScene/Main:MainScene: clear ignored, this stage run has failed (a restart clears again)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.calls);
+    Load(R"({"objects": [{"name": "Boot", "components": [{"type": "MainSystemStart"}]},
+      {"name": "Main", "components": [{"type": "MainScene",
+        "clearEvent": [{"target": "Probe", "component": "InitProbe", "method": "Cleared"}],
+        "failEvent": [{"target": "Probe", "component": "InitProbe", "method": "Failed"}]}]},
+      {"name": "Probe", "components": [{"type": "InitProbe"}]}]})",
+         "MainScene");
+    Frames(1);
+    TakeLog();
+    int clears = MainScene::ClearCount();
+    for (const char* k = c.calls; *k; ++k) *k == 'C' ? Main()->Clear() : Main()->Fail();
+    EXPECT_EQ(Take(), c.fired);
+    EXPECT_EQ(TakeLog(), c.log);
+    EXPECT_EQ(MainScene::ClearCount() - clears, c.calls[0] == 'C' ? 1 : 0);
+    world.UnloadSceneAsync("MainScene");
+    Frames(1);
+  }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ fail() { echo "first evening: $*"; status=1; }
 play() { "$bin/tarvessa-play" --boot --assets assets --trace --data "$data" "$@" 2>&1; }
 # Lines of the trace that say what happened, for a failing run.
 show() { grep -E ' clear | event |^end |^error|^log' | head -60; }
-errors() { grep '^error ' | grep -v 'no main scene with a LanguageChangeHelper is registered'; }
+errors() { grep '^error '; }
 
 first=$(play --script "$here/FirstEvening.input" --frames 1500 --expect-clear 2) || fail "the first run exited $?"
 [ "$(grep -c '^frame [0-9]* clear Stage1$' <<<"$first")" = 1 ] || fail "stage 1 did not clear exactly once"

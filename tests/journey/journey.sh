@@ -24,8 +24,6 @@ python3 "$here/make_journey.py" "$stages" "$script" || { echo "journey: the scri
 status=0
 fail() { echo "journey: $*"; status=1; }
 play() { "$bin/tarvessa-play" --boot --assets assets --trace --data "$data" "$@" 2>&1; }
-# The lobby asks for the hint text before any main scene exists; that one is known.
-known='no main scene with a LanguageChangeHelper is registered'
 # Every trace line led by the frame it belongs to. Lifecycle and event lines carry
 # theirs; an input line that could not run is put on the frame it was due (from its
 # "at" time, which the script writes half a frame early); other lines keep the last.
@@ -43,7 +41,7 @@ framed() {
 # never fail the run and log no error. One line for each stage that went wrong.
 #   verdicts SCRIPT <<<"$(framed SCRIPT <<<"$trace")"
 verdicts() {
-  awk -v script="$1" -v known="$known" '
+  awk -v script="$1" '
   BEGIN {
     while ((getline l < script) > 0)
       if (l ~ /^# stage /) { split(l, w, " "); ++k; num[k] = w[3]; from[k] = w[5]; press[k] = w[7] ? w[7] : 1e9 }
@@ -60,7 +58,7 @@ verdicts() {
     }
     if (line ~ /^frame [0-9]+ clear /) { ++clears[i]; if (line ~ ("^frame [0-9]+ clear Stage" num[i] "$")) ++ours[i] }
     if (line ~ /MainScene\/Main:MainScene\.failEvent$/) failed[i] = 1
-    if (line ~ /^error / && index(line, known) == 0 && ++errs[i] <= 8) err[i] = err[i] "\t  " line
+    if (line ~ /^error / && ++errs[i] <= 8) err[i] = err[i] "\t  " line
   }
   END {
     for (i = 1; i <= k; ++i) {
@@ -100,7 +98,7 @@ journey() {
 }
 
 journey "the run" "$script" "$last"
-e=$(grep '^error ' <<<"$trace" | grep -v "$known")
+e=$(grep '^error ' <<<"$trace")
 [ -z "$e" ] || fail "errors in the run:"$'\n'"$e"
 
 # A clear of every stage, each once, in order.
@@ -158,7 +156,7 @@ grep -q "^log User signed in successfully: .* ($id)\$" <<<"$second" || fail "the
 [ "$(grep '^end language' <<<"$second")" = "$language" ] || fail "the next day lost the language ($language)"
 [ "$(grep '^end scenes' <<<"$second")" = "end scenes MainScene Stage$last" ] ||
   fail "the next day shows: $(grep '^end scenes' <<<"$second")"
-e=$(grep '^error ' <<<"$second" | grep -v "$known")
+e=$(grep '^error ' <<<"$second")
 [ -z "$e" ] || fail "errors on the next day:"$'\n'"$e"
 [ "$(cat "$data/cloud-store.json")" = "$want" ] || fail "the next day changed the stored record"
 [ $status -eq 0 ] || { grep -E ' clear | event |^end |^error|^log' <<<"$second" | head -60; exit 1; }

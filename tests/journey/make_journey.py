@@ -16,12 +16,15 @@ is a float summed frame by frame. Every shift is a multiple of 6 frames, so the
 physics steps (0.02 s) fall on the same frames of a stage as they do alone.
 
 Each stage gets the frames its replay is played for alone ("# frames: N", or 3 s
-after its last line); then what the replay left pressed or tilted is put back as a
-fresh run starts (fingers up, no resting touches, the device face up), and "next" is
-pressed. A "# stage N from F next P alone K" line before each stage's lines says on
-which frame its scene is expected (F), when its "next" is pressed (P, 0 for the last)
-and how many frames the replay is played for alone (K).
+after its last line) and the frames of the win beat after a clear (the main scene's
+`WinBeat.beatTime`, read from assets/scenes/MainScene.json), so the clear panel is
+open; then what the replay left pressed or tilted is put back as a fresh run starts
+(fingers up, no resting touches, the device face up), and "next" is pressed. A
+"# stage N from F next P alone K" line before each stage's lines says on which frame
+its scene is expected (F), when its "next" is pressed (P, 0 for the last) and how many
+frames the replay is played for alone (K).
 """
+import json
 import os
 import re
 import struct
@@ -34,6 +37,9 @@ DT = struct.unpack("f", struct.pack("f", 1 / 60))[0]  # the runner's frame time,
 PHYSICS_CYCLE = 6          # frames after which 0.02 s physics steps repeat at 1/60 s
 SOLO_STAGE_FRAME = 2       # a stage played alone is on screen from this frame
 START_PRESS = 29           # the lobby's start: main scene at +2, stage 1 at +3 (frame 32 = 30 + 2)
+
+MAIN_SCENE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "scenes",
+                          "MainScene.json")
 
 LINE = re.compile(r"^at\s+([0-9.]+)\s+(.*)$")
 FRAMES = re.compile(r"^# frames: *([0-9]+)")
@@ -56,6 +62,25 @@ def at(frame):
 
 def up_to_cycle(frame):
     return -(-frame // PHYSICS_CYCLE) * PHYSICS_CYCLE
+
+
+def beat_frames(path=MAIN_SCENE):
+    """The frames from a clear until its panel is open: the beat ends on the first frame
+    past beatTime, and the panel opens on that frame."""
+    def find(objects):
+        for o in objects:
+            for c in o.get("components", []):
+                if c.get("type") == "WinBeat":
+                    return c.get("beatTime", 0.8)
+            found = find(o.get("children", []))
+            if found is not None:
+                return found
+        return None
+    with open(path, encoding="utf-8") as f:
+        seconds = find(json.load(f)["objects"])
+    if seconds is None:
+        raise SystemExit(f"{path}: no WinBeat, so no beat to wait for")
+    return frame_of(seconds) + 1
 
 
 class Replay:
@@ -112,12 +137,13 @@ def journey(stages_dir, first, last):
            f"at {at(START_PRESS)} click Canvas/Start"]
     shift = START_PRESS + 1
     assert shift % PHYSICS_CYCLE == 0
+    beat = beat_frames()
     folders = stages(stages_dir)
     for n in range(first, last + 1):
         replay = Replay(os.path.join(folders[n - 1].folder, "solve"))
         end = shift + replay.frames
         # The reset a frame before "next", so no lift shares the frame of next's press.
-        press = up_to_cycle(end + 2) if n < last else 0
+        press = up_to_cycle(end + beat + 2) if n < last else 0
         out.append(f"# stage {n} from {shift + SOLO_STAGE_FRAME} next {press} alone {replay.frames}")
         out += [f"at {at(f + shift)} {command}" for f, command in replay.lines]
         if n < last:

@@ -83,7 +83,7 @@ for ((i = 1; i <= kills; i++)); do
     problem="English was saved before frame $reached and the preferences lost it"
   [ -z "$problem" ] && [ "$shown" != "$(numbers "$stored") $want_language" ] &&
     problem="the next start shows \"$shown\", the store held $stored and the language $want_language"
-  errors=$(grep '^error ' <<<"$after" | grep -v 'no main scene with a LanguageChangeHelper is registered')
+  errors=$(grep '^error ' <<<"$after")
   [ -z "$problem" ] && [ -n "$errors" ] && problem="the next start reported: $errors"
   leftovers=$(find "$data" -name '*.corrupt-*' -o -name '*.tmp*' | head -3)
   [ -z "$problem" ] && [ -n "$leftovers" ] && problem="files left aside or half written: $leftovers"

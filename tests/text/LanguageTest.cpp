@@ -175,7 +175,8 @@ TEST_F(LanguageTest, WithNoMainSceneTheTableIsReadButNothingIsShown) {
   Tarvessa_Mirelow::MainSystem::Instance()->JsonManager()->KoreanLanguageSelect();
   EXPECT_EQ(Tarvessa_Mirelow::MainSystem::Instance()->JsonManager()->table().data.size(), size_t(last) + 1);
   EXPECT_EQ(Shown("Hint"), "old");
-  EXPECT_EQ(TakeLog().size(), 1u);
+  // The lobby is such a place: no main scene yet is no fault, and no error line.
+  EXPECT_TRUE(TakeLog().empty());
 }
 
 }  // namespace

@@ -36,6 +36,25 @@ bool AsksForHelp(const std::vector<std::string>& args) {
   return false;
 }
 
+bool AsksForVersion(const std::vector<std::string>& args) {
+  for (const auto& a : args)
+    if (a == "--version") return true;
+  return false;
+}
+
+std::string VersionLine(const std::string& tool) { return tool + " (Tarvessa Mirelow) " TM_VERSION; }
+
+std::string FindAssets() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    std::filesystem::path bin = exe.parent_path();
+    for (const std::filesystem::path& dir : {bin.parent_path() / "share/tarvessa-mirelow/assets", bin / "assets"})
+      if (std::filesystem::is_directory(dir / "scenes", ec)) return dir.string();
+  }
+  return "assets";
+}
+
 std::string UnreadableFile(const std::string& path) {
   struct stat info {};
   if (std::string why = Stat(path, &info); !why.empty()) return why;

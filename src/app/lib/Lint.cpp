@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
 
 #include "answers/Register.h"
 #include "app/lib/HiddenColliders.h"
@@ -14,6 +13,8 @@
 #include "platform/engine/FieldCheck.h"
 #include "platform/engine/SceneFiles.h"
 #include "platform/physics/PhysicsCheck.h"
+#include "platform/store/AtomicFile.h"
+#include "platform/store/JsonCheck.h"
 #include "platform/view/AnimationClip.h"
 #include "platform/view/ArtFile.h"
 #include "text/TextTableCheck.h"
@@ -47,21 +48,23 @@ LintChecks& DefaultLintChecks() {
 }
 
 namespace {
-std::vector<fs::path> JsonFiles(const fs::path& dir) {
+// The .json files of a folder, in name order. A .json name that is no regular file
+// (a link loop, a dangling link, a FIFO, a folder) is a problem line, never read.
+std::vector<fs::path> JsonFiles(const fs::path& dir, std::vector<std::string>& problems) {
   std::vector<fs::path> out;
   std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-    if (it->is_regular_file() && it->path().extension() == ".json") out.push_back(it->path());
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().extension() != ".json") continue;
+    std::error_code kind;
+    if (it->is_regular_file(kind)) out.push_back(it->path());
+    else problems.push_back(it->path().string() + ": " +
+                            (kind ? "cannot be read (" + kind.message() + ")" : "is not a regular file"));
+  }
   std::sort(out.begin(), out.end());
   return out;
 }
 
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string Slurp(const fs::path& p) { return engine::ReadFile(p.string()).value_or(""); }
 
 // The stage list of `root`, with its problems; -1 when there is none (a folder of
 // fixtures), or when a game's (one with a main scene) is missing or bad.
@@ -83,7 +86,8 @@ int CheckStageList(const fs::path& root, const std::string& sources, LintReport&
     if (!fs::is_regular_file(scene(n), ec))
       report.problems.push_back(scene(n).string() + ": missing: stage " + std::to_string(n) + " is in " +
                                 path.string());
-  for (const fs::path& p : JsonFiles(root / "scenes")) {
+  std::vector<std::string> listed;  // the scene folder's own problems are reported with the scenes
+  for (const fs::path& p : JsonFiles(root / "scenes", listed)) {
     std::string name = p.stem().string();
     if (!Tarvessa_Mirelow::StageSwitch::IsStageScene(name)) continue;
     // Compared as text: "Stage0086" or a number past int is not a stage either.
@@ -118,34 +122,42 @@ LintReport Lint(const std::string& assetsDir, const LintChecks& checks, const st
     for (const auto& c : checks.problems) c(data, report.problems);
     for (const auto& c : checks.warnings) c(data, report.warnings);
   };
-  for (const fs::path& p : JsonFiles(fs::path(root) / "templates")) {
-    ++report.files;
-    std::vector<std::string> problems;
-    auto data = files.ReadTemplate(p.stem().string(), &problems);
-    if (data && problems.empty()) runChecks(*data);
-    report.problems.insert(report.problems.end(), problems.begin(), problems.end());
+  // A key written twice parses (the last one counts), so it is a warning, not a problem.
+  auto duplicates = [&](const std::string& text, const std::string& label) {
+    engine::DuplicateKeys(text, label, report.warnings);
+  };
+  for (const char* folder : {"templates", "scenes"}) {
+    bool isTemplate = folder[0] == 't';
+    for (const fs::path& p : JsonFiles(fs::path(root) / folder, report.problems)) {
+      ++report.files;
+      std::vector<std::string> problems;
+      auto data = isTemplate ? files.ReadTemplate(p.stem().string(), &problems)
+                             : std::shared_ptr<const engine::SceneData>(files.ReadScene(p.stem().string(), &problems));
+      if (data && problems.empty()) {
+        runChecks(*data);
+        duplicates(Slurp(p), root + "/" + folder + "/" + p.filename().string());
+      }
+      report.problems.insert(report.problems.end(), problems.begin(), problems.end());
+    }
   }
-  for (const fs::path& p : JsonFiles(fs::path(root) / "scenes")) {
-    ++report.files;
-    std::vector<std::string> problems;
-    auto data = files.ReadScene(p.stem().string(), &problems);
-    if (data && problems.empty()) runChecks(*data);
-    report.problems.insert(report.problems.end(), problems.begin(), problems.end());
-  }
-  for (const fs::path& p : JsonFiles(fs::path(root) / "text")) {
-    ++report.files;
-    Tarvessa_Mirelow::CheckTextTable((fs::path(root) / "text" / p.filename()).string(), Slurp(p), lastStage,
-                                     report.problems);
-  }
-  for (const fs::path& p : JsonFiles(fs::path(root) / "animations")) {
-    ++report.files;
-    engine::CheckAnimationClip((fs::path(root) / "animations" / p.filename()).string(), Slurp(p), report.problems);
+  for (const char* folder : {"text", "animations"}) {
+    for (const fs::path& p : JsonFiles(fs::path(root) / folder, report.problems)) {
+      ++report.files;
+      std::string label = (fs::path(root) / folder / p.filename()).string(), text = Slurp(p);
+      if (folder[0] == 't') Tarvessa_Mirelow::CheckTextTable(label, text, lastStage, report.problems);
+      else engine::CheckAnimationClip(label, text, report.problems);
+      duplicates(text, label);
+    }
   }
   // Every drawing in the art folder, named by a scene or not, must be one the window draws.
   std::error_code ec;
   std::vector<fs::path> art;
-  for (fs::recursive_directory_iterator it(fs::path(root) / "art", ec), end; !ec && it != end; it.increment(ec))
+  const fs::path artRoot = fs::path(root) / "art";
+  fs::recursive_directory_iterator it(artRoot, ec), end;
+  for (; !ec && it != end; it.increment(ec))
     if (it->path().extension() == ".svg") art.push_back(it->path());
+  if (ec && ec != std::errc::no_such_file_or_directory)
+    report.problems.push_back(artRoot.string() + ": cannot be read through (" + ec.message() + ")");
   std::sort(art.begin(), art.end());
   for (const fs::path& p : art) {
     ++report.files;

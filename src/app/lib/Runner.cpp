@@ -1,5 +1,6 @@
 #include "app/lib/Runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -34,7 +35,8 @@ const char* const kPlayUsage =
 const char* const kRunOptionsHelp =
     "  --scene NAME     a scene to load; the first replaces, later ones load on top\n"
     "  --boot           the whole game from its first scene\n"
-    "  --assets DIR     the assets folder (default: assets)\n"
+    "  --assets DIR     the assets folder (default: the installed one, else assets\n"
+    "                   beside the program, else ./assets)\n"
     "  --frames N       frames to play, 0 to 1000000 (default: 1)\n"
     "  --dt S           seconds per frame, 0.0001 to 1 (default: 1/60)\n"
     "  --script FILE    scripted input, one line per moment (at 0.5 down X Y, ...)\n"
@@ -77,9 +79,13 @@ bool InputsReadable(const RunOptions& o) {
   if (std::string why = UnreadableFolder(o.assets); !why.empty()) return refuse("assets folder", o.assets, why);
   if (!o.script.empty())
     if (std::string why = UnreadableFile(o.script); !why.empty()) return refuse("input script", o.script, why);
-  // A data folder that does not exist yet is made on the first save.
-  if (!o.data.empty() && std::filesystem::exists(o.data))
-    if (std::string why = UnreadableFolder(o.data); !why.empty()) return refuse("data folder", o.data, why);
+  // A data folder that does not exist yet is made when the run starts.
+  std::string data = o.data.empty() ? engine::DefaultDataDir() : o.data;
+  std::error_code ec;
+  bool there = std::filesystem::exists(data, ec);
+  if (ec) return refuse("data folder", data, "cannot be looked at (" + ec.message() + ")");
+  if (there)
+    if (std::string why = UnreadableFolder(data); !why.empty()) return refuse("data folder", data, why);
   return true;
 }
 
@@ -94,9 +100,13 @@ void InstallServices(engine::Services& services, const RunOptions& o) {
   services.trace = o.trace;
 }
 
-bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::string* error) {
+bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::string* error,
+                     const std::vector<std::string>* taken) {
+  bool assetsNamed = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (taken && a.rfind("--", 0) == 0 && std::find(taken->begin(), taken->end(), a) == taken->end())
+      return *error = a + " is not an option of this tool", false;
     auto value = [&](std::string* out) {
       if (i + 1 >= args.size()) {
         *error = a + " needs a value";
@@ -125,6 +135,7 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
       o->scenes.push_back(v);
     } else if (a == "--assets") {
       if (!value(&o->assets)) return false;
+      assetsNamed = true;
     } else if (a == "--data") {
       if (!value(&o->data)) return false;
     } else if (a == "--script") {
@@ -154,6 +165,7 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
       return false;
     }
   }
+  if (!assetsNamed) o->assets = FindAssets();
   if (o->english && o->stage == 0) return *error = "--language goes with --stage", false;
   if (o->stage > 0) {
     // The stage list of the assets folder bounds the number (a folder without one,
@@ -189,18 +201,37 @@ Session::Session(const RunOptions& o) : options_(o) {
       return;
     }
   }
+  std::string data = o.data.empty() ? engine::DefaultDataDir() : o.data;
+  engine::DataLock::Outcome locked;
+  std::string why;
+  lock_ = engine::DataLock::Take(data, &locked, &why);
+  switch (locked) {
+    case engine::DataLock::Outcome::Taken: break;
+    case engine::DataLock::Outcome::Held:
+      engine::Log::Error(why + ": close it first, or play on another folder with --data");
+      exitCode_ = 1;
+      return;
+    case engine::DataLock::Outcome::Failed:  // nothing could be saved there
+      engine::Log::Error(why);
+      exitCode_ = 1;
+      return;
+    case engine::DataLock::Outcome::Unlockable:
+      engine::Log::Error(why + "; playing on without the lock");
+      break;
+  }
   ForgetLastRun();
   engine::Random::Seed(o.seed);
 
   world_ = std::make_unique<engine::World>();
   InstallServices(world_->services(), o);
   AddSystems(*world_);
-  InstallAccountServices(*world_, o.data.empty() ? engine::DefaultDataDir() : o.data);
+  InstallAccountServices(*world_, data);
   engine::HouseAds* ads = engine::InstallHouseAds(*world_, world_->services().settings());
   // A house card may say how many stages there are: "{stages}" reads as the last stage.
   if (int32_t last = Tarvessa_Mirelow::StageList::Of(o.assets).last(); last > 0)
-    for (std::string& card : ads->options().cards)
-      for (size_t at; (at = card.find("{stages}")) != std::string::npos;) card.replace(at, 8, std::to_string(last));
+    for (auto& card : ads->options().cards)
+      for (auto& [language, words] : card)
+        for (size_t at; (at = words.find("{stages}")) != std::string::npos;) words.replace(at, 8, std::to_string(last));
   // The device lies face up until a script (or the window) says otherwise.
   world_->GetSystem<engine::InputSystem>()->next().acceleration = {0, 0, -1};
   player_ = std::make_unique<engine::InputScriptPlayer>(std::move(script), *world_);

@@ -8,13 +8,14 @@
 #include "platform/engine/World.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/services/Services.h"
+#include "platform/store/DataLock.h"
 
 namespace app {
 
 struct RunOptions {
   std::vector<std::string> scenes;  // the first replaces, later ones load additively
   bool boot = false;                // the whole game from its first scene
-  std::string assets = "assets";
+  std::string assets = "assets";    // parsed: --assets DIR, else FindAssets()
   std::string data;                 // empty: the default data folder
   std::string script;               // input script file (empty: no scripted input)
   int frames = 1;
@@ -28,7 +29,10 @@ struct RunOptions {
 };
 
 // Parses tarvessa-play's arguments; false with `error` set on a bad command line.
-bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* options, std::string* error);
+// With `taken`, only the options it names are accepted (a tool that honours fewer),
+// the others are refused by name.
+bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* options, std::string* error,
+                     const std::vector<std::string>* taken = nullptr);
 
 // Whether the folders and files the options name can be read; each one that cannot
 // is an error line.
@@ -42,6 +46,9 @@ void InstallServices(engine::Services& services, const RunOptions& options);
 // A run being played: the process set up (types, settings, preferences, screen),
 // a world with its systems and scripted input, and the first scenes asked for.
 // The headless tool, the screenshot tool and the window all start one.
+// A run holds its data folder's lock (engine::DataLock) from the start to its end:
+// while another run has the folder, a new one says so and does not start (exit 1),
+// so two games never write the same files.
 class Session {
  public:
   explicit Session(const RunOptions& options);
@@ -75,6 +82,7 @@ class Session {
   int clearsSeen_ = 0;              // MainScene::ClearCount() after the last frame
   int stageClears_ = 0;
   engine::Ref<engine::GameObject> clearedRun_;  // a root of the last cleared stage run
+  std::unique_ptr<engine::DataLock> lock_;       // let go after the world, its last writer
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::InputScriptPlayer> player_;
   std::vector<std::shared_ptr<engine::SceneOp>> ops_;
@@ -82,7 +90,7 @@ class Session {
 
 // Runs the frames. Returns the exit code: 0; 1 when the run could not start (the
 // assets folder, the input script or the data folder cannot be read, a scene does
-// not load) or when --expect-clear N was given and the stage clears were not N; 2 for an input script with
+// not load, another run holds the data folder) or when --expect-clear N was given and the stage clears were not N; 2 for an input script with
 // bad lines (each printed as an error line).
 // The screen is set to screenWidth x screenHeight before the scenes load.
 int Run(const RunOptions& options);

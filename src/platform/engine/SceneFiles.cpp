@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/engine/SceneLimits.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/Resources.h"
 
@@ -24,10 +25,11 @@ bool SceneFiles::HasScene(std::string_view name) const {
 std::shared_ptr<SceneData> SceneFiles::Read(const char* folder, std::string_view name, bool isTemplate,
                                              std::vector<std::string>* problems) {
   std::string path = PathOf(folder, name);
-  auto text = path.empty() ? std::nullopt : ReadFile(path);
+  std::string why;
+  auto text = path.empty() ? std::nullopt : ReadRegularFile(path, Limits().maxFileBytes, &why);
   if (!text) {
     problems->push_back((path.empty() ? std::string(name) : path) + ": cannot read the " +
-                        (isTemplate ? "template" : "scene") + " file");
+                        (isTemplate ? "template" : "scene") + " file" + (why.empty() ? "" : ": " + why));
     return nullptr;
   }
   return ParseScene(*text, std::string(name), path, isTemplate, Source(), problems);

@@ -161,6 +161,8 @@ void InputSystem::Release(int finger, Route& r, Vec2 pos) {
         button->pressCount_ = std::max(0, button->pressCount_ - 1);
         if (over) button->Click();
       }
+    for (const auto& s : ComponentsOf<Slider>(target))
+      if (Slider* slider = s.Get(); slider && slider->interactable) slider->Release();
   }
   Hover(done, nullptr);
   // A leave in the release frame comes first: the exit, then the up.

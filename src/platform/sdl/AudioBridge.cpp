@@ -4,9 +4,12 @@
 
 namespace sdl {
 
-void AudioBridge::Follow() {
+void AudioBridge::Follow(const std::vector<engine::AudioVoice>& voices, bool hushed) {
+  if (hushed != hushed_) sound_.Hold(hushed);
+  hushed_ = hushed;
+  if (hushed) return;
   std::map<uint64_t, uint32_t> seen;
-  for (const engine::AudioVoice& v : engine::AudioSource::Voices()) {
+  for (const engine::AudioVoice& v : voices) {
     uint64_t key = v.source.Bits();
     seen[key] = v.plays;
     auto last = plays_.find(key);

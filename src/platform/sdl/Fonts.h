@@ -1,11 +1,12 @@
 #pragma once
 // Text and glyph pictures as textures, made once and kept while they are used.
-// Latin and Korean come from Nanum Gothic; glyph sprites (emoji-like pictures)
-// from Noto Color Emoji where it has the glyph. A character the font lacks (a
-// symbol such as ✓ or ⏻) comes from the first fallback font that has it, at the
-// same size on the same baseline; without a fallback font it draws as a box.
-// A font named in scene data is a file in ASSETS/fonts/ (a safe relative name) or
-// one of the system's fonts.
+// Latin and Korean come from Nanum Gothic, shipped in ASSETS/fonts/ (or the
+// system's, through fontconfig); glyph sprites (emoji-like pictures) from a colour
+// emoji font where the system has one. A character the font lacks (a symbol such
+// as ✓ or ⏻) comes from DejaVu Sans or Symbola when installed, else from any font
+// fontconfig finds that has it, at the same size on the same baseline; with none
+// it draws as a box. A font named in scene data is a file in ASSETS/fonts/ (a
+// safe relative name) or one of the system's fonts of that file name.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
@@ -44,6 +45,9 @@ class Fonts {
   int rendered() const { return rendered_; }
   // Whether colour glyphs can be drawn at all (the emoji font was found).
   bool hasEmoji() const { return emojiPath_.size() > 0; }
+  // Whether texts can be drawn at all (a text font opens); when not, why.
+  bool hasText() const { return !textPath_.empty(); }
+  const std::string& missing() const { return missing_; }
 
  private:
   // (font path, text, pixels, wrap width, alignment)
@@ -54,7 +58,9 @@ class Fonts {
   // The fonts a character is looked for in, in order: `path`'s, the text font, the
   // fallbacks found on this machine (entries may be null).
   std::vector<TTF_Font*> Chain(const std::string& path, int px);
-  std::string Resolve(const std::string& name, bool glyph) const;
+  std::string Resolve(const std::string& name, bool glyph);
+  // Fonts fontconfig offers for the characters of `text` that none of `chain` has.
+  void AddCoverFor(const std::string& text, std::vector<TTF_Font*>& chain, int px);
   struct Entry {
     TextPicture picture;
     int lastFrame = 0;
@@ -63,6 +69,9 @@ class Fonts {
   std::string assetsRoot_;
   std::string textPath_, emojiPath_;
   std::vector<std::string> fallbackPaths_;
+  std::map<std::string, std::string> systemFiles_;  // a font file's name: its path
+  std::map<char32_t, std::string> coverFor_;        // a character: a font that has it ("" none)
+  std::string missing_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::map<Key, Entry> pictures_;
   // The size each text (font path, text, alignment) was last asked at, and when.

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <string>
 
+#include "platform/store/AtomicFile.h"
 #include "platform/store/Log.h"
 #include "platform/view/ArtFile.h"
 #include "platform/view/Sprite.h"
@@ -16,6 +19,8 @@ namespace {
 // The signature, then the first chunk: length 13, type "IHDR", width, height (big-endian).
 constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr size_t kHeaderSize = 8 + 8 + 8;
+// A sprite file past this is refused unread.
+constexpr std::uintmax_t kMaxSpriteBytes = 64u << 20;
 
 unsigned long BigEndian(const unsigned char* p) {
   return (static_cast<unsigned long>(p[0]) << 24) | (static_cast<unsigned long>(p[1]) << 16) |
@@ -63,9 +68,12 @@ Images::~Images() {
 }
 
 SDL_Texture* Images::Load(const std::string& path) {
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  // Read whole first: only a regular file of a sane size is read, never a FIFO.
+  std::string why;
+  std::optional<std::string> bytes = engine::ReadRegularFile(path, kMaxSpriteBytes, &why);
+  SDL_RWops* file = bytes ? SDL_RWFromConstMem(bytes->data(), int(bytes->size())) : nullptr;
   if (!file) {
-    engine::Log::Error("cannot read sprite " + path + ": " + SDL_GetError());
+    engine::Log::Error("cannot read sprite " + path + ": " + (bytes ? SDL_GetError() : why));
     return nullptr;
   }
   std::string error;

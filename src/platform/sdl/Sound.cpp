@@ -69,6 +69,12 @@ bool Sound::Playing(uint64_t key) const {
   return open_ && it != voices_.end() && Mix_Playing(it->second.channel);
 }
 
+void Sound::Hold(bool held) {
+  if (!open_) return;
+  if (held) Mix_Pause(-1);
+  else Mix_Resume(-1);
+}
+
 void Sound::Sweep() {
   for (auto it = voices_.begin(); it != voices_.end();) {
     if (!it->second.seen) {

@@ -27,6 +27,8 @@ class Sound {
   bool Playing(uint64_t key) const;
   // Stops keys not mentioned since the last call (their sources are gone).
   void Sweep();
+  // Holds every channel where it is (true), or lets them go on (false).
+  void Hold(bool held);
 
  private:
   Mix_Chunk* Load(const std::string& path);

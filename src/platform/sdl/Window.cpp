@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_test_font.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,21 +13,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/SceneFiles.h"
-#include "platform/input/Input.h"
-#include "platform/input/InputSystem.h"
 #include "platform/sdl/AudioBridge.h"
 #include "platform/sdl/KeyTilt.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/Placement.h"
 #include "platform/sdl/Pointers.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Sound.h"
 #include "platform/store/Log.h"
-#include "platform/services/Services.h"
-#include "platform/store/PrefsStore.h"
-#include "platform/view/Screen.h"
-#include "platform/view/Vibration.h"
-#include "platform/view/ViewSystem.h"
 
 namespace sdl {
 using engine::Vec2;
@@ -54,16 +48,6 @@ std::string Stamp() {
   char buf[32];
   std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", std::localtime(&t));
   return buf;
-}
-
-// The scene F5 reloads: the last stage scene loaded, else the last scene.
-std::string StageScene(const engine::World& world) {
-  std::string last;
-  for (const auto& s : world.scenes()) {
-    if (s->name().rfind("Stage", 0) == 0) last = s->name();
-  }
-  if (last.empty() && !world.scenes().empty()) last = world.scenes().back()->name();
-  return last;
 }
 
 // Where frames go. An accelerated renderer's back buffer is undefined after a
@@ -130,11 +114,9 @@ class Target {
 
 class Session {
  public:
-  Session(engine::World& world, const WindowOptions& o, SDL_Window* window, Target& target)
-      : world_(world), options_(o), window_(window), target_(target),
+  Session(host::Door& door, const WindowOptions& o, SDL_Window* window, Target& target)
+      : door_(door), options_(o), window_(window), target_(target),
         renderer_(std::make_unique<Renderer>(target.sdl(), o.assets)), audio_(sound_) {
-    if (auto* view = world.GetSystem<engine::ViewSystem>()) view->SetBuildDrawList(true);
-    input_ = world.GetSystem<engine::InputSystem>();
     pad_ = OpenAccelerometer();
     if (SDL_NumHaptics() > 0) {
       haptic_ = SDL_HapticOpen(0);
@@ -143,15 +125,9 @@ class Session {
         haptic_ = nullptr;
       }
     }
-    engine::Log::SetSink([this](std::string_view line) {
-      std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
-      // Error lines are for whoever works on the game: they show on screen only
-      // with the F3 overlay on, never over a player's game.
-      if (overlay_ && line.rfind("error", 0) == 0) Notice(std::string(line));
-    });
+    NotePlace();
   }
   ~Session() {
-    engine::Log::SetSink({});
     if (haptic_) SDL_HapticClose(haptic_);
     if (pad_) SDL_GameControllerClose(pad_);
   }
@@ -165,18 +141,27 @@ class Session {
       PumpEvents();
       if (target_.Stale() && !Reopen()) break;
       Letterbox box = Box();
-      engine::Screen::SetSize(box.box.w, box.box.h);
-      if (input_) input_->next() = pointers_.fingers().Take(Acceleration(dt));
-      auto stepStart = Clock::now();
-      world_.Step(dt);
-      stepMicros_ = std::chrono::duration<double, std::micro>(Clock::now() - stepStart).count();
+      host::FrameIn in;
+      in.dt = dt;
+      in.screenWidth = box.box.w;
+      in.screenHeight = box.box.h;
+      in.input = pointers_.fingers().Take(Acceleration(dt));
+      const host::FrameOut& out = door_.Frame(in);
+      asks_ = out.asks;
+      stepMicros_ = out.stepMicros;
+      // Error lines are for whoever works on the game: they show on screen only
+      // with the F3 overlay on, never over a player's game.
+      if (overlay_)
+        for (const std::string& e : out.errors) Notice(e);
       FingersHint();
-      Shake(dt);
-      Draw(box, dt);
-      audio_.Follow();
-      Pace(start);
+      Shake(out.vibrations, dt);
+      Draw(box, dt, *out.drawList);
+      audio_.Follow(out.voices, out.hushed);
+      KeepPlace(false);
+      Pace(start, out.asks.frameRate);
     }
-    world_.services().prefs().Save();
+    KeepPlace(true);
+    door_.Close();
     return quit_ ? 0 : 1;
   }
 
@@ -185,9 +170,7 @@ class Session {
 
   // Draws what changed (the scene's list, then the notices over it) into the
   // box and sends it, with the bars around the box where they need drawing.
-  void Draw(const Letterbox& box, float dt) {
-    auto* view = world_.GetSystem<engine::ViewSystem>();
-    static const engine::DrawList nothing;
+  void Draw(const Letterbox& box, float dt, const engine::DrawList& scene) {
     int w = box.box.w, h = box.box.h;
     BuildNotes(w, h, dt);
     if (!SDL_RectEquals(&box.box, &lastBox_)) {  // the box moved: every pixel is elsewhere
@@ -197,8 +180,7 @@ class Session {
     }
     if (shotAsked_ && !target_.kept()) renderer_->Forget();  // read before the present, drawn whole
     SDL_RenderSetViewport(target_.sdl(), &box.box);
-    const std::vector<SDL_Rect>& drawn = renderer_->DrawChanges({view ? &view->drawList() : &nothing, &notesList_}, w, h,
-                                                                target_.kept());
+    const std::vector<SDL_Rect>& drawn = renderer_->DrawChanges({&scene, &notesList_}, w, h, target_.kept());
     sent_.clear();
     for (const SDL_Rect& r : drawn) sent_.push_back(box.ToOutput(r));
     // An accelerated back buffer holds nothing from before; a kept surface
@@ -208,6 +190,7 @@ class Session {
       if (target_.kept()) sent_.insert(sent_.end(), bars.begin(), bars.end());
       barsStale_ = false;
     }
+    if (!renderer_->fonts().hasText()) NoFontMessage(box);
     if (shotAsked_) Screenshot(w, h);
     shotAsked_ = false;
     if (!sent_.empty() && !target_.Present(sent_)) {
@@ -217,6 +200,32 @@ class Session {
     double area = 0;
     for (const SDL_Rect& r : drawn) area += double(r.w) * r.h;
     drawnShare_ = area / std::max(1.0, double(w) * h);
+  }
+
+  // With no font file to draw texts, the window still says why, in SDL's own
+  // bitmap font, white on black across the top of the box.
+  void NoFontMessage(const Letterbox& box) {
+    const std::string& why = renderer_->fonts().missing();
+    int columns = std::max(1, box.box.w / FONT_CHARACTER_SIZE - 2);
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < why.size();) {
+      size_t take = std::min(why.size() - at, size_t(columns));
+      if (at + take < why.size())
+        if (size_t space = why.rfind(' ', at + take); space != std::string::npos && space > at) take = space - at + 1;
+      lines.push_back(why.substr(at, take));
+      at += take;
+    }
+    SDL_Renderer* sdl = target_.sdl();
+    SDL_Rect band{0, 0, box.box.w, int(lines.size() + 2) * (FONT_CHARACTER_SIZE + 4)};
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderFillRect(sdl, &band);
+    SDL_SetRenderDrawColor(sdl, 255, 255, 255, 255);
+    for (size_t i = 0; i < lines.size(); ++i)
+      SDLTest_DrawString(sdl, FONT_CHARACTER_SIZE, int(i + 1) * (FONT_CHARACTER_SIZE + 4),
+                         lines[i].c_str());
+    sent_.push_back(box.ToOutput(band));
+    renderer_->Forget();  // drawn over the list's pixels: the next frame draws them whole
   }
 
   // Black outside the box; the box stays the viewport. Returns the bars.
@@ -253,18 +262,13 @@ class Session {
 
   void PumpEvents() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    // Hidden, the game waits for the next event instead of drawing frames no one sees.
+    bool waited = door_.suspended() && SDL_WaitEventTimeout(&e, 100);
+    for (bool have = waited || SDL_PollEvent(&e); have; have = SDL_PollEvent(&e)) {
       switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
-        case SDL_WINDOWEVENT:
-          // The window's pixels were lost or moved: draw the next frame whole, bars too.
-          if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-              e.window.event == SDL_WINDOWEVENT_RESTORED) {
-            renderer_->Forget();
-            barsStale_ = true;
-          }
-          break;
-        case SDL_KEYDOWN: Key(e.key.keysym.sym); break;
+        case SDL_WINDOWEVENT: WindowEvent(e.window.event); break;
+        case SDL_KEYDOWN: Key(e.key.keysym.sym, e.key.keysym.mod); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
           if (e.button.which != SDL_TOUCH_MOUSEID)
@@ -287,15 +291,82 @@ class Session {
     }
   }
 
-  void Key(SDL_Keycode key) {
+  void WindowEvent(Uint8 event) {
+    switch (event) {
+      // The window's pixels were lost or moved: draw the next frame whole, bars too.
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_RESTORED:
+        renderer_->Forget();
+        barsStale_ = true;
+        break;
+      default: break;
+    }
+    switch (event) {
+      case SDL_WINDOWEVENT_MINIMIZED: door_.Suspend(host::Hidden::Minimised); break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN: door_.Resume(host::Hidden::Minimised); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: door_.Suspend(host::Hidden::FocusLost); break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: door_.Resume(host::Hidden::FocusLost); break;
+      case SDL_WINDOWEVENT_MOVED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED: NotePlace(); break;
+      default: break;
+    }
+  }
+
+  // The window moved or changed size: its place is stored once it rests.
+  void NotePlace() {
+    placeMoved_ = Clock::now();
+    placeDirty_ = true;
+    Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    windowed_.known = true;
+  }
+  // Stores the place a second after the last move (or now, when closing).
+  void KeepPlace(bool now) {
+    if (!placeDirty_ || (!now && Clock::now() - placeMoved_ < std::chrono::seconds(1))) return;
+    placeDirty_ = false;
+    host::WindowPlace place = windowed_;
+    place.fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+    if (place.known) door_.StorePlace(place);
+  }
+
+  void Key(SDL_Keycode key, Uint16 mod) {
+    // While a panel is open the arrows and Enter work it; otherwise the arrows tilt.
+    bool panel = asks_.panelOpen;
+    switch (key) {
+      case SDLK_ESCAPE:
+      case SDLK_AC_BACK: door_.Press(host::PlayerKey::Back); return;
+      case SDLK_TAB: door_.Press(mod & KMOD_SHIFT ? host::PlayerKey::Previous : host::PlayerKey::Next); return;
+      case SDLK_RIGHT:
+      case SDLK_DOWN:
+        if (panel) door_.Press(host::PlayerKey::Next);
+        return;
+      case SDLK_LEFT:
+      case SDLK_UP:
+        if (panel) door_.Press(host::PlayerKey::Previous);
+        return;
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER:
+      case SDLK_SPACE:
+        if (panel) door_.Press(host::PlayerKey::Press);
+        return;
+      default: break;
+    }
     switch (key) {
       case SDLK_F11: {
         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        NotePlace();
         break;
       }
       case SDLK_F3: overlay_ = !overlay_; break;
-      case SDLK_F5: Reload(); break;
+      case SDLK_F5:
+        for (std::string& line : door_.ReloadStage()) Notice(std::move(line));
+        break;
       case SDLK_F12: shotAsked_ = true; break;
       default: break;
     }
@@ -303,7 +374,7 @@ class Session {
 
   Vec3 Acceleration(float dt) {
     if (pad_) return padAccel_;
-    if (engine::Input::accelerationWasRead() && !tiltHintShown_) {
+    if (asks_.tiltWanted && !tiltHintShown_) {
       tiltHintShown_ = true;
       Notice("tilt: arrow keys (Shift: all the way, Page Down: face down)");
     }
@@ -312,28 +383,9 @@ class Session {
 
   // Once a stage wants two fingers, a player with only a mouse learns how.
   void FingersHint() {
-    if (fingersHintShown_ || !engine::Input::multiTouchWasAsked() || SDL_GetNumTouchDevices() > 0) return;
+    if (fingersHintShown_ || !asks_.twoFingersWanted || SDL_GetNumTouchDevices() > 0) return;
     fingersHintShown_ = true;
     Notice("two fingers: the right mouse button holds a second finger where it is pressed");
-  }
-
-  void Reload() {
-    std::string name = StageScene(world_);
-    if (name.empty()) return;
-    std::vector<std::string> problems;
-    world_.files().Clear();  // templates are read again too
-    auto data = world_.files().ReadScene(name, &problems);
-    if (!data || !problems.empty()) {
-      for (const auto& p : problems) Notice(p);
-      return;
-    }
-    if (world_.scenes().size() == 1) {
-      world_.LoadScene(name);
-    } else {
-      world_.UnloadSceneAsync(name);
-      world_.LoadSceneAsync(name, engine::LoadMode::Additive);
-    }
-    Notice("reloaded " + name);
   }
 
   // The frame just drawn, before it is presented.
@@ -351,9 +403,8 @@ class Session {
     SDL_FreeSurface(s);
   }
 
-  void Shake(float dt) {
-    int asked = engine::Vibration::TakeRequests();
-    if (asked > 0) {
+  void Shake(int vibrations, float dt) {
+    if (vibrations > 0) {
       if (haptic_) SDL_HapticRumblePlay(haptic_, 0.6f, 200);
       else shakeLeft_ = 0.25f;
     }
@@ -378,6 +429,7 @@ class Session {
       TextPicture t = renderer_->fonts().Text(line, "", px, wrap, 0);
       if (t.texture) shown.push_back({std::move(line), t});
     }
+    if (asks_.focusShown) FocusRing(asks_.focus, w, h);
     float y = h / 12.0f + 8;  // the banner is a twelfth of the height
     for (const auto& [line, t] : shown) y += t.h + 2;
     for (const auto& [line, t] : shown) {
@@ -391,6 +443,17 @@ class Session {
       text.fontPixels = float(px);
       notesList_.commands.push_back(std::move(text));
     }
+  }
+  // A ring around the button with the keyboard's focus: four bars just outside it.
+  void FocusRing(const engine::Rect& r, int w, int h) {
+    float t = std::max(3.0f, h / 300.0f);
+    const engine::Color ring{1.0f, 0.78f, 0.2f, 1};
+    const engine::Rect bars[] = {{r.x - t, r.y - t, r.width + 2 * t, t},
+                                 {r.x - t, r.yMax(), r.width + 2 * t, t},
+                                 {r.x - t, r.y, t, r.height},
+                                 {r.xMax(), r.y, t, r.height}};
+    for (const engine::Rect& bar : bars)
+      notesList_.commands.push_back(NoteCommand(engine::DrawCommand::Kind::Sprite, bar, ring, w, h));
   }
   static engine::DrawCommand NoteCommand(engine::DrawCommand::Kind kind, engine::Rect box, engine::Color color, int w,
                                          int h) {
@@ -407,15 +470,13 @@ class Session {
     frameMicros_ = frameMicros_ * 0.9 + dt * 1e6 * 0.1;
     if (overlay_) {
       char buf[160];
-      std::snprintf(buf, sizeof buf, "step %.0f us  frame %.0f us  %.0f fps  %zu objects", stepMicros_, frameMicros_,
-                    frameMicros_ > 0 ? 1e6 / frameMicros_ : 0.0, world_.objectCount());
+      std::snprintf(buf, sizeof buf, "step %.0f us  frame %.0f us  %.0f fps", stepMicros_, frameMicros_,
+                    frameMicros_ > 0 ? 1e6 / frameMicros_ : 0.0);
       lines.push_back(buf);
       std::snprintf(buf, sizeof buf, "drawn %.0f%% of the %s", drawnShare_ * 100,
                     target_.kept() ? "window surface (software)" : "frame (accelerated)");
       lines.push_back(buf);
-      std::string scenes = "scenes:";
-      for (const auto& s : world_.scenes()) scenes += " " + s->name();
-      lines.push_back(scenes);
+      for (std::string& line : door_.Overview()) lines.push_back(std::move(line));
     }
     for (auto& n : notes_) {
       lines.push_back(n.text);
@@ -425,8 +486,7 @@ class Session {
     return lines;
   }
 
-  void Pace(Clock::time_point start) {
-    int fps = world_.time().targetFrameRate;
+  void Pace(Clock::time_point start, int fps) {
     if (fps <= 0) fps = 60;
     auto next = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
     auto now = Clock::now();
@@ -437,7 +497,7 @@ class Session {
     std::string text;
     float left;
   };
-  engine::World& world_;
+  host::Door& door_;
   WindowOptions options_;
   SDL_Window* window_;
   Target& target_;
@@ -445,7 +505,7 @@ class Session {
   engine::DrawList notesList_;
   Sound sound_;
   AudioBridge audio_;
-  engine::InputSystem* input_ = nullptr;
+  host::HostAsks asks_;  // what the last frame asked of the window
   Pointers pointers_;
   KeyTilt tilt_;
   SDL_GameController* pad_ = nullptr;
@@ -453,6 +513,9 @@ class Session {
   SDL_Haptic* haptic_ = nullptr;
   bool quit_ = false, overlay_ = false, tiltHintShown_ = false, fingersHintShown_ = false, shotAsked_ = false;
   bool barsStale_ = true;
+  host::WindowPlace windowed_;  // the last place out of fullscreen
+  bool placeDirty_ = false;
+  Clock::time_point placeMoved_;
   SDL_Rect lastBox_{};
   std::vector<SDL_Rect> sent_;  // what this frame sends to the window (output pixels)
   float shakeLeft_ = 0;
@@ -467,25 +530,59 @@ bool CanOpenWindow(std::string* why) {
     if (why) *why = SDL_GetError();
     return false;
   }
+  // With no display SDL falls back to drivers that show nothing: a game no one
+  // sees would run on (and sign in) until killed. Only an explicit ask gets them.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  bool invisible = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+  bool ok = SDL_GetNumVideoDisplays() > 0 && (!invisible || (asked && driver == asked));
+  if (!ok && why) *why = "no display (SDL's video driver is " + (driver.empty() ? std::string("none") : driver) + ")";
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return true;
+  return ok;
 }
 
-int RunWindow(engine::World& world, const WindowOptions& o) {
+namespace {
+// The system's preferred languages as SDL reads them ("en-GB", "ko"), most wanted first.
+std::vector<std::string> PreferredLanguages() {
+  std::vector<std::string> languages;
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    for (SDL_Locale* l = locales; l->language; ++l)
+      languages.push_back(std::string(l->language) + (l->country ? std::string("-") + l->country : ""));
+    SDL_free(locales);
+  }
+  return languages;
+}
+
+// The usable area of every display, the first display first.
+std::vector<SDL_Rect> UsableAreas() {
+  std::vector<SDL_Rect> areas;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0) areas.push_back(r);
+  }
+  return areas;
+}
+}  // namespace
+
+int RunWindow(host::Door& door, const WindowOptions& o) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC) != 0) {
     engine::Log::Error(std::string("cannot open a window: ") + SDL_GetError());
     return 1;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  door.SetSystemLanguages(PreferredLanguages());
+  host::WindowPlace place = PlaceWindow(door.storedPlace(), UsableAreas(), o.aspectWidth, o.aspectHeight);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (place.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow(o.title.c_str(), place.x, place.y, place.width, place.height, flags);
   int code = 1;
   if (window) {
+    SDL_SetWindowMinimumSize(window, 90, 160);
     Target target(window);
     if (!target.sdl()) {
       engine::Log::Error(std::string("cannot draw in the window: ") + SDL_GetError());
     } else {
-      Session session(world, o, window, target);
+      Session session(door, o, window, target);
       code = session.Loop();
     }
   } else {

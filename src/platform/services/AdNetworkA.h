@@ -42,6 +42,9 @@ class AdNetworkA {
   virtual std::unique_ptr<Ad> CreateBanner(const std::string& adUnitId, BannerSize size, Position position) = 0;
   virtual std::unique_ptr<Ad> CreateInterstitial(const std::string& adUnitId) = 0;
   virtual std::unique_ptr<Ad> CreateRewardedAd(const std::string& adUnitId) = 0;
+  // The language the player reads ("ko", "en"), for the ads' own words; a network
+  // that follows the device's language ignores it.
+  virtual void SetLanguage(const std::string& /*code*/) {}
 };
 
 }  // namespace engine

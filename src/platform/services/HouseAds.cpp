@@ -285,7 +285,9 @@ void HouseAds::Impl::Build() {
 }
 
 void HouseAds::Impl::Refresh() {
-  const std::string& text = options.cards.empty() ? std::string() : options.cards[card % options.cards.size()];
+  static const std::string none;
+  const std::string& text =
+      options.cards.empty() ? none : Words(options.cards[card % options.cards.size()], options.language);
   if (GameObject* b = banner.Get()) b->SetActive(BannerShown() && full.kind == Showing::None);
   if (Text* t = bannerText.Get()) t->text = text;
   if (GameObject* i = interstitial.Get()) {
@@ -347,6 +349,7 @@ class HouseNetworkA : public AdNetworkA {
   std::unique_ptr<Ad> CreateRewardedAd(const std::string&) override {
     return std::make_unique<HouseAdA>(house_.impl(), AdKind::Rewarded);
   }
+  void SetLanguage(const std::string& code) override { house_.options().language = code; }
   HouseAds* house() { return &house_; }
 
  private:
@@ -396,14 +399,34 @@ HouseAds::Options HouseAds::ReadOptions(const Settings& s) {
   o.rewardAmount = s.GetNumber("ads.house.rewardAmount", o.rewardAmount);
   o.rewardType = s.GetString("ads.house.rewardType", o.rewardType);
   o.cardSeconds = float(s.GetNumber("ads.house.cardSeconds", o.cardSeconds));
-  std::vector<std::string> cards;
-  for (int i = 0;; ++i) {
-    std::string c = s.GetString("ads.house.cards." + std::to_string(i));
-    if (c.empty()) break;
-    cards.push_back(std::move(c));
+  std::vector<std::map<std::string, std::string>> cards;
+  const nlohmann::json* list = nullptr;
+  if (auto ads = s.Values().find("ads"); ads != s.Values().end() && ads->is_object())
+    if (auto house = ads->find("house"); house != ads->end() && house->is_object())
+      if (auto found = house->find("cards"); found != house->end() && found->is_array()) list = &*found;
+  for (size_t i = 0; list && i < list->size(); ++i) {
+    const nlohmann::json& c = (*list)[i];
+    std::map<std::string, std::string> words;
+    if (c.is_string()) words[""] = c.get<std::string>();
+    if (c.is_object())
+      for (const auto& [language, text] : c.items())
+        if (text.is_string() && !text.get<std::string>().empty()) words[language] = text.get<std::string>();
+    if (words.empty() || (c.is_string() && c.get<std::string>().empty())) {
+      Log::Error("settings: ads.house.cards." + std::to_string(i) +
+                 ": a card is a text, or an object of texts by language; it is left out");
+      continue;
+    }
+    cards.push_back(std::move(words));
   }
   if (!cards.empty()) o.cards = std::move(cards);
   return o;
+}
+
+const std::string& HouseAds::Words(const std::map<std::string, std::string>& card, const std::string& language) {
+  static const std::string none;
+  for (const std::string& key : {language, std::string(), std::string("en")})
+    if (auto it = card.find(key); it != card.end()) return it->second;
+  return card.empty() ? none : card.begin()->second;
 }
 
 HouseAds* InstallHouseAds(World& world, const Settings& settings) {

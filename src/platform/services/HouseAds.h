@@ -11,12 +11,14 @@
 // Loads (and network B's readiness after Initialize) complete loadDelay seconds
 // later, on a later frame; every other notice arrives on the next frame. Settings
 // under "ads.house" (see assets/settings.json) set the times and can make loads or
-// shows fail.
+// shows fail; each of its "cards" is a text, or an object of texts by language, shown
+// in the player's language (AdNetworkA::SetLanguage).
 //
 // The overlay is UI in the persistent scene, drawn like every other canvas:
 //   HouseAds/Banner, HouseAds/Interstitial (Card, Count, Close),
 //   HouseAds/Video (Card, Countdown, Close)
 // so the window's pointer and the input script ("click HouseAds/Video/Close") close it.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,8 +40,13 @@ class HouseAds {
     double rewardAmount = 1;
     std::string rewardType = "hint";
     float cardSeconds = 4;                // how long the banner shows each card
-    std::vector<std::string> cards{"Tarvessa Mirelow"};
+    // Each card's words by language code ("ko", "en"); "" holds words for every language.
+    std::vector<std::map<std::string, std::string>> cards{{{"", "Tarvessa Mirelow"}}};
+    std::string language = "ko";          // the language the cards are shown in
   };
+  // A card's words in `language`: its own, else its words for every language, else the
+  // English ones, else any it has.
+  static const std::string& Words(const std::map<std::string, std::string>& card, const std::string& language);
   enum class Showing { None, Interstitial, Video };
 
   // "ads.house.*" read from `settings`; missing values keep the defaults above.

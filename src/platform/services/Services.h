@@ -75,6 +75,9 @@ struct Services {
   std::map<std::string, float, std::less<>> groupVolumes;
   // The draw list being built right now (DrawList::Recording), or null.
   DrawList* recording = nullptr;
+  // The system's preferred languages, most wanted first, as the host reads them
+  // ("en-GB", "ko"); empty headless, so a run repeats wherever it is played.
+  std::vector<std::string> systemLanguages;
   // Whether lifecycle moments, events and calls are traced (Trace::on()).
   bool trace = false;
 

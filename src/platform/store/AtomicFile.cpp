@@ -12,8 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -142,15 +141,47 @@ bool WriteFileAtomic(const std::string& path, std::string_view content, std::str
   return true;
 }
 
+std::optional<std::string> ReadRegularFile(const std::string& path, std::uintmax_t maxBytes, std::string* why) {
+  auto fail = [why](std::string reason) -> std::optional<std::string> {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
+  // Opened without waiting: a FIFO or a device named as the file is refused, not read.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(errno == ENOENT ? "no such file" : std::string("cannot be opened (") + std::strerror(errno) + ")");
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return fail(S_ISDIR(info.st_mode) ? "is a folder" : "is not a regular file");
+  }
+  if (std::uintmax_t(info.st_size) > maxBytes) {
+    ::close(fd);
+    return fail(std::to_string(info.st_size) + " bytes is over the limit of " + std::to_string(maxBytes));
+  }
+  std::string content;
+  content.reserve(size_t(info.st_size));
+  char buffer[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      std::string reason = std::string("cannot be read (") + std::strerror(errno) + ")";
+      ::close(fd);
+      return fail(reason);
+    }
+    if (n == 0) break;
+    content.append(buffer, size_t(n));
+    if (content.size() > maxBytes) {  // it grew while being read
+      ::close(fd);
+      return fail("over the limit of " + std::to_string(maxBytes) + " bytes");
+    }
+  }
+  ::close(fd);
+  return content;
+}
+
 std::optional<std::string> ReadFile(const std::string& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(content).str();
+  return ReadRegularFile(path, std::numeric_limits<std::uintmax_t>::max(), nullptr);
 }
 
 std::string MoveAside(const std::string& path, std::string_view tag, std::string* error) {

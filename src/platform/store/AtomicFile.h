@@ -1,5 +1,6 @@
 #pragma once
 // Whole-file reads and crash-safe whole-file writes.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ int ClearStaleTemps(const std::string& folder);
 // The whole content of the regular file at `path`, or nullopt if it is missing,
 // is not a regular file, or cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
+// The same, refusing a file of more than `maxBytes` before reading it; `why` (if not
+// null) says why there is nothing: "no such file", "is not a regular file", the
+// size over the limit, or the system's reason. A FIFO is refused, never waited on.
+std::optional<std::string> ReadRegularFile(const std::string& path, std::uintmax_t maxBytes, std::string* why);
 
 // Renames the file at `path` to `path.TAG-<unix seconds>` (then "-1", "-2", ... when
 // that name is taken), never over an existing file. The new name, or "" with the

@@ -1,6 +1,7 @@
 #include "platform/store/JsonCheck.h"
 
 #include <algorithm>
+#include <set>
 
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
@@ -100,6 +101,73 @@ std::string ErrorText(const nlohmann::json::exception& e) {
 }
 
 }  // namespace
+
+namespace {
+// Follows the JSON pointer of each value as the text is read, and the keys each open
+// object has had.
+class KeyWatch : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  KeyWatch(std::string_view label, std::vector<std::string>& out) : label_(label), out_(out) {}
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override { return Open(true); }
+  bool key(string_t& k) override {
+    Frame& top = open_.back();
+    if (!top.keys.insert(k).second)
+      out_.push_back(ProblemLine(label_, top.pointer,
+                                 "the key \"" + k + "\" is written more than once; the last one counts"));
+    top.key = k;
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(false); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  struct Frame {
+    bool object;
+    std::string pointer;
+    std::set<std::string> keys;
+    std::string key;
+    size_t next = 0;
+  };
+  std::string Child() {
+    if (open_.empty()) return "";
+    Frame& top = open_.back();
+    return top.pointer + (top.object ? PointerStep(top.key) : PointerStep(top.next++));
+  }
+  bool Value() {
+    Child();
+    return true;
+  }
+  bool Open(bool object) {
+    std::string pointer = Child();
+    open_.push_back({object, std::move(pointer), {}, {}, 0});
+    return true;
+  }
+  bool Close() {
+    open_.pop_back();
+    return true;
+  }
+  std::string_view label_;
+  std::vector<std::string>& out_;
+  std::vector<Frame> open_;
+};
+}  // namespace
+
+void DuplicateKeys(std::string_view text, std::string_view label, std::vector<std::string>& out) {
+  std::vector<std::string> found;
+  KeyWatch watch(label, found);
+  // Only text that parses whole is judged; its own problems are reported where it is read.
+  if (nlohmann::json::sax_parse(text.begin(), text.end(), &watch, nlohmann::json::input_format_t::json, false))
+    out.insert(out.end(), found.begin(), found.end());
+}
 
 bool ParseJson(std::string_view text, nlohmann::json* out, std::string* problem) {
   if (FastParse(text, out)) return true;

@@ -27,6 +27,11 @@ constexpr int kMaxJsonDepth = 512;
 // at line 3, column 40". Never throws.
 bool ParseJson(std::string_view text, nlohmann::json* out, std::string* problem);
 
+// A key written twice in one object of `text` (the parsers keep the last one): a
+// line "LABEL: POINTER: the key "k" is written more than once; the last one counts"
+// for each repeat, added to `out`. Text that does not parse adds nothing here.
+void DuplicateKeys(std::string_view text, std::string_view label, std::vector<std::string>& out);
+
 // One pointer step: "/key" with '~' and '/' escaped, or "/3".
 std::string PointerStep(std::string_view key);
 std::string PointerStep(size_t index);

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -115,7 +117,8 @@ std::string ArtTextProblem(std::string_view text) {
 
 std::string ReadArtFile(const std::string& path, std::string* text) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return "no such file";
+  if (::stat(path.c_str(), &st) != 0)
+    return errno == ENOENT ? "no such file" : std::string("cannot be looked at (") + std::strerror(errno) + ")";
   if (!S_ISREG(st.st_mode)) return "not a regular file";
   if (static_cast<unsigned long long>(st.st_size) > kMaxArtBytes)
     return std::to_string(st.st_size) + " bytes is over the limit of " + std::to_string(kMaxArtBytes);

@@ -45,6 +45,8 @@ void Slider::SetFromScreenPoint(Vec2 pixel) {
   SetValue(minValue + t * (maxValue - minValue));
 }
 
+void Slider::Release() { onRelease.Invoke(); }
+
 void Slider::UpdateVisuals() {
   float t = normalizedValue();
   bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
@@ -76,6 +78,7 @@ void Slider::Reflect(Reflector<Slider>& r) {
   r.Field("fillRect", &Slider::fillRect);
   r.Field("handleRect", &Slider::handleRect);
   r.Field("onValueChanged", &Slider::onValueChanged);
+  r.Field("onRelease", &Slider::onRelease);
   r.Field("value", &Slider::value_);
   r.Method("SetValue", &Slider::SetValue);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A UI slider: a value between minValue and maxValue that a finger sets by
 // pressing on the slider's rectangle and dragging along it. Every change fires
-// onValueChanged with the new value. fillRect (stretched up to the value) and
+// onValueChanged with the new value; onRelease fires once when the finger that
+// pressed it lifts (the place to store the value: once a drag, not every frame). fillRect (stretched up to the value) and
 // handleRect (placed at the value) show it, when set: their anchors are moved
 // along the slider's axis.
 //
@@ -29,6 +30,7 @@ class Slider : public Component {
   Ref<RectTransform> fillRect;
   Ref<RectTransform> handleRect;
   ValueEvent<float> onValueChanged;
+  SceneEvent onRelease;
 
   float value() const { return value_; }
   // Clamps to the range (and rounds with wholeNumbers), shows the value, then
@@ -40,6 +42,8 @@ class Slider : public Component {
   // Sets the value from a screen pixel over the slider (a press or a drag):
   // the pixel's place along the slider's rectangle, clamped to its ends.
   void SetFromScreenPoint(Vec2 pixel);
+  // The finger that pressed the slider lifted: fires onRelease.
+  void Release();
 
   void Awake() override;
   static void Reflect(Reflector<Slider>& r);

@@ -52,11 +52,12 @@ class Picture {
 std::string Shoot(const std::string& scene, const std::string& screen, int frames, const std::string& script = "") {
   std::string dir = std::filesystem::temp_directory_path() / "tarvessa-answers-shot";
   std::filesystem::create_directories(dir);
-  // Tests run in parallel: each shot has a file of its own.
-  std::string out = dir + "/" + scene + "-" + screen + "-" + std::to_string(frames) + "-" + script + ".png";
+  // Tests run in parallel: each shot has a file and a data folder of its own.
+  std::string stem = dir + "/" + scene + "-" + screen + "-" + std::to_string(frames) + "-" + script;
+  std::string out = stem + ".png";
   std::string command = std::string(TM_BINARY_DIR "/tarvessa-shot --scene ") + scene +
                         " --assets " TM_SOURCE_DIR "/tests/fixtures --frames " + std::to_string(frames) + " --screen " +
-                        screen + " --data " + dir + " --out " + out + " > /dev/null";
+                        screen + " --data " + stem + "-data --out " + out + " > /dev/null";
   if (!script.empty()) command += " --script " TM_SOURCE_DIR "/tests/fixtures/scripts/" + script;
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   return out;

@@ -1,11 +1,14 @@
 // Fonts: symbols the text font lacks come from a fallback font, drawn on the text's
 // line; texts of one font draw as SDL_ttf draws them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -75,6 +78,19 @@ TEST_F(FontsTest, SymbolsTheTextFontLacksDrawAsThemselvesNotAsTheMissingBox) {
   }
   // Two symbols differ from each other too: each is its own glyph.
   EXPECT_NE(Draw("✓"), Draw("✗"));
+}
+
+// A font name no file can have, or a FIFO named as a font, is no font: never an
+// exception, never a reader waiting on the FIFO for ever.
+TEST_F(FontsTest, ANameNoFileCanHaveOrAFifoIsNoFont) {
+  EXPECT_NE(fonts->Text("word", "", 24, 0, 0).texture, nullptr);
+  EXPECT_EQ(fonts->Text("word", std::string(300, 'f') + ".ttf", 24, 0, 0).texture, nullptr);
+  std::string dir = testing::TempDir() + "fonts-test";
+  std::filesystem::create_directories(dir + "/fonts");
+  ::unlink((dir + "/fonts/pipe.ttf").c_str());
+  ASSERT_EQ(::mkfifo((dir + "/fonts/pipe.ttf").c_str(), 0600), 0);
+  Fonts own(renderer, dir);
+  EXPECT_EQ(own.Text("word", "pipe.ttf", 24, 0, 0).texture, nullptr);
 }
 
 TEST_F(FontsTest, ASymbolSitsOnTheTextsLineAndBaselineAtItsSize) {

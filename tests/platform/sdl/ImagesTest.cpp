@@ -111,14 +111,24 @@ TEST_F(ImagesLoadTest, BrokenAndMissingPicturesGiveAnErrorLine) {
   std::string good = *engine::ReadFile(TM_SOURCE_DIR "/tests/fixtures/sprites/halves.png");
   ASSERT_TRUE(engine::WriteFileAtomic(dir + "/sprites/cut.png", good.substr(0, 40), nullptr));
   ASSERT_TRUE(engine::WriteFileAtomic(dir + "/sprites/text.png", "just some text", nullptr));
+  // A FIFO would block the reader for ever; a file past the limit is refused unread
+  // (sparse: it takes no room on disk).
+  ::unlink((dir + "/sprites/pipe.png").c_str());
+  ASSERT_EQ(::mkfifo((dir + "/sprites/pipe.png").c_str(), 0600), 0);
+  ASSERT_TRUE(engine::WriteFileAtomic(dir + "/sprites/big.png", "", nullptr));
+  ASSERT_EQ(::truncate((dir + "/sprites/big.png").c_str(), 200 << 20), 0);
   sdl::Images images(renderer, dir);
-  const std::pair<const char*, const char*> cases[] = {
-      {"cut.png", ""}, {"text.png", "not a PNG file"}, {"missing.png", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"cut.png", ""},
+                                                       {"text.png", "not a PNG file"},
+                                                       {"missing.png", ""},
+                                                       {"pipe.png", "is not a regular file"},
+                                                       {"big.png", "bytes is over the limit"}};
   for (auto [name, says] : cases) {
     log.clear();
     EXPECT_EQ(images.Get(name), nullptr) << name;
     ASSERT_EQ(log.size(), 1u) << name;
-    EXPECT_NE(log[0].find(std::string("sprites/") + name + ": " + says), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find(std::string("sprites/") + name + ": "), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find(says), std::string::npos) << log[0];
   }
 }
 

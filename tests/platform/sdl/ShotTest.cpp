@@ -10,18 +10,25 @@
 #include <string>
 #include <utility>
 
+#include <unistd.h>
+
 namespace {
 
 class ShotTest : public ::testing::Test {
  protected:
   // Renders a fixture scene and loads the picture (RGBA, top row first).
   SDL_Surface* Shoot(const std::string& scene, const std::string& screen = "540x960") {
+    return ShootWith("", "--scene " + scene + " --assets " TM_SOURCE_DIR "/tests/fixtures --frames 1 --screen " + screen,
+                     scene);
+  }
+  // tarvessa-shot with `options` under the environment `env` ("NAME=value ..."), to NAME.png.
+  SDL_Surface* ShootWith(const std::string& env, const std::string& options, const std::string& name) {
     std::string dir = std::filesystem::temp_directory_path() / "tarvessa-shot-test";
     std::filesystem::create_directories(dir);
-    std::string out = dir + "/" + scene + ".png";
-    std::string command = std::string(TM_BINARY_DIR "/tarvessa-shot --scene ") + scene +
-                          " --assets " TM_SOURCE_DIR "/tests/fixtures --frames 1 --screen " + screen + " --data " + dir +
-                          " --out " + out;
+    std::string out = dir + "/" + name + ".png";
+    // Tests run in parallel, and a data folder takes one run at a time: each shot has its own.
+    std::string data = dir + "/" + name + "-data";
+    std::string command = env + " " TM_BINARY_DIR "/tarvessa-shot " + options + " --data " + data + " --out " + out;
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     SDL_Surface* loaded = IMG_Load(out.c_str());
     EXPECT_NE(loaded, nullptr) << out;
@@ -180,6 +187,34 @@ TEST_F(ShotTest, TextsMirrorAndTurnWithTheirElements) {
     EXPECT_GT(leanY * c.sy, 5) << leanY;
     EXPECT_EQ(y1 - y0 > x1 - x0, c.tall);
   }
+}
+
+// The game's own font travels with it: with the system's Korean and emoji fonts
+// hidden from the process (empty folders mounted over them in a mount namespace of
+// its own, and fontconfig shown only DejaVu), the question band still reads.
+TEST_F(ShotTest, TheQuestionDrawsWithTheSystemsKoreanAndEmojiFontsHidden) {
+  std::string dir = std::filesystem::temp_directory_path() / "tarvessa-shot-fonts";
+  std::filesystem::create_directories(dir + "/empty");
+  auto write = [](const std::string& path, const std::string& text) {
+    FILE* f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr) << path;
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+  };
+  write(dir + "/dejavu-only.conf", "<?xml version=\"1.0\"?>\n<fontconfig>\n  <dir>/usr/share/fonts/truetype/dejavu</dir>\n"
+                                   "  <cachedir>" + dir + "/cache</cachedir>\n</fontconfig>\n");
+  write(dir + "/hide.sh", "set -e\nfor d in /usr/share/fonts/truetype/nanum /usr/share/fonts/truetype/noto; do\n"
+                          "  [ -d $d ] && mount --bind " + dir + "/empty $d\ndone\n"
+                          "[ -z \"$(ls /usr/share/fonts/truetype/nanum 2>/dev/null)\" ]\nexec \"$@\"\n");
+  std::string hide = std::string(geteuid() == 0 ? "unshare -m" : "unshare -rm") + " --propagation private sh " + dir +
+                     "/hide.sh env FONTCONFIG_FILE=" + dir + "/dejavu-only.conf";
+  ASSERT_TRUE(ShootWith(hide, "--scene MainScene --stage 1 --frames 30 --assets " TM_SOURCE_DIR "/assets",
+                        "question-band"));
+  // The band under the top strip: dark strokes of the question on its light ground.
+  int ink = 0;
+  for (int y = 60; y < 140; ++y)
+    for (int x = 60; x < 480; ++x) ink += At(x, y).r < 90;
+  EXPECT_GT(ink, 800);
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 // waiting it out earns the hint, and the failure switches fail.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 
+#include "core/GameDataManager.h"
 #include "hints_ads/GoogleAdBanner.h"
 #include "hints_ads/GoogleAdImage.h"
 #include "hints_ads/GoogleAdMob.h"
@@ -119,7 +123,7 @@ TEST_F(HouseAdsTest, BannerStripShowsOnceLoadedAndHides) {
   Frames(34);
   EXPECT_TRUE(house->bannerShown());
   EXPECT_TRUE(Active("HouseAds/Banner"));
-  EXPECT_EQ(Label("HouseAds/Banner/Card"), world.services().settings().GetString("ads.house.cards.0"));
+  EXPECT_EQ(Label("HouseAds/Banner/Card"), world.services().settings().GetString("ads.house.cards.0.ko"));
   Messages();
   Press("HouseAds/Banner");
   Frames(1);
@@ -129,6 +133,48 @@ TEST_F(HouseAdsTest, BannerStripShowsOnceLoadedAndHides) {
   EXPECT_FALSE(Active("HouseAds/Banner"));
   Get<GoogleAdBanner>("Ad")->ShowBanner();
   EXPECT_TRUE(Active("HouseAds/Banner"));
+}
+
+// The cards speak the player's language, switched at run time; a card with words for
+// every language shows them in each, and one without the player's language falls
+// back to English. Cards that are neither are left out, each with an error line.
+TEST_F(HouseAdsTest, BannerCardsFollowThePlayersLanguage) {
+  LoadMain("", 3);
+  LoadAdapter("GoogleAdBanner");
+  Frames(40);
+  ASSERT_TRUE(Active("HouseAds/Banner"));
+  using Language = GameDataManager::Language;
+  const struct {
+    const char* what;
+    std::map<std::string, std::string> card;
+    std::string korean, english;
+  } cases[] = {
+      {"both languages", {{"ko", "힌트를 받아요"}, {"en", "Earn a hint"}}, "힌트를 받아요", "Earn a hint"},
+      {"words for every language", {{"", "Tarvessa Mirelow"}}, "Tarvessa Mirelow", "Tarvessa Mirelow"},
+      {"English only", {{"en", "Earn a hint"}}, "Earn a hint", "Earn a hint"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    house->options().cards = {c.card};
+    Data()->language = Language::Korean;
+    Frames(2);
+    EXPECT_EQ(Label("HouseAds/Banner/Card"), c.korean);
+    Data()->language = Language::English;
+    Frames(2);
+    EXPECT_EQ(Label("HouseAds/Banner/Card"), c.english);
+  }
+
+  std::string dir = testing::TempDir() + "/house-cards";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/settings.json") << R"({"ads": {"house": {"cards": [
+      "Plain", {"ko": "가", "en": "A"}, 3, {}, "", {"ko": 4}]}}})";
+  Messages();
+  engine::HouseAds::Options read = engine::HouseAds::ReadOptions(engine::Settings(dir, dir + "/none"));
+  EXPECT_EQ(read.cards, (std::vector<std::map<std::string, std::string>>{{{"", "Plain"}}, {{"ko", "가"}, {"en", "A"}}}));
+  Lines errors = Messages();
+  ASSERT_EQ(errors.size(), 4u);
+  EXPECT_EQ(errors[0], "error settings: ads.house.cards.2: a card is a text, or an object of texts by language; it is left out");
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(HouseAdsTest, SettingsMakeLoadsAndShowsFail) {

@@ -176,15 +176,17 @@ TEST_F(AudioSourceTest, BadClipsGiveOneErrorAndDoNotPlay) {
   }
 }
 
+// Effects are short; the music loop is longer but still a clip the mixer holds whole.
 TEST_F(AudioSourceTest, TheGameClipsAreShortMonoWavs) {
   world.services().SetAssetsRoot(TM_SOURCE_DIR "/assets");
   Scene* scene = world.CreateScene("Clips");
   struct Clip {
     const char* name;
     double seconds;
+    uintmax_t maxBytes = 200'000;
   };
   Clip clips[] = {{"click.wav", 0.03}, {"chime.wav", 0.7}, {"buzz.wav", 0.35},
-                  {"clear.wav", 0.86}, {"fail.wav", 0.6},  {"bgm.wav", 4.0}};
+                  {"clear.wav", 0.86}, {"fail.wav", 0.6},  {"bgm.wav", 20.0, 1'000'000}};
   for (const Clip& c : clips) {
     SCOPED_TRACE(c.name);
     auto* s = scene->CreateObject(c.name)->AddComponent<AudioSource>();
@@ -192,7 +194,7 @@ TEST_F(AudioSourceTest, TheGameClipsAreShortMonoWavs) {
     s->Play();
     EXPECT_TRUE(s->isPlaying());
     EXPECT_NEAR(s->clipLength(), c.seconds, 1e-3);
-    EXPECT_LT(std::filesystem::file_size(std::string(TM_SOURCE_DIR "/assets/sounds/") + c.name), 200'000u);
+    EXPECT_LT(std::filesystem::file_size(std::string(TM_SOURCE_DIR "/assets/sounds/") + c.name), c.maxBytes);
   }
   EXPECT_EQ(TakeLog(), Lines{});
 }

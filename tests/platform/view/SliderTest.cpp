@@ -13,10 +13,13 @@ using namespace engine;
 class VolumeProbe : public Component {
  public:
   std::vector<float> seen;
+  int released = 0;
   void Set(float v) { seen.push_back(v); }
+  void Released() { ++released; }
   static void Reflect(Reflector<VolumeProbe>& r) {
     r.Base<Component>();
     r.Method("Set", &VolumeProbe::Set);
+    r.Method("Released", &VolumeProbe::Released);
   }
 };
 
@@ -30,7 +33,8 @@ class SliderTest : public viewtest::ViewTest {
       {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"name": "Volume", "components": [{"type": "RectTransform", "sizeDelta": [200, 40]}, {"type": "Image"},
           {"type": "Slider", "value": 0.25, "fillRect": "Canvas/Volume/Fill", "handleRect": "Canvas/Volume/Handle",
-           "onValueChanged": [{"target": "Sink", "component": "VolumeProbe", "method": "Set"}]}],
+           "onValueChanged": [{"target": "Sink", "component": "VolumeProbe", "method": "Set"}],
+           "onRelease": [{"target": "Sink", "component": "VolumeProbe", "method": "Released"}]}],
          "children": [
           {"name": "Fill", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 1],
             "sizeDelta": [0, 0]}, {"type": "Image"}]},
@@ -55,8 +59,11 @@ TEST_F(SliderTest, PressAndDragSetTheValueAndPassItOn) {
   Finger(true, 320);   // a drag along it
   Finger(true, 320);   // holding still changes nothing
   Finger(true, 500);   // beyond the end: clamped
+  EXPECT_EQ(probe->released, 0);
   Finger(false, 500);
+  EXPECT_EQ(probe->released, 1);  // once, when the finger lifts: where the value is stored
   Finger(false, 200);  // a released finger does nothing
+  EXPECT_EQ(probe->released, 1);
   EXPECT_EQ(probe->seen, (std::vector<float>{0.125f, 0.75f, 1.0f}));
   EXPECT_EQ(world.Find("Canvas/Volume/Handle")->GetComponent<RectTransform>()->anchorMin.x, 1.0f);
   EXPECT_EQ(world.Find("Canvas/Volume/Handle")->GetComponent<RectTransform>()->screenRect().center().x, 370);

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# The window on a real X server (Xvfb, 1366 x 768): the whole 9:16 frame is on
+# screen, a restarted window opens at the size it was left at, and with no display
+# the window refuses to start, with its message, within a second.
+#   window_xvfb.sh BUILD_DIR   (TM_TEST_DISPLAY=:N picks the display; default: a free one)
+set -u
+bin=$(cd "$1" && pwd)
+work=$(mktemp -d)
+xvfb=
+game=
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; status=1; }
+status=0
+
+if [ -n "${TM_TEST_DISPLAY:-}" ]; then
+  Xvfb "$TM_TEST_DISPLAY" -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  display=$TM_TEST_DISPLAY
+  sleep 1
+else
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
+  display=:$(head -n1 "$work/display")
+fi
+# In a sanitizer build the window's system libraries (D-Bus, X11, the GL driver) leave
+# blocks at exit that no frame-pointer stack can name; the game's own code is
+# leak-checked by the unit tests and the headless tools, so leaks are not checked here.
+export DISPLAY=$display SDL_AUDIODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+xdpyinfo >/dev/null 2>&1 || { echo "no X server at $DISPLAY"; cat "$work/xvfb.log"; exit 1; }
+
+# Starts the game from / (not the source folder) on data folder $work/data.
+start() {
+  (cd / && exec "$bin/tarvessa" --assets "$PWD_ASSETS" --data "$work/data") >>"$work/game.log" 2>&1 &
+  game=$!
+  for _ in $(seq 300); do
+    id=$(xdotool search --name '^Tarvessa Mirelow$' 2>/dev/null | head -n1)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "${id:-}" ] || { fail "no window came up"; cat "$work/game.log"; exit 1; }
+  sleep 0.5
+}
+stop() {
+  kill -TERM "$game"
+  wait "$game"
+  local code=$?
+  game=
+  [ "$code" = 0 ] || { fail "the window exited $code on a close"; tail -n 20 "$work/game.log"; }
+}
+# The window's geometry as "X Y W H".
+geometry() {
+  xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'
+}
+PWD_ASSETS=$(pwd)/assets
+
+start
+read -r x y w h < <(geometry)
+echo "first window: $w x $h at $x,$y"
+if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + w)) -gt 1366 ] || [ $((y + h)) -gt 768 ]; then
+  fail "the window is not wholly on the 1366 x 768 screen"
+fi
+# 9:16 within a pixel, and most of the screen's height.
+[ $((w * 16 - h * 9)) -le 16 ] && [ $((h * 9 - w * 16)) -le 16 ] || fail "the window is not 9:16"
+[ "$h" -ge 600 ] || fail "the window uses only $h of the screen's 768 rows"
+
+xdotool windowsize "$id" 360 640
+sleep 1.6  # the place is stored once the window has rested a second
+stop
+grep -q '"WindowWidth": 360' "$work/data/prefs.json" || fail "the new size was not stored: $(cat "$work/data/prefs.json")"
+
+start
+read -r x y w h < <(geometry)
+echo "restarted window: $w x $h at $x,$y"
+[ "$w" = 360 ] && [ "$h" = 640 ] || fail "the restarted window is $w x $h, not the 360 x 640 it was left at"
+stop
+
+# With no font at all (the game's own left out of its assets, the system's hidden in a
+# mount namespace of the window's own, fontconfig shown no folder), the window says so
+# on screen: white letters of SDL's own font on a black band across the top.
+mkdir -p "$work/bare/assets" "$work/empty"
+for entry in "$PWD_ASSETS"/*; do
+  [ "$(basename "$entry")" = fonts ] || ln -s "$entry" "$work/bare/assets/"
+done
+printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s/fc</cachedir></fontconfig>\n' "$work" >"$work/none.conf"
+cat >"$work/hide.sh" <<EOS
+for d in /usr/share/fonts /usr/local/share/fonts; do [ -d \$d ] && mount --bind "$work/empty" \$d; done
+exec "\$@"
+EOS
+unshare_args=-m
+[ "$(id -u)" = 0 ] || unshare_args=-rm
+(cd / && exec unshare $unshare_args --propagation private sh "$work/hide.sh" env FONTCONFIG_FILE="$work/none.conf" \
+  "$bin/tarvessa" --assets "$work/bare/assets" --data "$work/data3") >>"$work/game.log" 2>&1 &
+game=$!
+id=
+for _ in $(seq 300); do
+  id=$(xdotool search --name '^Tarvessa Mirelow$' 2>/dev/null | head -n1)
+  [ -n "$id" ] && break
+  sleep 0.1
+done
+if [ -z "$id" ]; then
+  fail "no window came up without fonts"
+else
+  sleep 1.5
+  read -r x y w h < <(geometry)
+  import -window root -crop "${w}x40+${x}+$((y + 8))" "$work/band.png"
+  # Share of white pixels in the band: letters, not an empty black or a game frame.
+  white=$(convert "$work/band.png" -colorspace Gray -threshold 90% -format '%[fx:mean]' info:)
+  black=$(convert "$work/band.png" -colorspace Gray -negate -threshold 90% -format '%[fx:mean]' info:)
+  echo "no font: band $white white, $black black"
+  awk -v w="$white" -v b="$black" 'BEGIN { exit !(w > 0.03 && b > 0.5) }' ||
+    fail "with no font the window shows no message on screen"
+  grep -q "no text font found" "$work/game.log" || fail "with no font nothing was logged"
+fi
+stop
+
+# With no display at all: a message and a non-zero exit, at once.
+begin=$(date +%s%N)
+out=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" timeout 5 "$bin/tarvessa" --assets "$PWD_ASSETS" --data "$work/data2" 2>&1)
+code=$?
+millis=$(( ($(date +%s%N) - begin) / 1000000 ))
+echo "no display: exit $code after $millis ms"
+[ "$code" != 0 ] && [ "$code" != 124 ] || fail "with no display the window exited $code"
+[ "$millis" -lt 1000 ] || fail "with no display the window took $millis ms to give up"
+grep -q "no display.*so no window. Play the game headless instead" <<<"$out" || fail "no message: $out"
+grep -q "tarvessa-play --boot" <<<"$out" || fail "the message does not say how to play headless: $out"
+[ ! -e "$work/data2/prefs.json" ] || fail "a game with no window still started and saved"
+exit $status
