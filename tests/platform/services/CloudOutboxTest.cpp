@@ -197,15 +197,6 @@ class CloudOutboxTest : public testsupport::EngineTest {
     store->MergeJsonValue(CloudRef().Child("users").Child("u-1"), record(current, clear, hint),
                           record(baseCurrent, baseClear, baseHint));
   }
-  bool PumpUntil(const std::function<bool()>& done, double seconds = 5) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      Frames(1);
-      std::this_thread::sleep_for(1ms);
-    }
-    return true;
-  }
   bool Delivered() { return store->pendingWrites() == 0; }
   // The stored record as {currentStage, clearStage, hint}.
   std::vector<int> Stored() {

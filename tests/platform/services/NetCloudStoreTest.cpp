@@ -183,16 +183,6 @@ class NetCloudStoreTest : public testsupport::GameTest {
   }
   NetCloudStore& net() { return static_cast<NetCloudStore&>(*world.services().cloudStore); }
   Tarvessa_Mirelow::Database* db() { return Tarvessa_Mirelow::ReachDatabase(nullptr, nullptr); }
-  // Steps frames (1/60 s each) until `done` holds or `seconds` of real time pass.
-  bool PumpUntil(const std::function<bool()>& done, double seconds = 5) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      Frames(1);
-      std::this_thread::sleep_for(2ms);
-    }
-    return true;
-  }
   std::string Stored() {
     std::lock_guard lock(server.mutex);
     auto it = server.records.find("user-7");
