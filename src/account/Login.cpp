@@ -2,6 +2,7 @@
 
 #include "platform/services/GamesSignIn.h"
 #include "platform/services/Services.h"
+#include "text/CodeTexts.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -16,7 +17,7 @@ void Login::GoogleLoginBtnOnClick() {
     Failed("Sign-in is not available: no games service or cloud authentication is installed.");
     return;
   }
-  if (engine::Text* t = statusText.Get()) t->SetText("Signing in...");
+  Show(PlayerWords(texts::kSigningIn));
   GooglePlayServiceInitialize();
   games->Authenticate([self = engine::Ref<Login>(this)](bool success) {
     Login* login = self.Get();
@@ -55,14 +56,24 @@ void Login::SignedIn(const engine::SignInTask& task) {
   engine::Log::Info("User signed in successfully: " + engine::Printable(task.user.displayName) + " (" +
                     engine::Printable(task.user.userId) + ")");
   user = task.user;
-  if (engine::Text* t = statusText.Get()) t->SetText("Signed in as " + task.user.displayName);
+  KeyedWords shown = PlayerWords(texts::kSignedIn);
+  shown.text += "\n" + task.user.displayName;
+  Show(std::move(shown));
   successEvent.Invoke();
 }
 
 void Login::Failed(const std::string& line) {
+  // The reason is for the log; the player reads that it failed, in their language.
   engine::Log::Error(line);
-  if (engine::Text* t = statusText.Get()) t->SetText(line);
+  Show(PlayerWords(texts::kSignInFailed));
   failEvent.Invoke();
+}
+
+void Login::Show(KeyedWords words) {
+  engine::Text* t = statusText.Get();
+  if (!t) return;
+  t->SetText(std::move(words.text));
+  t->font = std::move(words.font);
 }
 
 void Login::Reflect(engine::Reflector<Login>& r) {

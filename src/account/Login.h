@@ -2,13 +2,15 @@
 // Sign-in, from the component's creation: the games service signs the player in,
 // the routine waits frame by frame for its ID token, the cloud authentication turns
 // the token into a user, and then `user` is set and successEvent fires.
-// A failure shows its error line in statusText and fires failEvent, which scene data
-// binds to a retry control calling GoogleLoginBtnOnClick.
+// statusText says, in the player's language, that it is signing in, who is signed
+// in, or that it failed; a failure logs its reason as an error line and fires
+// failEvent, which scene data binds to a retry control calling GoogleLoginBtnOnClick.
 #include <optional>
 
 #include "platform/engine/Engine.h"
 #include "platform/services/CloudAuth.h"
 #include "platform/view/Text.h"
+#include "text/text.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -30,6 +32,7 @@ class Login : public engine::Component {
   // Completion of the cloud sign-in: log, store `user`, then fire successEvent.
   void SignedIn(const engine::SignInTask& task);
   void Failed(const std::string& line);
+  void Show(KeyedWords words);
 
   // The world's service, which outlives every component of the world.
   engine::CloudAuth* auth = nullptr;

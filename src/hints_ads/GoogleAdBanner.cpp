@@ -3,7 +3,9 @@
 #include "core/GameDataManager.h"
 #include "core/Reach.h"
 #include "hints_ads/AdReward.h"
+#include "text/CodeTexts.h"
 #include "text/Languages.h"
+#include "text/text.h"
 
 namespace Tarvessa_Mirelow {
 using Notice = engine::AdNetworkA::Notice;
@@ -21,7 +23,13 @@ void GoogleAdBanner::Update() {
   if (!language) language = languages.Fallback();
   std::string code = language ? language->code : "ko";
   if (code == language_) return;
-  if (engine::AdNetworkA* network = NetworkA(this)) network->SetLanguage(code);
+  if (engine::AdNetworkA* network = NetworkA(this)) {
+    engine::AdNetworkA::Language said{code, language ? language->font : "", {}};
+    int32_t id = language ? language->id : int32_t(data->language);
+    said.words["close"] = WordsOf(id, texts::kAdClose).text;
+    said.words["thanks"] = WordsOf(id, texts::kAdThanks).text;
+    network->SetLanguage(said);
+  }
   language_ = code;
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameDataManager.h"
+#include "core/MainSystem.h"
 #include "core/Reach.h"
 #include "flow/StageSwitch.h"
 #include "platform/store/JsonCheck.h"
@@ -29,15 +30,30 @@ void text::ShowKey(int32_t language) {
     return;
   }
   if (!fontKept_) sceneFont_ = label->font, fontKept_ = true;
+  KeyedWords words = WordsOf(language, key, sceneFont_);
+  label->SetText(std::move(words.text));
+  label->font = std::move(words.font);
+  shown_ = true, language_ = language;
+}
+
+KeyedWords WordsOf(int32_t language, std::string_view key, const std::string& otherwise) {
   const Languages& languages = Languages::Current();
   const std::string* words = languages.Text(language, key);
-  std::string shown = words ? *words : "";
-  for (size_t at; (at = shown.find("{stages}")) != std::string::npos;)
-    shown.replace(at, 8, std::to_string(StageSwitch::LastStage()));
-  label->SetText(std::move(shown));
+  KeyedWords out{words ? *words : "", otherwise};
+  for (size_t at; (at = out.text.find("{stages}")) != std::string::npos;)
+    out.text.replace(at, 8, std::to_string(StageSwitch::LastStage()));
   const LanguageEntry* entry = languages.Find(language);
-  label->font = entry && !entry->font.empty() ? entry->font : sceneFont_;
-  shown_ = true, language_ = language;
+  if (entry && !entry->font.empty()) out.font = entry->font;
+  return out;
+}
+
+KeyedWords PlayerWords(std::string_view key) {
+  // Looked up, not made: a world without the registry has no player yet.
+  engine::World* world = engine::World::Current();
+  MainSystem* registry = world ? world->FindObjectOfType<MainSystem>() : nullptr;
+  const GameDataManager* data = registry ? registry->GameDataManager() : nullptr;
+  const LanguageEntry* fallback = Languages::Current().Fallback();
+  return WordsOf(data ? int32_t(data->language) : fallback ? fallback->id : 0, key);
 }
 
 void CheckTextScene(const engine::SceneData& data, std::vector<std::string>& out) {

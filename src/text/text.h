@@ -10,6 +10,7 @@
 // problem of the scene (CheckTextScene).
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -41,6 +42,18 @@ class text : public engine::Component {
   bool fontKept_ = false;  // the Text's own font is in `sceneFont_`
   std::string sceneFont_;
 };
+
+// The words of `key` in language `language` (its strings file, else the fallback
+// language's, else ""), with "{stages}" read as the number of stages, and the font
+// to draw them in: the language's own, else `otherwise`.
+struct KeyedWords {
+  std::string text;
+  std::string font;
+};
+KeyedWords WordsOf(int32_t language, std::string_view key, const std::string& otherwise = "");
+// The same in the player's language (the game state's; the fallback language before
+// there is a game state).
+KeyedWords PlayerWords(std::string_view key);
 
 // Lint: a `text` with both a key and a pair, or with neither (one line each).
 void CheckTextScene(const engine::SceneData& data, std::vector<std::string>& out);

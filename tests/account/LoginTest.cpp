@@ -4,6 +4,7 @@
 
 #include "account/Login.h"
 #include "platform/view/Button.h"
+#include "text/Languages.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -38,6 +39,11 @@ class LoginTest : public testsupport::GameTest {
   }
   GameObject* Object(const std::string& path) { return world.FindScene("Login")->Find(path); }
   std::string Status() { return Object("Canvas/Status")->GetComponent<Text>()->text; }
+  // The shipped Korean words of `key`.
+  static std::string Words(const char* key) {
+    const std::string* words = Tarvessa_Mirelow::Languages::Current().Text(0, key);
+    return words ? *words : "(none)";
+  }
   void ExpectNoTokenLogged() {
     for (const auto& line : log) EXPECT_EQ(line.find(signIn->token), std::string::npos) << line;
   }
@@ -48,6 +54,7 @@ TEST_F(LoginTest, TokenThreeFramesAfterTheAnswerStartsOneExchangeThatFrame) {
   EXPECT_EQ(signIn->authenticateCalls, 1);  // on creation
   EXPECT_TRUE(signIn->config.requestIdToken);
   EXPECT_TRUE(signIn->active);
+  EXPECT_EQ(Status(), Words("login.Signing"));
   Frames(1);  // the answer; the token comes three frames later
   int answered = world.time().frameCount;
   Frames(5);
@@ -60,6 +67,7 @@ TEST_F(LoginTest, SuccessLogsTheUserSetsItThenFiresOnce) {
   Load(kLoginScene, "Login");
   Frames(8);
   EXPECT_EQ(UserProbe::seen, (std::vector<std::string>{"user-7"}));
+  EXPECT_EQ(Status(), Words("login.SignedIn") + "\nMira");
   int signedIn = 0;
   for (const auto& l : log) signedIn += l == "log User signed in successfully: Mira (user-7)";
   EXPECT_EQ(signedIn, 1);
@@ -98,7 +106,8 @@ TEST_F(LoginTest, AFailureShowsItsLineAndARetryThatWorks) {
     EXPECT_FALSE(Login::user.has_value()) << f.name;
     EXPECT_FALSE(Object("Lobby")->activeSelf()) << f.name;
     EXPECT_TRUE(Object("Canvas/Retry")->activeSelf()) << f.name;
-    EXPECT_EQ(Status(), f.line) << f.name;
+    // The player reads that it failed, in the language shown (Korean); the reason is logged.
+    EXPECT_EQ(Status(), Words("login.Failed")) << f.name;
     EXPECT_NE(std::find(log.begin(), log.end(), std::string("error ") + f.line), log.end()) << f.name;
     // The retry button, as scene data binds it, signs in once the service answers.
     signIn->succeed = true;

@@ -13,6 +13,7 @@
 #include "platform/view/Button.h"
 #include "platform/view/RectTransform.h"
 #include "platform/view/Text.h"
+#include "text/Languages.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -58,6 +59,28 @@ class GameDoorTest : public ::testing::Test {
   std::unique_ptr<app::Session> session;
   std::unique_ptr<app::GameDoor> door;
 };
+
+// What the window tells the player (the tilt keys, a second finger by mouse) is in
+// the player's language and its font, as the strings files have it, and follows a
+// switch of language.
+TEST_F(GameDoorTest, TheWindowsNoticesAreInThePlayersLanguage) {
+  Start(14);
+  const Tarvessa_Mirelow::Languages& languages = Tarvessa_Mirelow::Languages::Current();
+  ASSERT_GE(languages.languages.size(), 3u);
+  auto* data = Tarvessa_Mirelow::MainSystem::Instance()->GameDataManager();
+  for (const Tarvessa_Mirelow::LanguageEntry& l : languages.languages) {
+    SCOPED_TRACE(l.code);
+    data->language = Tarvessa_Mirelow::GameDataManager::Language(l.id);
+    for (std::string_view key : host::texts::kAll) {
+      host::Words said = door->Say(key);
+      const std::string* words = languages.Text(l.id, key);
+      ASSERT_TRUE(words) << key;
+      EXPECT_EQ(said.text, *words) << key;
+      EXPECT_EQ(said.font, l.font) << key;
+    }
+  }
+  EXPECT_NE(door->Say(host::texts::kTilt).text, door->Say(host::texts::kTwoFingers).text);
+}
 
 TEST_F(GameDoorTest, AHiddenGameHoldsItsCountdownAndGoesOnFromThereWhenShown) {
   Start(83);  // a ten-second countdown that fails the stage at 0

@@ -25,6 +25,7 @@
 #include "platform/view/Text.h"
 #include "text/DataArray.h"
 #include "text/LanguageSelect.h"
+#include "text/Languages.h"
 
 namespace {
 using namespace Tarvessa_Mirelow;
@@ -130,14 +131,19 @@ TEST_F(MainScenePlayTest, TheBandAndTheClearPanelShowTheStagesTextsInTheLanguage
   Start(4, true);
   EXPECT_EQ(OnScreen(), InTable("English", 4));
   EXPECT_TRUE(Object("Band")->activeInHierarchy());
-  // The settings panel's language button switches every text at once.
+  // The settings panel's language button switches every text at once, to the
+  // language after English in the table.
+  const Tarvessa_Mirelow::LanguageEntry* next = Tarvessa_Mirelow::Languages::Current().After(1);
+  ASSERT_TRUE(next);
+  const char* table = next->table.c_str();
   Object("UI/SettingsPanel/Card/Language")->GetComponent<LanguageSelect>()->LanguageSetting();
-  EXPECT_EQ(OnScreen(), InTable("Korean", 4));
+  EXPECT_EQ(OnScreen(), InTable(table, 4));
+  EXPECT_NE(InTable(table, 4), InTable("English", 4));
   // The next stage brings its own texts.
   Object("Main")->GetComponent<StageLoad>()->NextStageLoad();
   ASSERT_TRUE(session->Frames(5));
-  EXPECT_EQ(OnScreen(), InTable("Korean", 5));
-  EXPECT_NE(InTable("Korean", 5), InTable("Korean", 4));
+  EXPECT_EQ(OnScreen(), InTable(table, 5));
+  EXPECT_NE(InTable(table, 5), InTable(table, 4));
   // No stage draws a question or an explanation of its own over the band.
   EXPECT_EQ(session->world().FindScene("Stage5")->Find("Canvas/Question"), nullptr);
   EXPECT_EQ(session->world().FindScene("Stage5")->Find("Explain"), nullptr);

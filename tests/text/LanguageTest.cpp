@@ -13,6 +13,7 @@
 #include "text/JsonManager.h"
 #include "text/LanguageChangeHelper.h"
 #include "text/LanguageSelect.h"
+#include "text/Languages.h"
 
 namespace {
 using namespace engine;
@@ -91,8 +92,12 @@ TEST_F(LanguageTest, QuestionAndExplanationFollowTheStageAndTheLanguage) {
   Helper()->HintSetting();
   EXPECT_EQ(ShownTexts(), TableTexts("English", 8));
   EXPECT_NE(TableTexts("English", 8), TableTexts("English", 7));
-  Control()->LanguageSetting();
-  EXPECT_EQ(ShownTexts(), TableTexts("Korean", 8));
+  // Every language in the table's order, and round to the first.
+  for (const char* table : {"Japanese", "Korean"}) {
+    Control()->LanguageSetting();
+    EXPECT_EQ(ShownTexts(), TableTexts(table, 8)) << table;
+  }
+  EXPECT_NE(TableTexts("Japanese", 8), TableTexts("English", 8));
 }
 
 // A panel opened by an event is drawn at the end of that frame, before its text's
@@ -110,9 +115,11 @@ TEST_F(LanguageTest, APairShownMidFrameShowsOneLanguageAtOnce) {
   EXPECT_FALSE(world.FindScene("MainScene")->Find("Panel/En")->activeSelf());
 }
 
-TEST_F(LanguageTest, AStoredLanguageOfTwo) {
+// A stored language the table does not have (one past its last).
+TEST_F(LanguageTest, AStoredLanguageTheTableLacks) {
+  const Language unknown = Language(Tarvessa_Mirelow::Languages::Current().languages.size());
   state().currentStage = 3;
-  state().language = Language(2);
+  state().language = unknown;
   Helper()->HintSetting();
   EXPECT_EQ(Shown("Hint"), "old");  // nothing
   Frames(1);
@@ -121,14 +128,14 @@ TEST_F(LanguageTest, AStoredLanguageOfTwo) {
   Control()->Initialize();
   EXPECT_EQ(state().language, Language::English);
   EXPECT_EQ(Shown("Name"), "English");
-  state().language = Language(2);
+  state().language = unknown;
   Control()->LanguageSetting();
   EXPECT_EQ(state().language, Language::Korean);
   EXPECT_EQ(Shown("Name"), "KOREAN");
   EXPECT_EQ(Shown("Hint"), TableHint("Korean", 3));
 }
 
-TEST_F(LanguageTest, SwitchingTwiceComesBackAndSaveStoresTheChoice) {
+TEST_F(LanguageTest, SwitchingRoundComesBackAndSaveStoresTheChoice) {
   state().currentStage = 5;
   Control()->Initialize();
   EXPECT_EQ(Shown("Name"), "KOREAN");
@@ -138,6 +145,11 @@ TEST_F(LanguageTest, SwitchingTwiceComesBackAndSaveStoresTheChoice) {
   EXPECT_FALSE(PrefsStore(dataDir + "/prefs.json").HasKey("Language"));  // not stored until Save
   Control()->Save();
   EXPECT_EQ(PrefsStore(dataDir + "/prefs.json").GetInt("Language"), 1);
+  Control()->LanguageSetting();
+  EXPECT_EQ(Shown("Name"), "日本語");
+  EXPECT_EQ(Shown("Hint"), TableHint("Japanese", 5));
+  Control()->Save();
+  EXPECT_EQ(PrefsStore(dataDir + "/prefs.json").GetInt("Language"), 2);
   Control()->LanguageSetting();
   EXPECT_EQ(state().language, Language::Korean);
   EXPECT_EQ(Shown("Hint"), TableHint("Korean", 5));

@@ -17,6 +17,7 @@
 #include "platform/view/Screen.h"
 #include "platform/view/Vibration.h"
 #include "platform/view/ViewSystem.h"
+#include "text/text.h"
 
 namespace app {
 namespace {
@@ -153,6 +154,11 @@ std::vector<std::string> GameDoor::Overview() const {
 std::vector<host::HitArea> GameDoor::HitAreas() const { return HitAreasOf(world_); }
 
 std::string GameDoor::TouchedAt(engine::Vec2 pixel) const { return app::TouchedAt(world_, pixel); }
+
+host::Words GameDoor::Say(std::string_view key) const {
+  Tarvessa_Mirelow::KeyedWords words = Tarvessa_Mirelow::PlayerWords(key);
+  return {std::move(words.text), std::move(words.font)};
+}
 
 void GameDoor::SetSystemLanguages(std::vector<std::string> languages) {
   world_.services().systemLanguages = std::move(languages);

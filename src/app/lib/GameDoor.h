@@ -30,6 +30,7 @@ class GameDoor : public host::Door {
   std::vector<std::string> Overview() const override;
   std::vector<host::HitArea> HitAreas() const override;
   std::string TouchedAt(engine::Vec2 pixel) const override;
+  host::Words Say(std::string_view key) const override;
   void SetSystemLanguages(std::vector<std::string> languages) override;
   host::WindowPlace storedPlace() const override;
   void StorePlace(const host::WindowPlace& place) override;

@@ -38,6 +38,7 @@ class RecordingDoor : public host::Door {
   std::vector<std::string> Overview() const override;
   std::vector<host::HitArea> HitAreas() const override { return door_->HitAreas(); }
   std::string TouchedAt(engine::Vec2 pixel) const override { return door_->TouchedAt(pixel); }
+  host::Words Say(std::string_view key) const override { return door_->Say(key); }
   void SetSystemLanguages(std::vector<std::string> languages) override;
   host::WindowPlace storedPlace() const override { return door_->storedPlace(); }
   void StorePlace(const host::WindowPlace& place) override { door_->StorePlace(place); }

@@ -10,6 +10,8 @@
 #include "platform/engine/Reflect.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/JsonCheck.h"
+#include "platform/host/Door.h"
+#include "text/CodeTexts.h"
 #include "text/Languages.h"
 #include "text/TextTableCheck.h"
 
@@ -118,6 +120,8 @@ void LintTexts(const std::string& root, int lastStage, const std::vector<TextKey
   // Every key shown, in every language: one line per language and key, where it is used first.
   std::map<std::string, std::string> used;
   for (const auto& use : keys) used.emplace(use.key, use.where);
+  for (std::string_view key : Tarvessa_Mirelow::texts::kAll) used.emplace(key, "the game's code (src/text/CodeTexts.h)");
+  for (std::string_view key : host::texts::kAll) used.emplace(key, "the window (src/platform/host/Door.h)");
   for (const auto& language : table.languages) {
     auto own = strings.find(language.code);
     if (own == strings.end()) continue;

@@ -1,8 +1,9 @@
 #pragma once
 // The texts of an assets folder, as the lint checks them. With a languages table
 // (text/languages.json): the table, each language's stage table and strings file,
-// every key a scene shows present in every language (one problem per language and
-// key, at that language's strings file), no other file in text/, and warnings for
+// every key a scene, the game's code (text/CodeTexts.h) or a host (host::texts)
+// shows present in every language (one problem per language and key, at that
+// language's strings file), no other file in text/, and warnings for
 // TODO placeholders still to write and for strings no scene shows. Without one (a
 // folder of fixtures), every text/*.json is checked as a stage table.
 #include <string>

@@ -12,6 +12,7 @@
 // To give a host something new, add a field to FrameIn, FrameOut or HostAsks, or
 // a request below.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/input/InputState.h"
@@ -71,6 +72,22 @@ enum class PlayerKey { Back, Next, Previous, Press };
 // Why the host is hidden; each holds the stage until it is let go.
 enum class Hidden { Minimised, FocusLost };
 
+// Words for the player, in the player's language, and the font to draw them in ("":
+// the game's text font).
+struct Words {
+  std::string text;
+  std::string font;
+};
+
+// The texts a host shows the player, by their key in the game's strings files
+// (assets/text/strings/CODE.json), which the lint checks every language for.
+namespace texts {
+inline constexpr std::string_view kTilt = "window.Tilt";              // the tilt keys
+inline constexpr std::string_view kTwoFingers = "window.TwoFingers";  // a second finger by mouse
+inline constexpr std::string_view kScreenshot = "window.Screenshot";  // before the saved picture's path
+inline constexpr std::string_view kAll[] = {kTilt, kTwoFingers, kScreenshot};
+}  // namespace texts
+
 class Door {
  public:
   virtual ~Door() = default;
@@ -103,6 +120,12 @@ class Door {
   // Starts recording the player's input as an input script, or stops and saves
   // it. Lines for the player (where it went, the frame the stage cleared on).
   virtual std::vector<std::string> Record() { return {"recording is not offered here"}; }
+  // The text of `key` (one of texts::kAll) in the player's language; an empty text
+  // when the game has none.
+  virtual Words Say(std::string_view key) const {
+    (void)key;
+    return {};
+  }
   // The system's preferred languages, most wanted first ("en-GB", "ko"), before
   // the first frame: a first run plays in the first the game has.
   virtual void SetSystemLanguages(std::vector<std::string> languages) = 0;

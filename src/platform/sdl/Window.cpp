@@ -388,7 +388,7 @@ class Session {
     if (pad_) return padAccel_;
     if (asks_.tiltWanted && !tiltHintShown_) {
       tiltHintShown_ = true;
-      Notice("tilt: arrow keys (Shift: all the way, Page Down: face down)");
+      Notice(door_.Say(host::texts::kTilt));
     }
     return tilt_.Step(TiltKeys::FromKeyboard(), dt);
   }
@@ -397,7 +397,7 @@ class Session {
   void FingersHint() {
     if (fingersHintShown_ || !asks_.twoFingersWanted || SDL_GetNumTouchDevices() > 0) return;
     fingersHintShown_ = true;
-    Notice("two fingers: the right mouse button holds a second finger where it is pressed");
+    Notice(door_.Say(host::texts::kTwoFingers));
   }
 
   // The frame just drawn, before it is presented.
@@ -408,9 +408,10 @@ class Session {
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);
     if (SDL_RenderReadPixels(target_.sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
-        IMG_SavePNG(s, path.c_str()) == 0)
-      Notice("saved " + path);
-    else
+        IMG_SavePNG(s, path.c_str()) == 0) {
+      host::Words saved = door_.Say(host::texts::kScreenshot);
+      Notice(host::Words{(saved.text.empty() ? "" : saved.text + " ") + path, saved.font});
+    } else
       Notice("error cannot save " + path + ": " + SDL_GetError());
     SDL_FreeSurface(s);
   }
@@ -425,9 +426,13 @@ class Session {
     renderer_->SetShake({a * std::sin(shakeLeft_ * 120), a * std::cos(shakeLeft_ * 97)});
   }
 
-  // A few lines of text over the game: the overlay and the notices.
-  void Notice(std::string line) {
-    notes_.push_back({std::move(line), 4.0f});
+  // A few lines of text over the game: the overlay and the notices. Lines for the
+  // player come in the player's language and its font; those for whoever works on
+  // the game (the overlay, a reload, a recording) in the game's text font.
+  void Notice(std::string line) { Notice(host::Words{std::move(line), ""}); }
+  void Notice(host::Words words) {
+    if (words.text.empty()) return;
+    notes_.push_back({std::move(words), 4.0f});
     if (notes_.size() > 8) notes_.pop_front();
   }
   // The lines as draw commands at the bottom left, just above the banner and
@@ -435,10 +440,10 @@ class Session {
   // question (a stage's control in a bottom corner stays clear on the right).
   void BuildNotes(int w, int h, float dt) {
     notesList_.commands.clear();
-    std::vector<std::pair<std::string, TextPicture>> shown;
+    std::vector<std::pair<host::Words, TextPicture>> shown;
     int px = std::max(12, h / 60), wrap = std::max(200, w * 3 / 5);
-    for (std::string& line : NoteLines(dt)) {
-      TextPicture t = renderer_->fonts().Text(line, "", px, wrap, 0);
+    for (host::Words& line : NoteLines(dt)) {
+      TextPicture t = renderer_->fonts().Text(line.text, line.font, px, wrap, 0);
       if (t.texture) shown.push_back({std::move(line), t});
     }
     if (asks_.focusShown) FocusRing(asks_.focus, w, h);
@@ -447,12 +452,13 @@ class Session {
     for (const auto& [line, t] : shown) y += t.h + 2;
     for (const auto& [line, t] : shown) {
       y -= t.h + 2;
-      bool error = line.rfind("error", 0) == 0;
+      bool error = line.text.rfind("error", 0) == 0;
       notesList_.commands.push_back(NoteCommand(engine::DrawCommand::Kind::Sprite, {4, y, t.w + 8.0f, float(t.h)},
                                                 {0, 0, 0, 0.6f}, w, h));
       engine::DrawCommand text = NoteCommand(engine::DrawCommand::Kind::Text, {8, y, float(wrap), float(t.h)},
                                              error ? engine::Color{1, 0.5f, 0.5f, 1} : engine::Color{1, 1, 1, 1}, w, h);
-      text.text = line;
+      text.text = line.text;
+      text.font = line.font;
       text.fontPixels = float(px);
       notesList_.commands.push_back(std::move(text));
     }
@@ -478,21 +484,21 @@ class Session {
     d.alignment = engine::Text::Alignment::UpperLeft;
     return d;
   }
-  std::vector<std::string> NoteLines(float dt) {
-    std::vector<std::string> lines;
+  std::vector<host::Words> NoteLines(float dt) {
+    std::vector<host::Words> lines;
     frameMicros_ = frameMicros_ * 0.9 + dt * 1e6 * 0.1;
     if (overlay_) {
       char buf[160];
       std::snprintf(buf, sizeof buf, "step %.0f us  frame %.0f us  %.0f fps", stepMicros_, frameMicros_,
                     frameMicros_ > 0 ? 1e6 / frameMicros_ : 0.0);
-      lines.push_back(buf);
+      lines.push_back({buf, ""});
       std::snprintf(buf, sizeof buf, "drawn %.0f%% of the %s", drawnShare_ * 100,
                     target_.kept() ? "window surface (software)" : "frame (accelerated)");
-      lines.push_back(buf);
-      for (std::string& line : door_.Overview()) lines.push_back(std::move(line));
+      lines.push_back({buf, ""});
+      for (std::string& line : door_.Overview()) lines.push_back({std::move(line), ""});
     }
     for (auto& n : notes_) {
-      lines.push_back(n.text);
+      lines.push_back(n.words);
       n.left -= dt;
     }
     while (!notes_.empty() && notes_.front().left <= 0) notes_.pop_front();
@@ -507,7 +513,7 @@ class Session {
   }
 
   struct Note {
-    std::string text;
+    host::Words words;
     float left;
   };
   host::Door& door_;

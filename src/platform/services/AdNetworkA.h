@@ -4,6 +4,7 @@
 // the main thread, on a later frame than the call that caused them, never inside
 // it; an object that is gone receives nothing more.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -42,9 +43,16 @@ class AdNetworkA {
   virtual std::unique_ptr<Ad> CreateBanner(const std::string& adUnitId, BannerSize size, Position position) = 0;
   virtual std::unique_ptr<Ad> CreateInterstitial(const std::string& adUnitId) = 0;
   virtual std::unique_ptr<Ad> CreateRewardedAd(const std::string& adUnitId) = 0;
-  // The language the player reads ("ko", "en"), for the ads' own words; a network
-  // that follows the device's language ignores it.
-  virtual void SetLanguage(const std::string& /*code*/) {}
+  // The player's language, for the network's own ads: its code ("ko", "en"), the font
+  // their words are drawn in ("": the game's text font) and the game's words for the
+  // ads' own labels, by name ("close", "thanks"). A network that follows the
+  // device's language ignores it.
+  struct Language {
+    std::string code;
+    std::string font;
+    std::map<std::string, std::string> words;
+  };
+  virtual void SetLanguage(const Language& /*language*/) {}
 };
 
 }  // namespace engine

@@ -73,11 +73,11 @@ Text* Label(GameObject* o, int fontSize, const char* hex, std::string text) {
   return t;
 }
 
-// The red close button at the top right of a full-screen card.
-GameObject* CloseButton(Scene* scene, GameObject* card, std::function<void()> onClick) {
+// The red close button at the top right of a full-screen card; its words in `label`.
+GameObject* CloseButton(Scene* scene, GameObject* card, std::function<void()> onClick, Ref<Text>* label) {
   GameObject* c = Element(scene, "Close", card, {1, 1}, {1, 1}, {1, 1}, {120, 64}, {-16, -16});
   Fill(c, "#d9404c");
-  Label(Element(scene, "Label", c, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), 26, "#ffffff", "Close");
+  *label = Label(Element(scene, "Label", c, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), 26, "#ffffff", "");
   c->AddComponent<Button>()->onClick.AddListener(std::move(onClick));
   return c;
 }
@@ -95,7 +95,7 @@ struct HouseAds::Impl : std::enable_shared_from_this<HouseAds::Impl> {
   float cardTime = 0;
   size_t card = 0;
   Ref<GameObject> banner, interstitial, video, interClose, videoClose;
-  Ref<Text> bannerText, interCard, interCount, videoCountdown, videoCard;
+  Ref<Text> bannerText, interCard, interCount, videoCountdown, videoCard, interCloseLabel, videoCloseLabel;
 
   Impl(World& w, Options o) : world(w), options(std::move(o)) {}
 
@@ -233,6 +233,11 @@ struct HouseAds::Impl : std::enable_shared_from_this<HouseAds::Impl> {
     if (!built) Build();
   }
   void Refresh();
+  // One of the labels' words.
+  std::string Said(const std::string& name) const {
+    auto it = options.words.find(name);
+    return it == options.words.end() ? "" : it->second;
+  }
   bool built = false;
 };
 
@@ -273,14 +278,14 @@ void HouseAds::Impl::Build() {
   interCard = Label(Element(scene, "Card", i, {0, 0.3f}, {1, 0.7f}, {0.5f, 0.5f}, {-48, 0}, {0, 0}), 34, "#ffffff", "");
   interCount = Label(Element(scene, "Count", i, {1, 1}, {1, 1}, {1, 1}, {120, 64}, {-16, -16}), 32, "#ffffff", "");
   interstitial = i;
-  interClose = CloseButton(scene, i, closer);
+  interClose = CloseButton(scene, i, closer, &interCloseLabel);
 
   GameObject* v = Element(scene, "Video", root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   Fill(v, kCardColour);
   videoCard = Label(Element(scene, "Card", v, {0, 0.3f}, {1, 0.7f}, {0.5f, 0.5f}, {-48, 0}, {0, 0}), 34, "#ffffff", "");
   videoCountdown = Label(Element(scene, "Countdown", v, {0, 1}, {0, 1}, {0, 1}, {200, 96}, {16, -16}), 72, "#ffd633", "");
   video = v;
-  videoClose = CloseButton(scene, v, closer);
+  videoClose = CloseButton(scene, v, closer, &videoCloseLabel);
   Refresh();
 }
 
@@ -303,8 +308,13 @@ void HouseAds::Impl::Refresh() {
     v->SetActive(full.kind == Showing::Video);
     if (Text* c = videoCountdown.Get())
       c->text = full.ended ? "" : std::to_string(int(std::ceil(SecondsLeft())));
-    if (Text* c = videoCard.Get()) c->text = full.ended ? "Thanks for watching!" : text;
+    if (Text* c = videoCard.Get()) c->text = full.ended ? Said("thanks") : text;
   }
+  for (const Ref<Text>* label : {&interCloseLabel, &videoCloseLabel})
+    if (Text* t = label->Get()) t->text = Said("close");
+  for (const Ref<Text>* label : {&bannerText, &interCard, &interCount, &videoCountdown, &videoCard, &interCloseLabel,
+                                 &videoCloseLabel})
+    if (Text* t = label->Get()) t->font = options.font;
 }
 
 // The ad objects network A hands out.
@@ -349,7 +359,13 @@ class HouseNetworkA : public AdNetworkA {
   std::unique_ptr<Ad> CreateRewardedAd(const std::string&) override {
     return std::make_unique<HouseAdA>(house_.impl(), AdKind::Rewarded);
   }
-  void SetLanguage(const std::string& code) override { house_.options().language = code; }
+  void SetLanguage(const Language& language) override {
+    HouseAds::Options& o = house_.options();
+    o.language = language.code;
+    o.font = language.font;
+    for (const auto& [name, words] : language.words)
+      if (!words.empty()) o.words[name] = words;
+  }
   HouseAds* house() { return &house_; }
 
  private:

@@ -12,7 +12,8 @@
 // later, on a later frame; every other notice arrives on the next frame. Settings
 // under "ads.house" (see assets/settings.json) set the times and can make loads or
 // shows fail; each of its "cards" is a text, or an object of texts by language, shown
-// in the player's language (AdNetworkA::SetLanguage).
+// in the player's language (AdNetworkA::SetLanguage), which also gives the words of
+// the close buttons and the thanks after a video, and the font of them all.
 //
 // The overlay is UI in the persistent scene, drawn like every other canvas:
 //   HouseAds/Banner, HouseAds/Interstitial (Card, Count, Close),
@@ -43,6 +44,9 @@ class HouseAds {
     // Each card's words by language code ("ko", "en"); "" holds words for every language.
     std::vector<std::map<std::string, std::string>> cards{{{"", "Tarvessa Mirelow"}}};
     std::string language = "ko";          // the language the cards are shown in
+    std::string font;                     // the font every word is drawn in ("": the game's)
+    // The words of its own labels by name, until the game gives the player's.
+    std::map<std::string, std::string> words{{"close", "Close"}, {"thanks", "Thanks for watching!"}};
   };
   // A card's words in `language`: its own, else its words for every language, else the
   // English ones, else any it has.

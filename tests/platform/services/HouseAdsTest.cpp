@@ -17,6 +17,7 @@
 #include "platform/store/Settings.h"
 #include "platform/view/Button.h"
 #include "support/StageFixture.h"
+#include "text/Languages.h"
 
 namespace {
 using namespace Tarvessa_Mirelow;
@@ -134,6 +135,33 @@ TEST_F(HouseAdsTest, BannerStripShowsOnceLoadedAndHides) {
   EXPECT_FALSE(Active("HouseAds/Banner"));
   Get<GoogleAdBanner>("Ad")->ShowBanner();
   EXPECT_TRUE(Active("HouseAds/Banner"));
+}
+
+// The ads' own words (the close buttons, the thanks after a video) come from the
+// game's strings files in the player's language, and every word of the ads is drawn
+// in that language's font.
+TEST_F(HouseAdsTest, TheAdsOwnWordsAndTheirFontFollowThePlayersLanguage) {
+  LoadMain("", 3);
+  Load(R"({"objects": [{"name": "Ad", "components": [{"type": "GoogleAdBanner"}]},
+                       {"name": "Video", "components": [{"type": "GoogleAdMob"}]}]})");
+  Frames(40);
+  auto font = [&](const char* path) { return world.persistentScene()->Find(path)->GetComponent<engine::Text>()->font; };
+  const Languages& languages = Languages::Current();
+  ASSERT_GE(languages.languages.size(), 3u);
+  for (const LanguageEntry& l : languages.languages) {
+    SCOPED_TRACE(l.code);
+    Data()->language = GameDataManager::Language(l.id);
+    Frames(2);
+    for (const char* close : {"HouseAds/Video/Close/Label", "HouseAds/Interstitial/Close/Label"})
+      EXPECT_EQ(Label(close), *languages.Text(l.id, "ads.Close")) << close;
+    for (const char* label : {"HouseAds/Banner/Card", "HouseAds/Video/Card", "HouseAds/Video/Close/Label"})
+      EXPECT_EQ(font(label), l.font) << label;
+  }
+  // The last language's thanks, once the video has run out.
+  const LanguageEntry& last = languages.languages.back();
+  Get<GoogleAdMob>("Video")->ShowRewardedAd();
+  Frames(320);
+  EXPECT_EQ(Label("HouseAds/Video/Card"), *languages.Text(last.id, "ads.Thanks"));
 }
 
 // The cards speak the player's language, switched at run time; a card with words for
