@@ -5,7 +5,7 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 def build():
     wood, dark = [0.72, 0.52, 0.34, 1], [0.25, 0.18, 0.16, 1]
     empty = [BUZZ] + pop("Canvas/Empty")
-    question = text_pair("Question", "생쥐는 어디에 숨어 있을까요?", "Where is the mouse hiding?", 0, 0, 480, 110, 30)
+    question = words("Question", 0, 0, 480, 110, 30)
     objects = backdrop([0.95, 0.9, 0.82, 1]) + [
         obj("Input", {"type": "CameraRaycast"}),
         band_cover(),
@@ -26,9 +26,9 @@ def build():
                 obj("KnobR", sprite("circle", (0.12, 0.12), dark, order=1), pos=(0.1, 0))]),
         obj("Hole", sprite("circle", (0.7, 0.8), dark, order=1), box(0.7, 0.8), touch_point(*empty),
             pos=(1.2, -2.3), children=[obj("Foot", sprite("rect", (0.7, 0.4), dark, order=1), pos=(0, -0.2))]),
-        obj("Cheese", glyph("🧀", (0.5, 0.5), order=3), pos=(0.4, -2.4)),
+        obj("Cheese", art("cheese.svg", (0.55, 0.55), order=3), pos=(0.4, -2.6 - FOOT * 0.55)),
         # The mouse sits in the band, behind the question.
-        obj("Mouse", glyph("🐭", (0.7, 0.7), order=2), pulse("Mouse"), pos=(0, BAND_Y), children=[
+        obj("Mouse", art("mouse.svg", (0.7, 0.7), order=2), pulse("Mouse"), pos=(0, BAND_Y), children=[
             obj("Zone", box(0.7, 0.5, trigger=True),
                 {"type": "MatchEventTrigger", "matchNumber": 1,
                  "finishEvent": [set_active("Mouse/Zone", False), set_active("Mouse/Hotspot", True)]}),
@@ -42,7 +42,6 @@ def build():
                 band_canvas("Canvas", 500, 126, 3, question)]),
         obj("Squeak", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(),
-        stage_canvas("생쥐는 어디에 숨어 있을까요?", "Where is the mouse hiding?",
-                     popup_pair("Empty", "텅 비었어요!", "Empty!", 0, 250)),
+        stage_canvas(popup("Empty", 0, 250)),
     ]
     return scene(objects)

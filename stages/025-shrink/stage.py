@@ -6,12 +6,18 @@ def build():
     ele = "Elephant"
     def snack(name, x, g, n, tag):
         # The tag says what it does: ↘ smaller, ↗ bigger.
-        return obj(name, glyph(g, (0.6, 0.6), order=5), box(0.5, 0.5), kinematic(), {"type": "Drag_ObjectMove"},
-                   match_obj(n), pos=(x, 0.3), children=[obj("Tag", glyph(tag, (0.28, 0.28), order=6), pos=(0.3, 0.3))])
+        # Fed to the elephant, a treat is used up (hidden, so its release is not a miss) and
+        # the other one is back on the table; dropped anywhere else it goes back.
+        path, other = "Table/" + name, "Table/" + ("Cake" if name == "Potion" else "Potion")
+        return obj(name, art(g, (0.7, 0.7), order=5), box(0.6, 0.6), kinematic(),
+                   {"type": "Drag_ObjectMove", "touchExitEvent": [call(path, "Drag_ObjectMove", "PositionInitialize")]},
+                   match_obj(n), pos=(x, 0.06 - FOOT * 0.7), children=[
+                       obj("Tag", art(tag, (0.32, 0.32), order=6), pos=(0.34, 0.3)), rim(0.9, FOOT * 0.7, order=4)])
     objects = backdrop([0.95, 0.9, 0.82, 1], floor=[0.6, 0.5, 0.4, 1]) + [
-        obj("Table", sprite("rect", (2.4, 0.15), [0.5, 0.35, 0.2, 1], order=1), pos=(-1.2, 1.3), children=[
-            obj("Leg", sprite("rect", (0.12, 1.0), [0.5, 0.35, 0.2, 1], order=1), pos=(0, -0.5)),
-            snack("Potion", -0.6, "🧪", 2, "↘️"), snack("Cake", 0.6, "🎂", 3, "↗️")]),
+        obj("Table", sprite("roundrect", (2.4, 0.15), [0.79, 0.6, 0.42, 1], order=1), pos=(-1.2, 1.3), children=[
+            obj("Leg", sprite("rect", (0.12, 1.0), [0.58, 0.42, 0.27, 1], order=1), pos=(0, -0.5)),
+            snack("Potion", -0.6, "test-tube.svg", 2, "arrow-down-right.svg"),
+            snack("Cake", 0.6, "birthday-cake.svg", 3, "arrow-up-right.svg")]),
         obj("Wall", sprite("rect", (0.9, 4.2), [0.75, 0.6, 0.5, 1], order=1), pos=(2.3, -0.8)),
         obj("Opening", sprite("roundrect", (0.5, 0.7), [0.2, 0.12, 0.08, 1], order=2), pos=(2, -2.2)),
         obj("DoorBig", box(0.8, 1.0, trigger=True),
@@ -25,20 +31,23 @@ def build():
         # The object sits at his feet and the picture above it, so he shrinks and grows standing.
         obj(ele, box(2.0, 1.8, offset=(0, 0.7)), kinematic(), {"type": "Drag_ObjectMove"},
             match_obj(1), pos=(-1, -2.6), children=[
-                obj("Picture", {**glyph("🐘", (1.6, 1.4), order=4), "flipX": True}, pos=(0, 0.7)),
-                obj("Trunk", box(0.3, 0.6, trigger=True),
+                obj("Picture", {**art("elephant.svg", (1.6, 1.6), order=4), "flipX": True}, pos=(0, 0.66)),
+                # A treat counts dropped anywhere on him.
+                # Its sprite ranks it under the elephant's grip, so a press on him still drags him.
+                obj("Mouth", sprite("rect", (0.01, 0.01), [1, 1, 1, 0], order=-20), box(1.5, 1.3, trigger=True),
                     slot(2, call("Table/Potion", "Drag_ObjectMove", "DragFinish"),
                          call("Table/Potion", "Drag_ObjectMove", "PositionInitialize"),
+                         set_active("Table/Potion", False), set_active("Table/Cake", True),
                          call("Small", "ScaleInitialize", "Initialize"),
                          set_active("DoorBig", False), set_active("DoorSmall", True)),
                     slot(3, call("Table/Cake", "Drag_ObjectMove", "DragFinish"),
                          call("Table/Cake", "Drag_ObjectMove", "PositionInitialize"),
+                         set_active("Table/Cake", False), set_active("Table/Potion", True),
                          call("Big", "ScaleInitialize", "Initialize"),
-                         set_active("DoorSmall", False), set_active("DoorBig", True)), pos=(0.65, 0.55))]),
+                         set_active("DoorSmall", False), set_active("DoorBig", True)), pos=(0, 0.7))]),
         obj("Small", {"type": "ScaleInitialize", "targetScale": ele, "localScaleValue": [0.3, 0.3, 1]}),
         obj("Big", {"type": "ScaleInitialize", "targetScale": ele, "localScaleValue": [1, 1, 1]}),
         buzz(), exit_obj(),
-        stage_canvas("코끼리를 작은 문으로 들여보내 주세요.", "Get the elephant through the little door.",
-                     popup_pair("TooBig", "너무 커요!", "Too big!", 0, 240)),
+        stage_canvas(popup("TooBig", 0, 240)),
     ]
     return scene(objects)

@@ -3,17 +3,9 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 
 def build():
-    skin = [1, 0.82, 0.35, 1]
-    dark = [0.25, 0.18, 0.12, 1]
-    # Eyes above a frown, dimples below it: turned round, the frown is a grin under the dimples' eyes.
-    face = obj("Face", sprite("circle", (3.8, 3.8), skin, order=1), pos=(0, 0.2), children=[
-        obj("EyeL", sprite("circle", (0.42, 0.42), dark, order=2), pos=(-0.65, 0.75)),
-        obj("EyeR", sprite("circle", (0.42, 0.42), dark, order=2), pos=(0.65, 0.75)),
-        obj("Mouth", sprite("circle", (1.7, 1.7), dark, order=2), pos=(0, -0.55)),
-        obj("MouthInside", sprite("circle", (1.35, 1.35), skin, order=3), pos=(0, -0.6)),
-        obj("MouthCut", sprite("rect", (1.9, 1.0), skin, order=4), pos=(0, -1.05)),
-        obj("DimpleL", sprite("circle", (0.42, 0.42), dark, order=5), pos=(-0.65, -1.25)),
-        obj("DimpleR", sprite("circle", (0.42, 0.42), dark, order=5), pos=(0.65, -1.25))])
+    # Eyes above a frown, smile lines below it: turned round, the frown is a grin under
+    # the lines, which read as laughing eyes.
+    face = obj("Face", art("face-sad-flip.svg", (3.8, 3.8), order=1), pos=(0, 0.2))
     objects = backdrop([0.8, 0.85, 0.95, 1]) + [
         obj("Root", {"type": "Gyro_Acceleration"}),
         face,
@@ -23,12 +15,11 @@ def build():
         obj("Hold", delay(1.0, call("Smile", "ScaleInitialize", "Initialize"), *WIN)),
         obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call("Hold", "DelayEventTrigger", "Active")]}),
         buzz(), exit_obj(latched=True),
-        stage_canvas("시무룩한 친구의 기분을 풀어 주세요.", "Cheer him up.",
-                     # A tap on his face is the first thing a player tries.
+        stage_canvas(# A tap on his face is the first thing a player tries.
                      obj("FaceBtn", rect(0, 0.2 * 96, 340, 340), image([1, 1, 1, 0], shape="circle"),
                          button(BUZZ, *pop("Canvas/StillSad"))),
-                     pill_button("JokeBook", "유머집", "Jokes", -130, -320, [BUZZ] + pop("Canvas/StillSad")),
-                     pill_button("Gift", "선물", "Gift", 130, -320, [BUZZ] + pop("Canvas/StillSad")),
-                     popup_pair("StillSad", "여전히 시무룩해요…", "He's still sad…", 0, 240)),
+                     pill_button("JokeBook", -130, -320, [BUZZ] + pop("Canvas/StillSad"), icon="joke-book.svg"),
+                     pill_button("Gift", 130, -320, [BUZZ] + pop("Canvas/StillSad"), icon="gift.svg"),
+                     popup("StillSad", 0, 240)),
     ]
     return scene(objects)

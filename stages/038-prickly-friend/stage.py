@@ -4,8 +4,8 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 def build():
     squish = curve((0, 0), (0.5, -0.15), (1, 0))
-    objects = backdrop([0.9, 0.95, 0.85, 1], floor=[0.6, 0.75, 0.45, 1]) + [
-        obj("Hog", glyph("🦔", (1.8, 1.8), order=2), circle(0.8),
+    objects = backdrop([0.84, 0.92, 0.96, 1], floor=[0.8, 0.9, 0.75, 1]) + [
+        obj("Hog", art("hedgehog.svg", (1.8, 1.8), order=2), circle(0.8),
             {"type": "Touch_Keep_Stop", "keepTime": 0,
              "successEvent": [call("Hog", "ScaleEventTrigger", "Active"),
                               call("Canvas/PatsLeft", "TextCountDown", "CountDown"),
@@ -13,15 +13,14 @@ def build():
              "failEvent": [call("Hog", "CircleCollider2D", "SetEnabled", False), BUZZ] + pop("Canvas/Ouch"),
              "touchExitEvent": [call("Hog", "CircleCollider2D", "SetEnabled", True)]},
             {"type": "ScaleEventTrigger", "targetTransform": "Hog", "animationCurve": squish, "performanceTime": 0.3},
-            pos=(0, -0.5)),
+            pos=(0, -2.7 - FOOT * 1.8), children=[rim(2.4, FOOT * 1.8, order=1)]),
         obj("Pats", {"type": "CountEventTrigger", "maxTouchNumber": 3,
                      "maxTouchEvent": [call("Hog", "Touch_Keep_Stop", "SetEnabled", False), *WIN]}),
         obj("Pat", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(latched=True),
-        stage_canvas("고슴도치를 세 번 쓰다듬어 주세요.", "Pet the hedgehog three times.",
-                     obj("Heart", rect(-40, 190, 60, 60), image(WHITE, raycast=False, glyph="🤍")),
+        stage_canvas(obj("Heart", rect(-40, 190, 60, 60), image(WHITE, raycast=False, svg="heart-white.svg")),
                      obj("PatsLeft", rect(30, 190, 80, 70), label("3", 48, INK),
                          {"type": "TextCountDown", "count": 2, "targetText": "Canvas/PatsLeft"}),
-                     popup_pair("Ouch", "아야! 너무 오래 눌렀어요!", "Ouch! Too long!", 0, -250)),
+                     popup("Ouch", 0, 60)),
     ]
     return scene(objects)

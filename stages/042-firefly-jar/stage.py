@@ -7,11 +7,11 @@ def build():
     fly = meadow + "/Firefly"
     hop = call(meadow, "RandomButtonSummon", "ButtonTransformChange")
     # The firefly's 12 resting places: a hop puts it at local (x, y, 10) of the meadow.
-    flowers = [obj(f"Flower{i}", glyph("🌼", (0.5, 0.5), order=1), pos=(0.5 + 1.1 * x, 0.5 + 1.2 * y - 0.2))
+    flowers = [obj(f"Flower{i}", art("flower-daisy.svg", (0.55, 0.55), order=1), pos=(0.5 + 1.1 * x, 0.5 + 1.2 * y - 0.2))
                for i, (x, y) in enumerate((x, y) for y in (-1, 0, 1) for x in (-2, -1, 0, 1))]
     caught = [set_active("Hop", False), call(fly, "CircleCollider2D", "SetEnabled", False),
               call("Jar", "Drag_ObjectMove", "DragFinish"), call("Jar", "Drag_ObjectMove", "SetEnabled", False),
-              call("Jar/Lid", "PositionEventTrigger", "Active"), call("Jar/Lid", "RotationEventTrigger", "Active")]
+              call("Jar/Lid", "PositionEventTrigger", "Active")]
     firefly = obj("Firefly", sprite("circle", (0.45, 0.45), [0.85, 1, 0.35, 1], order=2),
                   {"type": "OutlineEventTrigger", "outlineEffect": fly, "animationCurve": GLOW, "performanceTime": 1,
                    "startActive": True},
@@ -20,18 +20,16 @@ def build():
                               call("Chases", "CountEventTrigger", "TouchCountUp")),
                   match_obj(3), pos=(1, 1, 10), children=[
                       obj("Core", sprite("circle", (0.14, 0.14), [1, 1, 0.75, 1], order=3))])
-    glass = [0.7, 0.88, 0.95, 0.4]
-    jar = obj("Jar", sprite("roundrect", (0.9, 1.1), glass, order=3, corner=0.25), box(0.9, 1.1), kinematic(),
+    # An open glass jar on the rim; its lid lies beside it until the firefly is in.
+    jar = obj("Jar", art("jar-open.svg", (1.2, 1.2), order=3), box(0.9, 1.1), kinematic(),
               {"type": "Drag_ObjectMove"}, pos=(0, -3), children=[
-                  obj("Shine", sprite("rect", (0.08, 0.6), [1, 1, 1, 0.5], order=4), pos=(-0.27, 0.05)),
-                  obj("Rim", sprite("roundrect", (0.8, 0.12), [0.75, 0.8, 0.85, 1], order=4), pos=(0, 0.55)),
+                  rim(1.6, FOOT * 1.2, order=2),
                   obj("Inside", box(0.7, 0.9, trigger=True), slot(3, *caught, call("Chime", "AudioSource", "Play"))),
-                  obj("LidSpot", pos=(0, 0.64)),
-                  obj("Lid", sprite("roundrect", (0.9, 0.18), [0.85, 0.55, 0.2, 1], order=5),
+                  obj("LidSpot", pos=(0, 0.55)),
+                  obj("Lid", sprite("roundrect", (0.8, 0.26), [0.96, 0.71, 0.42, 1], order=5),
                       {"type": "PositionEventTrigger", "targetTransform": "Jar/Lid", "destinationTarget": "Jar/LidSpot",
-                       "animationCurve": ease(0.4), "finishEvent": WIN},
-                      {"type": "RotationEventTrigger", "targetTransform": "Jar/Lid", "animationCurve": ease(0.4),
-                       "destination": [0, 0, -80]}, pos=(0.9, -0.45), rot=(0, 0, 80))])
+                       "animationCurve": ease(0.4), "finishEvent": WIN}, pos=(0.85, -0.42), children=[
+                      obj("Band", sprite("rect", (0.8, 0.06), [0.58, 0.42, 0.27, 1], order=6))])])
     objects = [
         obj("Sky", sprite("rect", (5.6, 1.2), [0.08, 0.1, 0.22, 1], order=-10), pos=(0, 2.7)),
         obj("Grass", sprite("rect", (5.6, 7.1), [0.1, 0.26, 0.16, 1], order=-10), pos=(0, -1.45)),
@@ -48,11 +46,10 @@ def build():
         jar,
         obj("Chime", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(latched=True),
-        stage_canvas("반딧불이를 잡아 주세요.", "Catch the firefly.",
-                     obj("HUD", rect(-190, 285, 120, 44), image([0, 0, 0, 0.3], raycast=False, corner=0.5), children=[
+        stage_canvas(obj("HUD", rect(-190, 285, 120, 44), image([0, 0, 0, 0.3], raycast=False, corner=0.5), children=[
                          obj("Icon", rect(-30, 0, 36, 36), image([0.85, 1, 0.35, 1], shape="circle", raycast=False)),
                          obj("Escapes", rect(20, 0, 60, 44), label("10", 28, WHITE))]),
-                     popup_pair("TooQuick", "손으로 잡기엔 너무 빨라요!", "Too quick to catch by hand!", 0, -150,
+                     popup("TooQuick", 0, -150,
                                 color=WHITE)),
     ]
     return scene(objects)

@@ -10,7 +10,7 @@ def build():
             obj("Bar", rect(0, 62, 260, 26), image(pal("night"), shape="rect", raycast=False)),
             obj("Hourglass", rect(-70, 0, 60, 60), image(WHITE, raycast=False, svg="hourglass.svg")),
             obj("FrozenOK", rect(60, -40, 90, 40), image(pal("stone")), button(BUZZ, *pop("Canvas/NotResponding")),
-                children=[obj("Label", rect(0, 0, 90, 40), label("OK", 22, INK))])]),
+                children=[words("Label", 0, 0, 90, 40, 22, INK, key="FrozenOK")])]),
         obj("Ready", rect(0, 0, 350, 250), image(pal("leaf"), shape="rect", raycast=False), children=[
             obj("Smile", rect(0, 0, 110, 110), image(WHITE, raycast=False, svg="face-smile.svg"))], active=False),
         # Over the display, at alpha 0 and taking no presses, so the frozen OK stays pressable.
@@ -33,14 +33,14 @@ def build():
                     obj("Bar", rect(0, 8, 5, 19), image(WHITE, shape="rect", raycast=False)),
                     obj("Led", rect(0, -50, 16, 16), image(WHITE, shape="circle", raycast=False))])
     objects = backdrop(pal("lilac"), floor=pal("wood"), horizon=-2.2) + [
-        obj("Desk", art("desk.svg", (4.5, 2.25), order=0), pos=(0, -1.64)),
+        desk("Desk", 0, -0.81, -2.72, 4.5),
         obj("Stand", sprite("rect", (0.3, 0.25), pal("ink"), order=1), pos=(0, -0.72)),
         obj("Case", art("pc-tower.svg", (1.8, 1.8), order=1), pos=(1.6, -2.6), children=[rim(1.6, FOOT * 1.8, 0)]),
         obj("Boot", delay(1.5, CLEAR)),
         obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(),
-        stage_canvas("컴퓨터가 멈췄어요. 고쳐 주세요.", "The computer froze. Fix it.", monitor, power,
+        stage_canvas(monitor, power,
                      # Above the monitor: below it, the words fell on its stand and the desk.
-                     popup_pair("NotResponding", "(응답 없음)", "(Not responding)", 0, 262)),
+                     popup("NotResponding", 0, 262)),
     ]
     return scene(objects)

@@ -45,7 +45,7 @@ def build():
     wood = [0.6, 0.42, 0.28, 1]
     objects = backdrop(pal("sand"), floor=pal("wood"), horizon=-3.0) + [
         obj("Input", {"type": "CameraRaycast"}),
-        obj("Table", art("desk.svg", (5.4, 2.7), order=1), pos=(0, -2.76)),
+        desk("Table", 0, -1.6, -4.02, 5.4, order=1),
         obj("Window", sprite("rect", (2.0, 1.8), [0.55, 0.42, 0.3, 1], order=-8), pos=(-1.1, 1.4), children=[
             obj("Glass", sprite("rect", (1.8, 1.6), [0.7, 0.85, 0.97, 1], order=-7)),
             obj("Bar", sprite("rect", (0.08, 1.6), [0.55, 0.42, 0.3, 1], order=-6)),
@@ -71,7 +71,7 @@ def build():
         obj("GiveUp", delay(1.6, FAIL)),
         obj("ClackAudio", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(latched=True),
-        stage_canvas("도미노를 모두 쓰러뜨려 주세요.", "Knock down all the dominoes.", fail_relay(),
-                     popup_pair("Stopped", "도미노가 멈췄어요!", "The chain stopped!", 0, -20)),
+        stage_canvas(fail_relay(),
+                     popup("Stopped", 0, -20)),
     ]
     return scene(objects)

@@ -9,10 +9,11 @@ def build():
     frost = [0.85, 0.95, 1, 1]
     face = world_canvas("Face", (110, 110), obj("Dial", rect(0, 0, 110, 110), image(WHITE, shape="circle", raycast=False)),
                         obj("Digits", rect(0, 0, 100, 70), label("10", 54, INK)), order=4, pos=(0, 0))
-    objects = backdrop([0.95, 0.93, 0.9, 1]) + [
-        obj("Floor", sprite("rect", (5.6, 1.2), [0.75, 0.65, 0.55, 1], order=-9), pos=(0, -2.2)),
+    objects = backdrop(pal("cream"), floor=pal("wood"), horizon=-1.6) + [
+        obj("Skirting", sprite("rect", (5.6, 0.1), pal("wood-deep"), order=-8), pos=(0, -1.6)),
         obj("Fridge", sprite("roundrect", (2.0, 4.2), [0.92, 0.94, 0.96, 1], order=0, corner=0.08), pos=(1.6, 0.5),
             children=[
+                shadow(2.1, -2.1, -1),
                 obj("Split", sprite("rect", (2.0, 0.05), [0.6, 0.65, 0.7, 1], order=1), pos=(0, -0.35)),
                 obj("Handle", sprite("rect", (0.08, 0.8), [0.6, 0.65, 0.7, 1], order=1), pos=(-0.8, -1.1)),
                 # The freezer compartment, door open.
@@ -45,10 +46,9 @@ def build():
         obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call(clock, "TimerFake", "Initialize")]}),
         obj("Chill", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(latched=True),
-        stage_canvas("시간이 0이 되기 전에 시계를 멈춰 주세요!", "Stop the clock before it reaches zero!",
-                     obj("StopBtn", rect(0, -3.1 * 96, 220, 90), image([0.85, 0.2, 0.2, 1]),
+        stage_canvas(obj("StopBtn", rect(0, -3.1 * 96, 220, 90), image([0.85, 0.2, 0.2, 1]),
                          button(BUZZ, *pop("Canvas/NiceTry")),
-                         children=[obj("Label", rect(0, 0, 220, 90), label("STOP", 44, WHITE))]),
-                     popup_pair("NiceTry", "그렇게 쉽진 않죠!", "Nice try!", 0, 240)),
+                         children=[words("Label", 0, 0, 220, 90, 44, WHITE, key="Stop")]),
+                     popup("NiceTry", 0, 240)),
     ]
     return scene(objects)

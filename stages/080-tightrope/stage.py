@@ -15,8 +15,9 @@ def acrobat(name, pos, active=True, rot=None, extra=()):
 def build():
     outcome = "Outcome"
     fall = [call(outcome, "BoxUp", "Fail"), call(outcome, "BoxUp", "Active")]
-    tower = [0.5, 0.4, 0.55, 1]
-    objects = backdrop([0.75, 0.85, 0.98, 1]) + [
+    tower = pal("plum")
+    # The towers stand on the circus ring's sand, which runs down to the banner.
+    objects = backdrop(pal("sky"), floor=pal("sand"), horizon=-2.8) + [
         obj("Root", {"type": "Gyro_Acceleration"}),
         obj("TowerL", sprite("rect", (0.8, 3.3), tower, order=1), pos=(-2.4, -1.15)),
         obj("TowerR", sprite("rect", (0.8, 3.3), tower, order=1), pos=(2.4, -1.15)),
@@ -52,9 +53,8 @@ def build():
                       "failEvent": [set_active("Acrobat", False), set_active("Fallen", True), BUZZ]
                       + pop("Canvas/Net") + [FAIL]}),
         buzz(), exit_obj(),
-        stage_canvas("곡예사가 줄을 건너게 도와주세요. 바람이 불어요!", "Help the acrobat cross the rope. The wind is blowing!",
-                     text_pair("Balance", "균형", "Balance", 0, -3.15 * 96, 200, 30, 20),
+        stage_canvas(words("Balance", 0, -3.15 * 96, 200, 30, 20),
                      fail_relay(),
-                     popup_pair("Net", "으악! 그물로 떨어졌어요!", "Whoa! Into the net!", 0, 240)),
+                     popup("Net", 0, 240)),
     ]
     return scene(objects)
