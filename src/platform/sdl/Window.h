@@ -16,7 +16,8 @@
 // presses one; otherwise the arrows tilt when there is no accelerometer. F11
 // fullscreen, F3 the overlay (frame time, fps, objects, scenes), F5 reloads the
 // stage scene from disk (a scene with problems keeps the old one and shows the
-// error lines), F12 saves a screenshot in the data folder.
+// error lines), F12 saves a screenshot in the data folder, F4 outlines what can be
+// touched (HitOverlay.h), F9 starts and stops recording a replay (Door::Record).
 #include <string>
 
 #include "platform/host/Door.h"
@@ -28,6 +29,10 @@ struct WindowOptions {
   std::string title = "Tarvessa Mirelow";
   std::string assets = "assets";
   std::string dataDir;  // screenshots go here
+  int frames = 0;       // > 0: the window closes after this many frames
+  // Not empty: one line per frame goes to this file, "FRAME WORK DRAW PRESENT" with
+  // the world's step, the drawing and the upload to the screen in microseconds.
+  std::string frameTimes;
 };
 
 // Whether a window can be shown here: a display, not SDL's offscreen or dummy

@@ -17,23 +17,7 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; status=1; }
 status=0
 
-if [ -n "${TM_TEST_DISPLAY:-}" ]; then
-  Xvfb "$TM_TEST_DISPLAY" -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  display=$TM_TEST_DISPLAY
-  sleep 1
-else
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
-  display=:$(head -n1 "$work/display")
-fi
-# In a sanitizer build the window's system libraries (D-Bus, X11, the GL driver) leave
-# blocks at exit that no frame-pointer stack can name; the game's own code is
-# leak-checked by the unit tests and the headless tools, so leaks are not checked here.
-export DISPLAY=$display SDL_AUDIODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-xdpyinfo >/dev/null 2>&1 || { echo "no X server at $DISPLAY"; cat "$work/xvfb.log"; exit 1; }
+. "$(dirname "$0")/xvfb_display.sh"
 
 # Starts the game from / (not the source folder) on data folder $work/data.
 start() {
@@ -121,6 +105,34 @@ else
   grep -q "no text font found" "$work/game.log" || fail "with no font nothing was logged"
 fi
 stop
+
+# A scripted run: the script plays the pointer, whatever the X pointer does (it
+# rests on the keypad's 7 the whole time), every frame is 1/60 s as headless, the
+# window closes by itself after --frames, and each frame's times are written.
+xdotool mousemove 20 700
+(cd / && exec "$bin/tarvessa" --stage 27 --assets "$PWD_ASSETS" --data "$work/data4" --trace --frames 200 \
+  --script "$(dirname "$PWD_ASSETS")/stages/027-foggy-window/solve" --frame-times "$work/times") >"$work/scripted.log" 2>&1 &
+game=$!
+for _ in $(seq 300); do
+  id=$(xdotool search --name '^Tarvessa Mirelow$' 2>/dev/null | head -n1)
+  [ -n "$id" ] && break
+  sleep 0.1
+done
+[ -n "${id:-}" ] && xdotool mousemove --window "$id" 60 560
+wait "$game"
+code=$?
+game=
+echo "scripted: exit $code, $(wc -l <"$work/times") frame lines"
+[ "$code" = 0 ] || { fail "the scripted window exited $code"; tail -n 20 "$work/scripted.log"; }
+# The presses land on the frames they land on headless.
+want="frame 30 pointer-down Stage27/Glass
+frame 90 pointer-up Stage27/Glass
+frame 109 event Stage27/Canvas/Pad/Key4:Button.onClick
+frame 127 event Stage27/Canvas/Pad/OK:Button.onClick"
+got=$(grep -E "pointer-(down|up) |Button.onClick" "$work/scripted.log")
+[ "$got" = "$want" ] || fail "the scripted presses are not the solve's: $got"
+[ "$(wc -l <"$work/times")" = 200 ] || fail "not one frame-times line per frame"
+awk 'NF != 4 || $1 != NR { bad = 1 } END { exit bad }' "$work/times" || fail "frame-times lines are not FRAME WORK DRAW PRESENT"
 
 # With no display at all: a message and a non-zero exit, at once.
 begin=$(date +%s%N)
