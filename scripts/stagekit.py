@@ -86,11 +86,13 @@ VIEW_BOTTOM = -5.0
 def backdrop(color, floor=None, horizon=-2.6):
     """The wall or sky from the band down, and the floor or ground from `horizon` down
     past the banner, so no backdrop colour shows below the ground."""
-    objs = [obj("Backdrop", sprite("rect", (5.6, 8.3), color, order=-10), pos=(0, -0.85))]
-    if floor:
-        objs.append(obj("Floor", sprite("rect", (5.6, horizon - VIEW_BOTTOM), floor, order=-9),
-                        pos=(0, (horizon + VIEW_BOTTOM) / 2)))
-    return objs
+    if not floor:
+        return [obj("Backdrop", sprite("rect", (5.6, 8.3), color, order=-10), pos=(0, -0.85))]
+    # The wall stops at the horizon, so no pixel is filled twice.
+    return [obj("Backdrop", sprite("rect", (5.6, BAND_BOTTOM - horizon), color, order=-10),
+                pos=(0, (BAND_BOTTOM + horizon) / 2)),
+            obj("Floor", sprite("rect", (5.6, horizon - VIEW_BOTTOM), floor, order=-9),
+                pos=(0, (horizon + VIEW_BOTTOM) / 2))]
 
 
 FOOT = -0.41  # a drawing's foot (its line y = 58 of 64) below its middle, per unit of size
