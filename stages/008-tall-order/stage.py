@@ -46,7 +46,7 @@ def build():
         buzz(), exit_obj(),
         stage_canvas("기린이 나뭇잎을 먹을 수 있게 도와주세요.", "Help the giraffe eat the leaves.",
                      obj("Tree", rect(1.9 * 96, -0.8 * 96, 90, 460), image([1, 1, 1, 0], shape="rect"),
-                         button(BUZZ, *pop("Canvas/TooHigh"))),
+                         button(BUZZ, WRONG, *pop("Canvas/TooHigh"))),
                      plated_popup("TooHigh", "너무 높아요!", "Too high!", 0, 240)),
     ]
     return scene(objects)

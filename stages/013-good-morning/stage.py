@@ -28,7 +28,7 @@ def build():
         buzz(), exit_obj(),
         stage_canvas("수탉을 깨워 주세요.", "Wake up the rooster.",
                      obj("RoosterBtn", rect(-1.2 * 96, -2.05 * 96, 110, 110), image([1, 1, 1, 0]),
-                         button(BUZZ, *pop("Canvas/Snooze"))),
+                         button(BUZZ, WRONG, *pop("Canvas/Snooze"))),
                      plated_popup("Snooze", "5분만 더…", "Five more minutes…", 0, 240, color=[1, 1, 0.9, 1])),
     ]
     return scene(objects)

@@ -26,9 +26,9 @@ def build():
         buzz(), exit_obj(),
         stage_canvas("생쥐로 코끼리를 들어 올려 주세요.", "Lift the elephant using the mouse.",
                      obj("ElephantBtn", rect(-2.35 * 96, -0.95 * 96, 110, 110), image([1, 1, 1, 0]),
-                         button(BUZZ, *pop("Canvas/Heavy"))),
+                         button(BUZZ, WRONG, *pop("Canvas/Heavy"))),
                      obj("MouseBtn", rect(2.2 * 96, -0.05 * 96, 70, 70), image([1, 1, 1, 0]),
-                         button(BUZZ, *pop("Canvas/Light"))),
+                         button(BUZZ, WRONG, *pop("Canvas/Light"))),
                      popup_pair("Heavy", "너무 무거워요!", "Too heavy!", 0, 240),
                      popup_pair("Light", "너무 가벼워요!", "Too light!", 0, 240)),
     ]

@@ -22,7 +22,7 @@ def build():
         obj("Opening", sprite("roundrect", (0.5, 0.7), [0.2, 0.12, 0.08, 1], order=2), pos=(2, -2.2)),
         obj("DoorBig", box(0.8, 1.0, trigger=True),
             slot(1, call(ele, "Drag_ObjectMove", "DragFinish"), call(ele, "Drag_ObjectMove", "PositionInitialize"),
-                 BUZZ, *pop("Canvas/TooBig")), pos=(2, -2.2)),
+                 BUZZ, WRONG, *pop("Canvas/TooBig")), pos=(2, -2.2)),
         obj("DoorSmall", box(0.8, 1.0, trigger=True),
             slot(1, call(ele, "Drag_ObjectMove", "DragFinish"), set_active(ele, False), CLEAR), pos=(2, -2.2),
             active=False),

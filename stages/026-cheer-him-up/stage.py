@@ -18,9 +18,9 @@ def build():
         stage_canvas("시무룩한 친구의 기분을 풀어 주세요.", "Cheer him up.",
                      # A tap on his face is the first thing a player tries.
                      obj("FaceBtn", rect(0, 0.2 * 96, 340, 340), image([1, 1, 1, 0], shape="circle"),
-                         button(BUZZ, *pop("Canvas/StillSad"))),
-                     pill_button("JokeBook", "유머집", "Jokes", -130, -320, [BUZZ] + pop("Canvas/StillSad"), icon="joke-book.svg"),
-                     pill_button("Gift", "선물", "Gift", 130, -320, [BUZZ] + pop("Canvas/StillSad"), icon="gift.svg"),
+                         button(BUZZ, WRONG, *pop("Canvas/StillSad"))),
+                     pill_button("JokeBook", "유머집", "Jokes", -130, -320, [BUZZ, WRONG] + pop("Canvas/StillSad"), icon="joke-book.svg"),
+                     pill_button("Gift", "선물", "Gift", 130, -320, [BUZZ, WRONG] + pop("Canvas/StillSad"), icon="gift.svg"),
                      popup_pair("StillSad", "여전히 시무룩해요…", "He's still sad…", 0, 240)),
     ]
     return scene(objects)

@@ -33,7 +33,7 @@ def build():
                                                                 fillMethod="horizontal", fillAmount=0),
                              {"type": "GaugeBar", "targetImage": "Canvas/Warmth/Fill", "maxValue": 8,
                               "maxValueEvent": [call("Hands", "ColorChangeEventTrigger", "ColorChange"), *WIN]})]),
-                     pill_button("Heater", "난로", "Heater", 1.8 * 96 - 20, -3.3 * 96, [BUZZ] + pop("Canvas/Unplugged"),
+                     pill_button("Heater", "난로", "Heater", 1.8 * 96 - 20, -3.3 * 96, [BUZZ, WRONG] + pop("Canvas/Unplugged"),
                                  w=130, color=(0.54, 0.51, 0.48, 1), icon="heater.svg"),
                      popup_pair("Unplugged", "플러그가 빠져 있어요.", "It's not plugged in.", 0, 240)),
     ]

@@ -10,7 +10,7 @@ def build():
              "successEvent": [call("Hog", "ScaleEventTrigger", "Active"),
                               call("Canvas/PatsLeft", "TextCountDown", "CountDown"),
                               call("Pats", "CountEventTrigger", "TouchCountUp"), call("Pat", "AudioSource", "Play")],
-             "failEvent": [call("Hog", "CircleCollider2D", "SetEnabled", False), BUZZ] + pop("Canvas/Ouch"),
+             "failEvent": [call("Hog", "CircleCollider2D", "SetEnabled", False), BUZZ, WRONG] + pop("Canvas/Ouch"),
              "touchExitEvent": [call("Hog", "CircleCollider2D", "SetEnabled", True)]},
             {"type": "ScaleEventTrigger", "targetTransform": "Hog", "animationCurve": squish, "performanceTime": 0.3},
             pos=(0, -2.7 - FOOT * 1.8), children=[rim(2.4, FOOT * 1.8, order=1)]),
