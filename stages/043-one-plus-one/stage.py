@@ -37,10 +37,12 @@ def build():
     computer = obj("Pad", rect(0, 0, 540, 960), {"type": "NumberPad", "text": pad + "/Case/Screen/Value", "answer": 10,
                                                  "clearEvent": [set_active(pad + "/OK", False)], "failEvent": wrong},
                    children=[case] + keys)
-    objects = backdrop([0.78, 0.8, 0.86, 1]) + [
-        obj("Desk", sprite("rect", (5.6, 0.25), [0.5, 0.38, 0.28, 1], order=1), pos=(0, -1.1)),
-        obj("Stand", sprite("rect", (1.0, 0.3), [0.7, 0.67, 0.58, 1], order=1), pos=(0, -0.85)),
-        obj("Keyboard", sprite("roundrect", (5.3, 1.3), [0.7, 0.67, 0.58, 1], order=1, corner=0.15), pos=(0, -3.45)),
+    # The computer stands on a desk top that runs down to the banner; the keyboard lies on it.
+    objects = backdrop(pal("sky"), floor=pal("wood"), horizon=-0.98) + [
+        obj("Desk", sprite("rect", (5.6, 0.12), pal("wood-deep"), order=1), pos=(0, -1.04)),
+        obj("Stand", sprite("rect", (1.0, 0.3), pal("stone"), order=1), pos=(0, -0.85)),
+        obj("Keyboard", sprite("roundrect", (5.3, 1.3), pal("stone"), order=1, corner=0.15), pos=(0, -3.45),
+            children=[shadow(5.2, -0.68, 0)]),
         obj("Wrong", {"type": "CountEventTrigger", "maxTouchNumber": 3,
                       "maxTouchEvent": [set_active(pad + "/OK", False), call("FailRelay", "TimerFake", "Fail")]}),
         # Never started: it only reports the stage failed.

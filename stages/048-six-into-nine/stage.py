@@ -3,9 +3,10 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 
 def build():
-    objects = backdrop([0.92, 0.9, 0.96, 1]) + [
+    # The card stands in its holder on a table that runs down to the banner.
+    objects = backdrop(pal("lilac"), floor=pal("wood"), horizon=-0.6) + [
         obj("Input", {"type": "CameraRaycast"}),
-        obj("Stand", sprite("rect", (1.8, 0.2), [0.4, 0.3, 0.25, 1], order=1), pos=(0, -0.55)),
+        obj("Stand", sprite("rect", (1.8, 0.2), pal("wood-deep"), order=1), pos=(0, -0.55), children=[shadow(1.9, -0.12, 0)]),
         # The card turns about a point 0.3 right of its middle, so it rests on the stand at every
         # quarter turn (upright, on its side, upside down), rolling from left to right.
         obj("Turn", {"type": "RotationEventTrigger", "targetTransform": "Turn", "animationCurve": ease(0.3),

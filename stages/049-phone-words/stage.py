@@ -4,8 +4,11 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 def build():
     letters = {2: "ABC", 3: "DEF", 4: "GHI", 5: "JKL", 6: "MNO", 7: "PQRS", 8: "TUV", 9: "WXYZ"}
-    objects = backdrop([0.9, 0.88, 0.84, 1]) + [
-        obj("Handset", art("telephone.svg", (1.2, 1.2), order=3), pulse("Handset"), pos=(-1.5, 1.5)),
+    # The telephone stands on a shelf; the contact card is pinned to the wall beside it.
+    objects = backdrop(pal("sand")) + [
+        obj("Shelf", sprite("rect", (1.8, 0.14), pal("wood-deep"), order=1), pos=(-1.5, 0.95), children=[
+            obj("Bracket", sprite("triangle", (0.3, 0.3), pal("wood-deep"), order=1), pos=(0, -0.2), rot=(0, 0, 180))]),
+        obj("Handset", art("telephone.svg", (1.2, 1.2), order=3), pulse("Handset"), pos=(-1.5, 1.51)),
         obj("Line", {"type": "MatchValueEventTrigger",
                      "activeEvent": [call("Handset", "ScaleEventTrigger", "Active")],
                      "finishEvent": [BUZZ] + pop("Canvas/WrongNumber")}),

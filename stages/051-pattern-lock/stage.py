@@ -20,11 +20,12 @@ def build():
     dots = [dot(name, x, y, set_active(f"Dots/{name}/Lit", True), call("Pattern", "MatchCountEventTrigger", "CountUp", k),
                 lit=True) for k, (name, x, y) in enumerate(u)]
     dots += [dot(name, x, y, lock) for name, x, y in others]
-    # The greasy trace of the owner's finger, faint on the glass.
-    grease = [0.85, 0.85, 0.78, 0.1]
-    smudge = [obj("Left", sprite("roundrect", (0.26, 2.3), grease, order=3, corner=0.5), pos=(-1.02, -0.22)),
-              obj("Bottom", sprite("roundrect", (2.3, 0.26), grease, order=3, corner=0.5), pos=(0, -1.22)),
-              obj("Right", sprite("roundrect", (0.26, 2.3), grease, order=3, corner=0.5), pos=(0.98, -0.2))]
+    # The owner's fingerprints: faint greasy blobs on the seven dots the pattern passes (not
+    # the stroke itself), so the shape is to be worked out from which dots were touched.
+    grease = [0.85, 0.85, 0.78, 0.13]
+    smudge = [obj(f"Print{k}", sprite("circle", (0.5 + 0.05 * (k % 3), 0.42 + 0.04 * (k % 2)), grease, order=3),
+                  pos=(x + 0.04 * ((k % 3) - 1), y + 0.03 * ((k % 2) * 2 - 1)), rot=(0, 0, 20 * k))
+              for k, (_, x, y) in enumerate(u)]
     icons = [obj(f"App{i}", art(g, (0.6, 0.6), order=12), pos=(-0.9 + (i % 3) * 0.9, 1.4 - (i // 3) * 0.9))
              for i, g in enumerate(["camera.svg", "note.svg", "calendar.svg", "speech-bubble.svg", "map.svg", "gear.svg"])]
     phone = obj("Phone", sprite("roundrect", (3.4, 5.8), [0.12, 0.12, 0.14, 1], order=1, corner=0.12), pos=(0, 0.2),

@@ -4,10 +4,10 @@ import math
 from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 
-# A tall wave: neighbours are 1.6 apart, so tapping them one by one takes longer than the clock
+# A tall wave: neighbours are 1.5 apart, so tapping them one by one takes longer than the clock
 # gives, while one swipe along the wave takes under a second.
-BALLOON_SPOTS = [(-2.45, 0.6), (-1.9, 2.1), (-1.35, 0.6), (-0.8, -0.9), (-0.25, 0.6), (0.3, 2.1), (0.85, 0.6),
-                 (1.4, -0.9), (1.95, 0.6), (2.45, 2.1)]
+BALLOON_SPOTS = [(-2.2, 0.6), (-1.71, 2.1), (-1.22, 0.6), (-0.72, -0.9), (-0.23, 0.6), (0.27, 2.1), (0.77, 0.6),
+                 (1.26, -0.9), (1.76, 0.6), (2.2, 2.1)]
 
 
 def wave_dots(spots, step=0.2):

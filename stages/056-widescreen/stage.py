@@ -15,10 +15,10 @@ def build():
     # A 16:9 film wider than the screen: the two heroes at its edges are cut in half. Turned a quarter it
     # is 3.6 wide and 6.4 tall, and fits.
     film = obj("Film", sprite("rect", (6.6, 3.8), [0.08, 0.08, 0.1, 1], order=1), pos=(0, 0), children=[
-        obj("Sky", sprite("rect", (6.4, 2.4), [0.98, 0.75, 0.5, 1], order=2), pos=(0, 0.6)),
-        obj("Ground", sprite("rect", (6.4, 1.2), [0.45, 0.35, 0.3, 1], order=2), pos=(0, -1.2)),
-        obj("Sun", sprite("circle", (1.0, 1.0), [1, 0.55, 0.3, 1], order=3), pos=(0, 0.1)),
-        obj("Hill", sprite("triangle", (3.0, 1.2), [0.55, 0.4, 0.35, 1], order=4), pos=(-0.4, -0.2)),
+        obj("Sky", sprite("rect", (6.4, 2.4), pal("apricot"), order=2), pos=(0, 0.6)),
+        obj("Ground", sprite("rect", (6.4, 1.2), pal("wood-deep"), order=2), pos=(0, -1.2)),
+        obj("Sun", sprite("circle", (1.0, 1.0), pal("coral"), order=3), pos=(0, 0.1)),
+        obj("Hill", sprite("triangle", (3.0, 1.2), pal("wood"), order=4), pos=(-0.4, -0.2)),
         obj("Hero", art("cowboy.svg", (1.1, 1.1), order=5), pos=(-2.85, -0.6)),
         obj("Dragon", {**art("dragon.svg", (1.1, 1.1), order=5), "flipX": True}, pos=(2.7, -0.55)),
         obj("Title", art("swords.svg", (0.5, 0.5), order=5), pos=(0, -1.25)),
@@ -32,9 +32,10 @@ def build():
         side("SideL", -31.0, "TurnL"), side("SideR", 31.0, "TurnR"),
         exit_obj(latched=True),
         stage_canvas("영화가 화면에 다 안 들어가요. 제대로 봐 주세요.", "The movie doesn't fit. Watch it properly.",
-                     obj("Play", rect(0, -3.6 * 96, 96, 64), image([0.85, 0.2, 0.25, 1], corner=0.3),
+                     # A round play key in the palette, under the screen.
+                     obj("Play", rect(0, -3.5 * 96, 76, 76), image(pal("teal"), shape="circle"),
                          button(call("Click", "AudioSource", "Play"), *pop("Canvas/CutOff")), children=[
-                             obj("Arrow", rect(3, 0, 30, 30), image(WHITE, shape="triangle", raycast=False),
+                             obj("Arrow", rect(4, 0, 32, 32), image(WHITE, shape="triangle", raycast=False),
                                  rot=(0, 0, -90))]),
                      popup_pair("CutOff", "양옆이 잘려서 안 보여요!", "It's cut off at the sides!", 0, 270,
                                 color=[1, 1, 1, 1])),

@@ -14,11 +14,15 @@ def build():
                 "redColorEvent": both("CountDown", "CountDown")}
     def tap(path):
         return button(call(path, "TouchpadColorChange", "Active"), call("Click", "AudioSource", "Play"))
+    def soft(w, h):
+        """A cream veil over a pad's pure colour, so red, green and blue read as the palette's."""
+        return obj("Soft", rect(0, 0, w, h), image(pal("cream", 0.45), shape="circle", raycast=False))
     apple_path = "Canvas/Apple"
     # The apple's colour is its pad's: it starts red, and its first tap turns it green.
     apple = obj("Apple", rect(0, 1.7 * 96, 130, 120), image([1, 0, 0, 1], shape="circle"),
                 {"type": "TouchpadColorChange", "maxCount": 3, **colour_events(0, apple_path)}, tap(apple_path),
-                children=[obj("Stem", rect(0, 68, 8, 30), image([0.45, 0.3, 0.15, 1], shape="rect", raycast=False)),
+                children=[soft(130, 120),
+                          obj("Stem", rect(0, 68, 8, 30), image([0.45, 0.3, 0.15, 1], shape="rect", raycast=False)),
                           obj("Leaf", rect(22, 72, 34, 18), image([0.3, 0.6, 0.25, 1], shape="circle", raycast=False),
                               rot=(0, 0, 25)),
                           obj("Shine", rect(-30, 25, 24, 30), image([1, 1, 1, 0.45], shape="circle", raycast=False))])
@@ -27,12 +31,15 @@ def build():
         return obj(name, rect(x, -0.6 * 96, 110, 110), image(WHITE, shape="circle"),
                    {"type": "TouchpadColorChange", "maxCount": max_count, **colour_events(i, path, extra_white)},
                    tap(path), children=[
-                       obj("Base", rect(0, -72, 50, 36), image([0.45, 0.45, 0.5, 1], shape="rect", raycast=False)),
+                       soft(110, 110),
+                       obj("Base", rect(0, -72, 50, 36), image(pal("stone-deep"), shape="rect", raycast=False)),
                        obj("Letter", rect(0, -125, 60, 40), label(name[-1], 30, INK))])
-    objects = backdrop([0.78, 0.8, 0.86, 1]) + [
-        obj("Plate", sprite("circle", (2.0, 0.5), [0.95, 0.95, 0.97, 1], order=1), pos=(0, 1.05)),
-        obj("Shelf", sprite("rect", (5.0, 0.18), [0.55, 0.4, 0.28, 1], order=1), pos=(0, -1.6)),
-        *[obj(f"Holder{i}", sprite("circle", (1.3, 1.3), [0.55, 0.56, 0.62, 1], order=1), pos=(x / 96, -0.6))
+    objects = backdrop(pal("sky"), floor=pal("wood"), horizon=-1.69) + [
+        obj("Plate", sprite("circle", (2.0, 0.5), WHITE, order=1), pos=(0, 1.05), children=[shadow(2.0, -0.2, 0)]),
+        obj("Ledge", sprite("rect", (5.6, 0.12), pal("wood-deep"), order=0), pos=(0, 0.86)),
+        obj("Wall", sprite("rect", (5.6, 2.2), pal("cream"), order=-9), pos=(0, -0.24)),
+        obj("Shelf", sprite("rect", (5.6, 0.18), pal("wood-deep"), order=1), pos=(0, -1.6)),
+        *[obj(f"Holder{i}", sprite("circle", (1.3, 1.3), pal("stone"), order=1), pos=(x / 96, -0.6))
           for i, x in enumerate([-170, 0, 170])],
         obj(green, {"type": "MatchCountEventTrigger", "count": 4, "successEvent": WIN}),
         obj(grey, {"type": "MatchCountEventTrigger", "count": 4, "successEvent": WIN}),

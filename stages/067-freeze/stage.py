@@ -9,10 +9,11 @@ def build():
     frost = [0.85, 0.95, 1, 1]
     face = world_canvas("Face", (110, 110), obj("Dial", rect(0, 0, 110, 110), image(WHITE, shape="circle", raycast=False)),
                         obj("Digits", rect(0, 0, 100, 70), label("10", 54, INK)), order=4, pos=(0, 0))
-    objects = backdrop([0.95, 0.93, 0.9, 1]) + [
-        obj("Floor", sprite("rect", (5.6, 1.2), [0.75, 0.65, 0.55, 1], order=-9), pos=(0, -2.2)),
+    objects = backdrop(pal("cream"), floor=pal("wood"), horizon=-1.6) + [
+        obj("Skirting", sprite("rect", (5.6, 0.1), pal("wood-deep"), order=-8), pos=(0, -1.6)),
         obj("Fridge", sprite("roundrect", (2.0, 4.2), [0.92, 0.94, 0.96, 1], order=0, corner=0.08), pos=(1.6, 0.5),
             children=[
+                shadow(2.1, -2.1, -1),
                 obj("Split", sprite("rect", (2.0, 0.05), [0.6, 0.65, 0.7, 1], order=1), pos=(0, -0.35)),
                 obj("Handle", sprite("rect", (0.08, 0.8), [0.6, 0.65, 0.7, 1], order=1), pos=(-0.8, -1.1)),
                 # The freezer compartment, door open.

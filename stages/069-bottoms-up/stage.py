@@ -5,11 +5,11 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 def build():
     empty = "Canvas/Glass/Juice/Empty"
     glass_tint = [0.88, 0.94, 0.98, 1]
-    stripes = [obj(f"Stripe{i}", rect(0, 150 - i * 60, 22, 18), image([0.95, 0.3, 0.35, 1], shape="rect", raycast=False))
+    stripes = [obj(f"Stripe{i}", rect(0, 150 - i * 60, 22, 18), image(pal("coral"), shape="rect", raycast=False))
                for i in range(6)]
-    glass = obj("Glass", rect(-20, 10, 300, 500), image([0.7, 0.82, 0.9, 1], raycast=False, corner=0.08), children=[
+    glass = obj("Glass", rect(-20, 10, 300, 500), image(pal("sky-deep", 0.6), raycast=False, corner=0.08), children=[
         obj("Inside", rect(0, 6, 276, 476), image(glass_tint, shape="rect", raycast=False)),
-        obj("Juice", rect(0, -20, 276, 420), image([1, 0.6, 0.15, 1], shape="rect", raycast=False), children=[
+        obj("Juice", rect(0, -20, 276, 420), image(pal("apricot"), shape="rect", raycast=False), children=[
             obj("Pulp", rect(-60, 60, 40, 40), image([1, 0.75, 0.35, 1], shape="circle", raycast=False)),
             obj("Pulp2", rect(70, -90, 30, 30), image([1, 0.75, 0.35, 1], shape="circle", raycast=False)),
             # The drunk part, growing down from the top as the glass drains.
@@ -21,7 +21,9 @@ def build():
     straw = obj("Straw", rect(60, 80, 60, 380), image([1, 1, 1, 0], shape="rect"), button(BUZZ, *pop("Canvas/Hole")),
                 children=[obj("Tube", rect(0, 0, 22, 380), image([1, 1, 1, 1], shape="rect", raycast=False))] + stripes
                 + [obj("Hole", rect(0, 40, 14, 14), image(INK, shape="circle", raycast=False))])
-    objects = backdrop([0.98, 0.93, 0.85, 1]) + [
+    # The glass stands on a table top that runs down to the banner.
+    objects = backdrop(pal("blush"), floor=pal("wood"), horizon=-2.2) + [
+        obj("GlassShadow", sprite("circle", (3.4, 0.2), pal("ink", 0.16), order=-8), pos=(-0.2, -2.5)),
         obj("Root", {"type": "Gyro_Acceleration"}),
         # Tipped up past level, top below bottom (as a glass is when drained): a sip every frame.
         obj("Sip", {"type": "Gyro_RotationZ", "range": 0.3,

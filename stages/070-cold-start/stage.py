@@ -5,22 +5,24 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 def build():
     engine = "Canvas/Engine/Fill"
     puffs = [{"svg": "puff.svg", "size": [0.6, 0.6]}, {"svg": "puff.svg", "size": [0.85, 0.85]}]
-    dash = [0.2, 0.2, 0.24, 1]
+    dash = [0.27, 0.25, 0.32, 1]
     objects = [
-        obj("Sky", sprite("rect", (5.6, 3.4), [0.75, 0.87, 0.97, 1], order=-10), pos=(0, 1.5)),
-        obj("Road", sprite("rect", (5.6, 0.7), [0.45, 0.45, 0.48, 1], order=-9), pos=(0, 0.15), children=[
+        # The sky reaches the band; hills and grass run down to the dashboard.
+        obj("Sky", sprite("rect", (5.6, 3.6), pal("sky"), order=-10), pos=(0, 1.5)),
+        obj("Hill", sprite("circle", (5.0, 1.4), pal("leaf", 0.6), order=-10), pos=(-1.6, 0.55)),
+        obj("Road", sprite("rect", (5.6, 0.7), pal("stone-deep"), order=-9), pos=(0, 0.15), children=[
             obj(f"Line{i}", sprite("rect", (0.5, 0.06), WHITE, order=-8), pos=(-2.2 + i * 1.1, 0))
             for i in range(5)]),
-        obj("Grass", sprite("rect", (5.6, 1.0), [0.55, 0.75, 0.45, 1], order=-10), pos=(0, -0.7)),
+        obj("Grass", sprite("rect", (5.6, 5.0), pal("meadow"), order=-10), pos=(0, -2.7)),
         obj("Car", {"type": "PositionEventTrigger", "targetTransform": "Car", "animationCurve": ease(1),
                     "destination": [6, 0, 0], "finishEvent": WIN}, pos=(-0.3, 1.0), children=[
-            obj("Body", {**art("car.svg", (2.2, 2.2), order=2), "flipX": True}),
+            obj("Body", art("car-old.svg", (2.3, 1.44), order=2), pos=(0, -0.15)),
             # Exhaust at the back, so the smoke leaves with the car.
             obj("Smoke", art("puff.svg", (0.6, 0.6), order=3), {"type": "SpriteEffect", "thisSprite": "Car/Smoke",
                                                             "changeSprite": puffs},
-                pos=(-1.35, -0.4), active=False)]),
+                pos=(-1.4, -0.5), active=False)]),
         obj("Dashboard", sprite("roundrect", (5.4, 3.2), dash, order=0, corner=0.08), pos=(0, -2.55)),
-        obj("Ignition", sprite("circle", (1.1, 1.1), [0.55, 0.55, 0.6, 1], order=1), pos=(-1.3, -2.2), children=[
+        obj("Ignition", sprite("circle", (1.1, 1.1), pal("stone-deep"), order=1), pos=(-1.3, -2.2), children=[
             obj("Slot", sprite("rect", (0.5, 0.08), INK, order=2))]),
         obj("Key", art("key.svg", (0.8, 0.8), order=3), circle(0.5),
             {"type": "Touch_Keep", "keepTime": 999,

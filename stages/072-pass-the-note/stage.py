@@ -50,6 +50,7 @@ def build():
         # The collider is a little bigger than the folded note, so a finger can take it.
         obj(note, sprite("roundrect", (0.6, 0.4), WHITE, order=6, corner=0.1), box(0.7, 0.6), kinematic(),
             {"type": "Drag_ObjectMove"}, match_obj(3), pos=(-2, -2.5), children=[
+                rim(0.85, -0.2, 5),
                 obj("Fold", sprite("rect", (0.5, 0.03), [0.7, 0.7, 0.75, 1], order=7)),
                 obj("Heart", art("heart-red.svg", (0.16, 0.16), order=7), pos=(0.15, 0.09))]),
         obj("FriendHand", box(0.6, 0.6, trigger=True),

@@ -21,11 +21,12 @@ def build():
     ticket = obj("Ticket", sprite("roundrect", (4.6, 2.5), PAPER, order=0), pos=(0, 1.1), children=[
         obj("Stripe", sprite("rect", (4.6, 0.45), [0.85, 0.25, 0.3, 1], order=1), pos=(0, 1.0)),
         obj("Title", {**glyph("LUCKY ★ 7", (2.2, 0.3), WHITE, order=2), "font": TEXT_FONT}, pos=(0, 1.0)),
-        obj("Panel", sprite("rect", (3.2, 1.0), SILVER, order=1), box(3.2, 1.0), {"type": "ScratchEffectObject"},
-            touch_point(*nail)),
-        # The printed seal is part of the silver but never scratches away.
-        obj("Logo", sprite("rect", (0.4, 1.0), [0.6, 0.62, 0.68, 1], order=4), box(0.4, 1.0),
-            {"type": "ScratchEffectObject"}, {"type": "ScratchEffectMaskObject"}, pos=(1.4, 0), children=[
+        obj("Panel", sprite("rect", (2.8, 1.0), SILVER, order=1), box(2.8, 1.0), {"type": "ScratchEffectObject"},
+            touch_point(*nail), pos=(-0.2, 0)),
+        # The seal is printed on the paper beside the silver, in the stripe's red, so it does not
+        # look scratchable; it never scratches away.
+        obj("Logo", sprite("roundrect", (0.42, 1.0), [0.85, 0.25, 0.3, 1], order=4, corner=0.2), box(0.42, 1.0),
+            {"type": "ScratchEffectObject"}, {"type": "ScratchEffectMaskObject"}, pos=(1.5, 0), children=[
                 obj("Star", {**glyph("★", (0.3, 0.3), GOLD, order=5), "font": TEXT_FONT})]),
         obj("Prize", {**glyph("₩ 1,000,000", (2.0, 0.3), [0.85, 0.25, 0.3, 1], order=1), "font": TEXT_FONT},
             pos=(0, -0.85)),
@@ -41,7 +42,8 @@ def build():
         obj("Coin", circle(0.35), kinematic(),
             {"type": "TextureScratch", "maskPrefab": "Stamps/Scratch", "childTransform": "Ticket/Scratches"},
             {"type": "Drag_ObjectMove", "touchExitEvent": [call("Coin", "Drag_ObjectMove", "PositionInitialize")]},
-            pos=(2.2, -0.6), children=[
+            pos=(1.95, -0.6), children=[
+                rim(1.0, -0.35, 4),
                 obj("Art", sprite("circle", (0.7, 0.7), GOLD, order=5), children=[
                     obj("Rim", sprite("circle", (0.56, 0.56), [0.98, 0.83, 0.4, 1], order=6)),
                     obj("Value", {**glyph("100", (0.36, 0.2), [0.6, 0.42, 0.1, 1], order=7), "font": TEXT_FONT})])]),

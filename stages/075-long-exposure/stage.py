@@ -32,9 +32,14 @@ def build():
           for n, (x, y, c) in enumerate(SHOW)]])
     shut = [call(film, "MatchCountEventTrigger", "CountDown", 4), BUZZ] + pop("Canvas/Partial")
     objects = backdrop([0.06, 0.08, 0.2, 1]) + [
-        *[obj(f"Building{i}", sprite("rect", (w, h), [0.12, 0.12, 0.18, 1], order=1), pos=(x, -2.8 + h / 2))
+        # The skyline: dark blocks with a few lit windows, on the ground down to the banner.
+        *[obj(f"Building{i}", sprite("rect", (w, h), [0.12, 0.12, 0.18, 1], order=1), pos=(x, -2.8 + h / 2), children=[
+            obj(f"Window{k}", sprite("rect", (0.12, 0.16), pal("butter", 0.85), order=2),
+                pos=(-w / 2 + 0.2 + (k % 3) * (w - 0.4) / 2, h / 2 - 0.3 - (k // 3) * 0.35))
+            for k in range(3 * int(h / 0.5)) if (k * 7 + i * 3) % 5 < 2])
           for i, (x, w, h) in enumerate([(-2.3, 1.0, 1.2), (-1.3, 0.9, 0.8), (-0.3, 1.1, 1.5), (0.8, 0.9, 1.0),
                                          (1.9, 1.3, 1.3)])],
+        obj("Ground", sprite("rect", (5.6, 2.2), [0.1, 0.1, 0.15, 1], order=1), pos=(0, -3.9)),
         *[obj(f"Star{i}", sprite("circle", (0.05, 0.05), [1, 1, 0.9, 0.8]), pos=p)
           for i, p in enumerate([(-2.3, 2.9), (-0.2, 2.7), (0.6, 3.0), (2.4, 2.5), (-2.0, 0.8), (2.5, 0.9)])],
         *fireworks, photo,

@@ -59,7 +59,7 @@ def build():
         obj("MouseHole", sprite("circle", (0.9, 0.9), [0.25, 0.18, 0.12, 1], order=-10), pos=(-2.3, -2.6)),
         # Half a unit tall, so a finger can take it, and still under the air while it walks the floor.
         obj(mouse, {**art("mouse.svg", (0.6, 0.6), order=5), "flipX": True}, box(0.5, 0.5), kinematic(),
-            {"type": "Drag_ObjectMove"}, match_obj(1), pos=(-2, -2.95)),
+            {"type": "Drag_ObjectMove"}, match_obj(1), pos=(-2, -2.95), children=[rim(0.8, FOOT * 0.6, 4)]),
         # Above the floor, air everywhere, in boxes that meet edge to edge with the column and the shelf.
         air("Air", -2.8, 0.7, -2.6, 3.2), air("AirUnder", 1.5, 2.8, -2.6, 1.8), air("AirOver", 1.5, 2.8, 2.6, 3.2),
         air("AirColumn", 0.7, 1.5, -2.6, 3.2),

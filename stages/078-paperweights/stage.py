@@ -23,7 +23,7 @@ def build():
             # A stone that lands stays: it sits square on the plate, covers it and keeps it down.
             zones.append(obj(f"Zone{k}", box(1.0, 0.6, trigger=True),
                              slot(3 + k, call(stone, "Drag_ObjectMove", "DragFinish"),
-                                  call(stone, "Drag_ObjectMove", "SetEnabled", False),
+                                  call(stone, "Drag_ObjectMove", "SetEnabled", False), set_active(f"{stone}/Rim", False),
                                   call(f"{stone}/To{p}", "PositionEventTrigger", "Active"),
                                   call(p, "Touch_Keep", "SetEnabled", False),
                                   set_active(p + "/Zone1", False), set_active(p + "/Zone2", False),
@@ -43,6 +43,7 @@ def build():
         name = f"Stone{k}"
         return obj(name, sprite("roundrect", (1.1, 0.7), [0.4, 0.38, 0.4, 1], order=4, corner=0.45), box(1.1, 0.7),
                    kinematic(), {"type": "Drag_ObjectMove"}, match_obj(3 + k), pos=(x, -1.3), children=[
+                       rim(1.5, -0.35, 3),
                        obj("Shine", sprite("roundrect", (0.45, 0.14), [0.58, 0.56, 0.58, 1], order=5, corner=0.5),
                            pos=(-0.18, 0.17)),
                        obj("Crack", sprite("rect", (0.3, 0.04), [0.28, 0.26, 0.28, 1], order=5), pos=(0.25, -0.12),

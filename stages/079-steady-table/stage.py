@@ -8,17 +8,18 @@ TRACK = 0.85  # the tracks' x scale: the gauges' -2..2 stays inside the tray
 
 def build():
     # Spinning: a band round the marble seen from turning sides.
-    band = [{"shape": "rect", "size": [0.42, 0.1]}, {"shape": "rect", "size": [0.3, 0.1]},
-            {"shape": "rect", "size": [0.12, 0.1]}, {"shape": "rect", "size": [0.3, 0.1]}]
+    band = [{"shape": "roundrect", "size": [0.42, 0.07]}, {"shape": "roundrect", "size": [0.3, 0.07]},
+            {"shape": "roundrect", "size": [0.12, 0.07]}, {"shape": "roundrect", "size": [0.3, 0.07]}]
     def track(i, y, x, color):
         return obj(f"Track{i}", pos=(0, y), scale=(TRACK, 1, 1), children=[
             obj("Marble", {"type": "Gyro_Gauge"}, pos=(x, 0), children=[
                 obj("Glass", sprite("circle", (0.5, 0.5), color, order=3), scale=(1 / TRACK, 1, 1), children=[
-                    obj("Spin", sprite("rect", (0.42, 0.1), [1, 1, 1, 0.55], order=4),
+                    obj("Spin", sprite("roundrect", (0.42, 0.07), [1, 1, 1, 0.3], order=4, corner=0.5),
                         {"type": "SpriteEffect", "thisSprite": f"Track{i}/Marble/Glass/Spin", "changeSprite": band}),
                     obj("Shine", sprite("circle", (0.14, 0.14), [1, 1, 1, 0.85], order=5), pos=(-0.1, 0.11))])])])
     spins = [f"Track{i}/Marble/Glass/Spin" for i in range(len(MARBLES))]
-    objects = backdrop([0.93, 0.9, 0.84, 1]) + [
+    # Seen from above: the tray lies on a wooden table top that fills the view.
+    objects = backdrop(pal("wood")) + [
         obj("Root", {"type": "Gyro_Acceleration"}),
         obj("Tray", sprite("roundrect", (4.4, 2.3), [0.55, 0.36, 0.2, 1], order=1), pos=(0, 0.5), children=[
             obj("Felt", sprite("roundrect", (4.0, 1.9), [0.2, 0.5, 0.35, 1], order=2))]),
@@ -29,7 +30,7 @@ def build():
         obj("Still", delay(2.0, *[set_active(p, False) for p in spins], *WIN)),
         buzz(), exit_obj(latched=True),
         stage_canvas("구슬이 계속 굴러다녀요. 멈추게 해 주세요.", "The marbles won't stop rolling. Make them stop.",
-                     obj("StopSign", rect(0, -2.2 * 96, 120, 120), image([0.85, 0.2, 0.2, 1], shape="circle"),
+                     obj("StopSign", rect(0, -2.2 * 96, 120, 120), image(pal("berry"), shape="circle"),
                          button(BUZZ, *pop("Canvas/NoListen")), children=[
                              obj("Hand", rect(0, 0, 80, 80), image(WHITE, raycast=False, svg="hand-raised.svg"))]),
                      popup_pair("NoListen", "말을 안 들어요!", "They don't listen!", 0, 240)),

@@ -25,9 +25,11 @@ def build():
         obj("PostR", sprite("rect", (0.08, 2.4), wood, order=3), pos=(0.8, 0))])
     goal = text_pair("Goal", "목표: 15초", "Goal: 15 s", 0, 2.6 * 96, 300, 50, 32, [0.8, 0.3, 0.2, 1])
     for child in goal["children"]:
-        child["components"].append({"type": "TextOutlineEventTrigger", "outlineEffect": ".", "animationCurve": GLOW,
+        # A gentle pulse that never fades the goal past reading.
+        child["components"].append({"type": "TextOutlineEventTrigger", "outlineEffect": ".",
+                                    "animationCurve": curve((0, 0.65), (0.5, 1), (1, 0.65)),
                                     "performanceTime": 1, "startActive": True})
-    objects = backdrop([0.96, 0.92, 0.84, 1]) + [
+    objects = backdrop(pal("cream"), floor=pal("wood"), horizon=-1.35) + [
         obj("Hourglass", box(1.8, 2.6), {"type": "Drag_Direction", "upDragEvent": flip, "downDragEvent": flip,
                                           "leftDragEvent": [BUZZ], "rightDragEvent": [BUZZ]}, children=[art]),
         # The stage clock is the sand: ten seconds a glass.

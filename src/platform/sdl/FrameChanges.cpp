@@ -13,6 +13,9 @@ double Area(const SDL_Rect& r) { return double(r.w) * r.h; }
 const std::vector<SDL_Rect>& FrameChanges::Next(const std::vector<const engine::DrawCommand*>& frame,
                                                 const BoundsOf& boundsOf, const Uncut& uncut, SDL_Rect screen) {
   damage_.clear();
+  redraw_.clear();
+  overlay_ = {0, 0};
+  if (Overlay(frame, boundsOf, uncut, screen)) return damage_;
   std::vector<SDL_Rect> bounds(frame.size());
   auto fresh = [&](size_t j) {
     bounds[j] = boundsOf(*frame[j]);
@@ -45,6 +48,47 @@ const std::vector<SDL_Rect>& FrameChanges::Next(const std::vector<const engine::
   Merge(frame, bounds, uncut, screen);
   Keep(frame, std::move(bounds), unmatched > 0);
   return damage_;
+}
+
+bool FrameChanges::Overlay(const std::vector<const engine::DrawCommand*>& frame, const BoundsOf& boundsOf,
+                           const Uncut& uncut, SDL_Rect screen) {
+  const size_t n = last_.size(), m = frame.size();
+  if (!known_ || m <= n) return false;
+  size_t head = 0, tail = 0;
+  while (head < n && last_[head] == *frame[head]) ++head;
+  while (tail < n - head && last_[n - 1 - tail] == *frame[m - 1 - tail]) ++tail;
+  if (head + tail != n) return false;
+  const size_t from = head, to = m - tail;
+  std::vector<SDL_Rect> bounds(m);
+  SDL_Rect run{};
+  for (size_t k = from; k < to; ++k) {
+    bounds[k] = boundsOf(*frame[k]);
+    if (Empty(bounds[k])) continue;
+    if (Empty(run)) run = bounds[k];
+    else SDL_UnionRect(&run, &bounds[k], &run);
+  }
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&run, &screen, &shown)) shown = {};
+  for (size_t k = 0; k < from; ++k) bounds[k] = bounds_[k];
+  for (size_t k = to; k < m; ++k) bounds[k] = bounds_[k - (to - from)];
+  // A command after the run that meets it was drawn under it in the kept pixels:
+  // where it is, the frame is drawn again whole after the run.
+  for (size_t k = to; k < m; ++k) {
+    SDL_Rect both;
+    if (SDL_IntersectRect(&bounds[k], &shown, &both)) damage_.push_back(both);
+  }
+  whole_ = false;
+  Merge(frame, bounds, uncut, screen);
+  if (whole_) {  // too much lies over it: the frame is compared as any other
+    damage_.clear();
+    return false;
+  }
+  redraw_ = std::move(damage_);
+  damage_.clear();
+  if (!Empty(shown)) damage_.push_back(shown);
+  overlay_ = {from, to};
+  Keep(frame, std::move(bounds), true);
+  return true;
 }
 
 // Clips the changed rectangles to the screen, joins the ones that meet and

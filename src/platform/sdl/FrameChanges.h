@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/view/DrawList.h"
@@ -33,13 +34,25 @@ class FrameChanges {
   // The bounds of each command of the frame given last, in its order.
   const std::vector<SDL_Rect>& bounds() const { return bounds_; }
   bool whole() const { return whole_; }
+  // When the frame is the last one with one run of commands put in (a panel
+  // opening on top), the run [first, second): it may be drawn over the kept pixels
+  // alone, inside the one rectangle returned, and then the frame drawn again whole
+  // inside `redraw()`, where commands after the run meet it. {0, 0} otherwise.
+  std::pair<size_t, size_t> overlay() const { return overlay_; }
+  const std::vector<SDL_Rect>& redraw() const { return redraw_; }
 
  private:
   void Keep(const std::vector<const engine::DrawCommand*>& frame, std::vector<SDL_Rect> bounds, bool changed);
   void Merge(const std::vector<const engine::DrawCommand*>& frame, const std::vector<SDL_Rect>& bounds,
              const Uncut& uncut, SDL_Rect screen);
 
+  // The run put in on top, when this frame is the last one plus that run alone.
+  bool Overlay(const std::vector<const engine::DrawCommand*>& frame, const BoundsOf& boundsOf, const Uncut& uncut,
+               SDL_Rect screen);
+
   bool known_ = false, whole_ = false;
+  std::pair<size_t, size_t> overlay_{0, 0};
+  std::vector<SDL_Rect> redraw_;
   std::vector<engine::DrawCommand> last_;
   std::vector<SDL_Rect> bounds_;
   std::vector<SDL_Rect> damage_;

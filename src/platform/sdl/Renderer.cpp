@@ -67,11 +67,13 @@ Renderer::Renderer(SDL_Renderer* renderer, const std::string& assetsRoot)
 
 Renderer::~Renderer() {
   for (auto& [key, layer] : layers_) SDL_DestroyTexture(layer.texture);
+  for (auto& [key, card] : cards_) SDL_DestroyTexture(card.texture);
 }
 
 namespace {
 constexpr int kLayerKeepFrames = 90;
 constexpr int kLayerMargin = 64;  // pixels a layer's texture reaches past its copies
+constexpr size_t kCardFrom = 4;   // commands in a card worth keeping as one picture
 
 // Whether two commands draw their copies alike (which copies aside).
 bool SameLook(const DrawCommand& a, const DrawCommand& b) {
@@ -92,6 +94,11 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 void Renderer::EndFrame() {
   fonts_.EndFrame();
   ++frameCount_;
+  std::erase_if(cards_, [this](auto& entry) {
+    if (frameCount_ - entry.second.lastFrame <= kLayerKeepFrames) return false;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
   std::erase_if(layers_, [this](auto& entry) {
     if (frameCount_ - entry.second.lastFrame <= kLayerKeepFrames) return false;
     SDL_DestroyTexture(entry.second.texture);
@@ -121,6 +128,82 @@ Renderer::Layer& Renderer::LayerFor(const DrawCommand& c) {
   }
   for (; l.bounded < c.copyCount + 1; ++l.bounded) l.bounds = Union(l.bounds, Around(UnitToPixels(c, CopyBox(c, l.bounded)), 2));
   return l;
+}
+
+bool Renderer::Card(const std::vector<const DrawCommand*>& frame, size_t from, size_t to) {
+  const DrawCommand& face = *frame[from];
+  // Only a face that hides what is under it, upright, with everything else on it
+  // inside its solid part, looks the same drawn once and copied.
+  if (face.source != face.card || face.kind != DrawCommand::Kind::Sprite || face.sprite.kind() != engine::Sprite::Kind::Shape ||
+      face.color.a < 1 || face.fillAmount < 1 || face.toScreen.b != 0 || face.toScreen.c != 0 || face.copies)
+    return false;
+  SDL_Rect screen{0, 0, width_, height_}, box = Around(UnitToPixels(face, face.local), 2), area;
+  if (!SDL_IntersectRect(&box, &screen, &area)) return false;
+  // Where the face is solid: inside its feather, and for a roundrect in the band
+  // across or the band along it, clear of the rounded corners. A text's picture
+  // is mostly clear margin: it need only keep inside the feather.
+  int r = 0;
+  if (face.sprite.shape == engine::Sprite::Shape::RoundRect)
+    r = int(std::ceil(std::clamp(face.sprite.corner, 0.0f, 0.5f) * std::min(box.w, box.h)));
+  else if (face.sprite.shape != engine::Sprite::Shape::Rect)
+    return false;
+  const int edge = 4;  // the feather, and the box's rounding
+  SDL_Rect across{box.x + edge, box.y + edge + r, box.w - 2 * edge, box.h - 2 * (edge + r)};
+  SDL_Rect along{box.x + edge + r, box.y + edge, box.w - 2 * (edge + r), box.h - 2 * edge};
+  auto inside = [](const SDL_Rect& b, const SDL_Rect& in) {
+    SDL_Rect both;
+    return SDL_IntersectRect(&b, &in, &both) && SDL_RectEquals(&both, &b);
+  };
+  SDL_Rect within{box.x + edge, box.y + edge, box.w - 2 * edge, box.h - 2 * edge};
+  for (size_t k = from + 1; k < to; ++k) {
+    SDL_Rect b = Bounds(*frame[k]);
+    if (SDL_RectEmpty(&b) || inside(b, across) || inside(b, along)) continue;
+    if (frame[k]->kind != DrawCommand::Kind::Text || !inside(b, within)) return false;
+  }
+  CardPicture& card = cards_[face.card.Bits()];
+  card.lastFrame = frameCount_;
+  bool same = card.texture && SDL_RectEquals(&card.area, &area) && card.commands.size() == to - from;
+  for (size_t k = from; same && k < to; ++k) same = card.commands[k - from] == *frame[k];
+  if (!same) {
+    // Changed on the frame before too (it moves, or is being filled in): drawn as it is.
+    bool settled = frameCount_ - card.changedAt > 1;
+    card.changedAt = frameCount_;
+    card.commands.clear();
+    for (size_t k = from; k < to; ++k) card.commands.push_back(*frame[k]);
+    if (!settled) return false;
+    if (!card.texture || card.area.w != area.w || card.area.h != area.h) {
+      if (card.texture) SDL_DestroyTexture(card.texture);
+      card.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+      if (!card.texture) return false;
+      SDL_SetTextureBlendMode(card.texture, SDL_BLENDMODE_BLEND);
+    }
+    card.area = area;
+    // Drawn as on the screen, moved by the texture's corner; what the face does not
+    // cover keeps its colour, so its rim blends as it does drawn directly.
+    painter_.Flush();
+    SDL_Rect kept = area_;
+    SDL_SetRenderTarget(sdl_, card.texture);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    clipped_ = false;
+    engine::Color rim = face.color;
+    rim.a = 0;
+    painter_.Clear({0, 0, area.w, area.h}, rim);
+    origin_ = {float(area.x), float(area.y)};
+    area_ = {0, 0, area.w, area.h};
+    for (size_t k = from; k < to; ++k) {
+      if (frame[k]->kind == DrawCommand::Kind::Text) Text(*frame[k]);
+      else Sprite(*frame[k]);
+    }
+    painter_.Flush();
+    SDL_SetRenderTarget(sdl_, nullptr);
+    origin_ = {};
+    area_ = kept;
+    clipped_ = false;
+  }
+  if (!Clip(face.clip)) return true;
+  painter_.Flush();
+  SDL_RenderCopy(sdl_, card.texture, nullptr, &card.area);
+  return true;
 }
 
 void Renderer::CopiedSprite(const DrawCommand& c) {
@@ -175,7 +258,7 @@ void Renderer::CopiedSprite(const DrawCommand& c) {
 SDL_Rect Renderer::ToSdl(const Rect& r) const {
   int x0 = int(std::lround(r.x + shake_.x)), x1 = int(std::lround(r.xMax() + shake_.x));
   int y0 = int(std::lround(height_ - r.yMax() - shake_.y)), y1 = int(std::lround(height_ - r.y - shake_.y));
-  return {x0, y0, x1 - x0, y1 - y0};
+  return {x0 - int(origin_.x), y0 - int(origin_.y), x1 - x0, y1 - y0};
 }
 
 bool Renderer::Clip(const Rect& r) {
@@ -195,7 +278,7 @@ Affine Renderer::UnitToPixels(const DrawCommand& c, const Rect& box) const {
   auto at = [&](float u, float v) {
     Vec2 local{box.x + (u + 0.5f) * box.width, box.y + (0.5f - v) * box.height};
     Vec2 p = c.toScreen.Apply(local);
-    return Vec2{p.x + shake_.x, height_ - p.y - shake_.y};
+    return Vec2{p.x + shake_.x - origin_.x, height_ - p.y - shake_.y - origin_.y};
   };
   Vec2 o = at(0, 0), ux = at(1, 0), vy = at(0, 1);
   return {o, {ux.x - o.x, ux.y - o.y}, {vy.x - o.x, vy.y - o.y}};
@@ -226,7 +309,14 @@ const std::vector<SDL_Rect>& Renderer::DrawChanges(const std::vector<const engin
       changes_.Next(frame_, [this](const DrawCommand& c) { return Bounds(c); }, Textured, screen);
   drawn_.clear();
   if (changed.empty()) return drawn_;
-  if (!kept || changes_.whole()) {
+  auto [from, to] = changes_.overlay();
+  if (kept && from < to) {
+    // Put on top of an unchanged frame: drawn over the pixels already there.
+    std::vector<const DrawCommand*> run(frame_.begin() + long(from), frame_.begin() + long(to));
+    DrawArea(run, nullptr, changed[0], false);
+    for (const SDL_Rect& r : changes_.redraw()) DrawArea(frame_, &changes_.bounds(), r);
+    drawn_ = changed;
+  } else if (!kept || changes_.whole()) {
     DrawArea(frame_, nullptr, screen);
     drawn_.push_back(screen);
   } else {
@@ -238,7 +328,7 @@ const std::vector<SDL_Rect>& Renderer::DrawChanges(const std::vector<const engin
 }
 
 void Renderer::DrawArea(const std::vector<const DrawCommand*>& frame, const std::vector<SDL_Rect>* bounds,
-                        SDL_Rect area) {
+                        SDL_Rect area, bool clear) {
   area_ = area;
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(sdl_, nullptr);
@@ -249,9 +339,21 @@ void Renderer::DrawArea(const std::vector<const DrawCommand*>& frame, const std:
     SDL_Rect first = ToSdl(frame[0]->clip), inside;
     covered = SDL_IntersectRect(&first, &area, &inside) && SDL_RectEquals(&inside, &area);
   }
-  if (!covered) painter_.Clear(area, {0, 0, 0, 1});
+  if (clear && !covered) painter_.Clear(area, {0, 0, 0, 1});
+  size_t single = 0;  // commands before this one are drawn one by one (a card that could not be kept)
   for (size_t k = 0; k < frame.size(); ++k) {
     const DrawCommand& c = *frame[k];
+    if (c.card && k >= single) {  // a card's commands go together
+      size_t end = k + 1;
+      while (end < frame.size() && frame[end]->card == c.card) ++end;
+      bool meets = !bounds;
+      for (size_t j = k; j < end && !meets; ++j) meets = SDL_HasIntersection(&(*bounds)[j], &area);
+      if (meets && end - k >= kCardFrom && Card(frame, k, end)) {
+        k = end - 1;
+        continue;
+      }
+      single = end;
+    }
     if (bounds && !SDL_HasIntersection(&(*bounds)[k], &area)) continue;
     switch (c.kind) {
       case DrawCommand::Kind::Clear: {

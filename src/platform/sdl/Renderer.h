@@ -46,9 +46,10 @@ class Renderer {
     TextPicture picture;
     Affine at;
   };
-  // Draws the commands meeting `area` (all of them when `bounds` is null), kept inside it.
+  // Draws the commands meeting `area` (all of them when `bounds` is null), kept inside
+  // it, over black where no camera clears (`clear`) or over the pixels there.
   void DrawArea(const std::vector<const engine::DrawCommand*>& frame, const std::vector<SDL_Rect>* bounds,
-                SDL_Rect area);
+                SDL_Rect area, bool clear = true);
   void Sprite(const engine::DrawCommand& c);
   void Text(const engine::DrawCommand& c);
   PlacedText PlaceText(const engine::DrawCommand& c);
@@ -68,6 +69,16 @@ class Renderer {
     int lastFrame = 0;
   };
   void CopiedSprite(const engine::DrawCommand& c);
+  // A card (DrawCommand::card) as one kept picture, made again when one of its
+  // commands changes (drawn directly while they change frame after frame). False
+  // when the card cannot look the same that way: its commands are drawn one by one.
+  struct CardPicture {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect area{};  // the SDL pixels it covers
+    std::vector<engine::DrawCommand> commands;
+    int changedAt = -2, lastFrame = 0;
+  };
+  bool Card(const std::vector<const engine::DrawCommand*>& frame, size_t from, size_t to);
   // The sprite's own box (k = 0) or its k-th copy's, in the command's units.
   static engine::Rect CopyBox(const engine::DrawCommand& c, size_t k);
   // The layer kept for `c`, its bounds brought up to the command's copies.
@@ -95,6 +106,8 @@ class Renderer {
   std::vector<const engine::DrawCommand*> frame_;
   std::vector<SDL_Rect> drawn_;
   std::unordered_map<uint64_t, Layer> layers_;  // by the source object and the clip
+  std::unordered_map<uint64_t, CardPicture> cards_;  // by the card's handle
+  engine::Vec2 origin_;  // subtracted from every pixel: a card's texture corner while it is drawn
   int frameCount_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/services/Services.h"
 #include "platform/view/Camera.h"
@@ -113,6 +114,24 @@ DrawCommand UiCommand(const Graphic& g, const Camera* cam) {
   return d;
 }
 
+// An element showing an opaque plain shape, as a card's face is.
+bool OpaqueFace(const GameObject* o) {
+  const auto* img = o->GetComponent<Image>();
+  return img && img->isActiveAndEnabled() && img->sprite.kind() == Sprite::Kind::Shape && img->sprite.visible() &&
+         img->color.a >= 1 && img->fillAmount >= 1;
+}
+
+// The outermost element at or above `o`, below its canvas, with an opaque face.
+Handle CardOf(const GameObject* o, std::unordered_map<const GameObject*, Handle>& known) {
+  if (auto it = known.find(o); it != known.end()) return it->second;
+  Handle card;
+  const Transform* parent = o->transform()->parent();
+  if (parent && !parent->gameObject()->GetComponent<Canvas>()) card = CardOf(parent->gameObject(), known);
+  if (!card && OpaqueFace(o)) card = o->GetHandle();
+  known.emplace(o, card);
+  return card;
+}
+
 bool Drawable(const Graphic& g) {
   if (g.color.a <= 0) return false;
   if (auto* img = dynamic_cast<const Image*>(&g)) return img->sprite.visible() && img->fillAmount > 0;
@@ -153,8 +172,12 @@ DrawList BuildDrawList(World& world) {
         if (g->isActiveAndEnabled() && Drawable(*g)) list.commands.push_back(UiCommand(*g, cam));
     }
   }
+  std::unordered_map<const GameObject*, Handle> cards;
   for (Graphic* g : ScreenGraphicsInDrawOrder(canvases))
-    if (Drawable(*g)) list.commands.push_back(UiCommand(*g, nullptr));
+    if (Drawable(*g)) {
+      list.commands.push_back(UiCommand(*g, nullptr));
+      list.commands.back().card = CardOf(g->gameObject(), cards);
+    }
   return list;
 }
 

@@ -55,6 +55,11 @@ struct DrawCommand {
   std::string font;
   // The object that asked for the command.
   Handle source;
+  // A screen canvas's element inside a card (the outermost element above it, or
+  // itself, that shows an opaque plain image): the card's handle. A card's
+  // commands come one after another, the card's own image first; a renderer may
+  // draw them as one picture while none of them changes.
+  Handle card;
 
   // Equal commands draw the same pixels (a renderer redraws only what differs).
   friend bool operator==(const DrawCommand&, const DrawCommand&) = default;

@@ -181,6 +181,38 @@ TEST(RendererChangesTest, AnUnchangedFrameDrawsNothingAndAChangeDrawsLittle) {
   EXPECT_DOUBLE_EQ(Share(target.renderer.DrawChanges({&next}, kW, kH - 1, false)), 1.0 * (kH - 1) / kH);
 }
 
+// A panel put in on top of an unchanged frame is drawn over the kept pixels alone,
+// and the frame again where something after it (a translucent banner, a text over
+// the banner's edge) lies over the panel: the result is the whole frame's.
+TEST(RendererChangesTest, APanelPutInOnTopIsDrawnOverTheKeptPixels) {
+  auto frame = [](bool panel, bool banner) {
+    DrawList list = Frame(3);
+    if (panel) {
+      list.commands.push_back(Shape(Sprite::Shape::Rect, Place({120, 100}, 0, {240, 200}), {0.05f, 0.05f, 0.1f, 0.6f}));
+      list.commands.push_back(Shape(Sprite::Shape::RoundRect, Place({120, 110}, 0, {150, 90}), {0.99f, 0.97f, 0.92f, 1}));
+      list.commands.push_back(Label("Hint", {60, 120, 120, 30}, Text::Alignment::MiddleCenter, {0.2f, 0.2f, 0.3f, 1}));
+    }
+    if (banner) {
+      list.commands.push_back(Shape(Sprite::Shape::Rect, Place({120, 15}, 0, {240, 30}), {0.9f, 0.9f, 1, 0.7f}));
+      list.commands.push_back(Label("a banner", {70, 15, 100, 20}, Text::Alignment::MiddleCenter, {0, 0, 0, 1}));
+    }
+    return list;
+  };
+  for (bool banner : {false, true}) {
+    SCOPED_TRACE(banner ? "under a banner" : "on top of everything");
+    Target kept, whole;
+    DrawList before = frame(false, banner), after = frame(true, banner);
+    kept.renderer.DrawChanges({&before}, kW, kH, true);
+    std::vector<SDL_Rect> drawn = kept.renderer.DrawChanges({&after}, kW, kH, true);
+    whole.renderer.Draw(after, kW, kH);
+    SDL_RenderPresent(kept.sdl);
+    SDL_RenderPresent(whole.sdl);
+    EXPECT_EQ(Difference(kept.surface, whole.surface), "");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(Share(drawn), 1) << "the panel covers the screen";
+  }
+}
+
 // A sprite with copies at points of its frame (a scratch layer), the copies
 // spread over a diagonal and doubling back over each other.
 DrawCommand Copied(Sprite::Shape shape, Xform2 at, Color color, size_t count, Vec2 axes = {1, 1}) {
@@ -252,6 +284,45 @@ TEST(RendererChangesTest, ALayerOfCopiesLooksLikeEachCopyDrawn) {
       SDL_RenderPresent(direct.sdl);
       EXPECT_LE(Largest(kept.surface, direct.surface), 8) << count << " copies";
     }
+  }
+}
+
+// A card (an opaque face and what lies on it) is drawn once into a kept picture
+// and copied from then on: it looks as drawn command by command, when it first
+// shows, when it is copied again over a changed background, when a command of it
+// changes, and when only part of it is drawn again (to a few levels: SDL's
+// blending rounds differently from one pixel format to another).
+TEST(RendererChangesTest, ABakedCardLooksLikeItsCommandsDrawnDirectly) {
+  const Handle card = Handle::FromBits(77);
+  auto onCard = [&](DrawCommand d) {
+    d.card = card;
+    return d;
+  };
+  auto frame = [&](int t, bool baked) {
+    DrawList list = Frame(t < 3 ? 0 : 5);  // the background changes under the card
+    std::vector<DrawCommand> cardCommands = {
+        Shape(Sprite::Shape::RoundRect, Place({120, 100}, 0, {180, 140}), {0.99f, 0.97f, 0.92f, 1}),
+        Label(t < 5 ? "Cleared!" : "Again", {50, 135, 140, 24}, Text::Alignment::MiddleCenter, {0.2f, 0.2f, 0.3f, 1}),
+        Shape(Sprite::Shape::RoundRect, Place({90, 70}, 0, {60, 30}), {0.3f, 0.5f, 0.85f, 1}),
+        Label("next", {65, 60, 50, 20}, Text::Alignment::MiddleCenter),
+        Glyph("\u2b50", Place({160, 95}, 0, {30, 30}), {1, 0.8f, 0.2f, 0.9f}),
+        Shape(Sprite::Shape::Circle, Place({150, 70}, 0, {20, 20}), {1, 0.3f, 0.3f, 0.5f}),
+    };
+    cardCommands[0].sprite.corner = 0.15f;
+    cardCommands[0].source = card;  // the face is the card's own image
+    for (DrawCommand& d : cardCommands) list.commands.push_back(baked ? onCard(d) : d);
+    return list;
+  };
+  Target kept, direct;
+  for (int t = 0; t < 7; ++t) {
+    SCOPED_TRACE(t);
+    DrawList baked = frame(t, true), plain = frame(t, false);
+    if (t == 6) kept.renderer.Forget();
+    kept.renderer.DrawChanges({&baked}, kW, kH, true);
+    direct.renderer.Draw(plain, kW, kH);
+    SDL_RenderPresent(kept.sdl);
+    SDL_RenderPresent(direct.sdl);
+    EXPECT_LE(Largest(kept.surface, direct.surface), 4);
   }
 }
 
