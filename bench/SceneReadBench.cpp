@@ -17,16 +17,16 @@
 
 namespace {
 
-// The scene scripts/make_switch.py writes: one object per line.
-std::string SwitchScene() {
+// The scene scripts/make_switch.py writes (`count` objects): one object per line.
+std::string SwitchScene(int count = 500) {
   std::string out = "{\"objects\": [\n";
   char line[400];
-  for (int i = 0; i < 500; ++i) {
+  for (int i = 0; i < count; ++i) {
     std::snprintf(line, sizeof line,
                   "{\"name\": \"Tile%d\", \"position\": [%g, %g, 0], \"components\": [{\"type\": \"SpriteRenderer\", "
                   "\"shape\": \"rect\", \"size\": [0.8, 0.8], \"color\": [0.9, 0.6, 0.2, 1]}, {\"type\": "
                   "\"BoxCollider2D\", \"size\": [0.8, 0.8], \"isTrigger\": true}]}%s\n",
-                  i, -24.5 + i % 50, -4.5 + i / 50, i + 1 < 500 ? "," : "");
+                  i, -24.5 + i % 50, -4.5 + i / 50, i + 1 < count ? "," : "");
     out += line;
   }
   return out + "]}\n";
@@ -93,6 +93,33 @@ void ReadUnchanged(benchmark::State& state) {
   if (!problems.empty()) state.SkipWithError(problems.front().c_str());
 }
 
+// The W2 read at 500, 4,000 and 16,000 objects: parse and checks, and the JSON
+// parse alone. Linear reads take 32 times the 500-object time at 16,000.
+void W2Read(benchmark::State& state) {
+  app::RegisterAll(engine::TypeRegistry::Get());
+  std::string text = SwitchScene(int(state.range(0)));
+  std::vector<std::string> problems;
+  for (auto _ : state) {
+    auto data = engine::ParseScene(text, "Switch", "Switch.json", false, {}, &problems);
+    benchmark::DoNotOptimize(data);
+  }
+  if (!problems.empty()) state.SkipWithError(problems.front().c_str());
+  state.counters["bytes"] = double(text.size());
+  state.SetComplexityN(state.range(0));
+}
+
+void W2Json(benchmark::State& state) {
+  std::string text = SwitchScene(int(state.range(0)));
+  for (auto _ : state) {
+    nlohmann::json doc;
+    std::string why;
+    benchmark::DoNotOptimize(engine::ParseJson(text, &doc, &why));
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK(W2Read)->Arg(500)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(W2Json)->Arg(500)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(ParseAndCheck)->Unit(benchmark::kMicrosecond);
 BENCHMARK(JsonOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadFile)->Unit(benchmark::kMicrosecond);

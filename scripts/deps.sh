@@ -13,7 +13,7 @@ run_packages=(
   cmake make ninja-build ccache g++ pkg-config
   libbox2d-dev nlohmann-json3-dev libsimdjson-dev libcurl4-openssl-dev nettle-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev fontconfig
-  fonts-noto-color-emoji fonts-dejavu-core fonts-symbola
+  fonts-noto-color-emoji fonts-dejavu-core fonts-symbola fonts-noto-cjk
   librsvg2-bin dpkg-dev
 )
 dev_packages=(

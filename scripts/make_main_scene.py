@@ -9,7 +9,7 @@ and swallow presses meant for the stage's UI while they are open.
 import sys
 
 from scenekit import (INK, PX, WHITE, button, call, canvas, delay, image, label, obj, rect, scene, set_active,
-                      world_canvas, text_pair, write)
+                      world_canvas, words, write)
 from stagelist import last_stage
 
 LAST_STAGE = last_stage()
@@ -52,17 +52,17 @@ def blockers():
         for p in PANELS])
 
 
-def pill(name, ko, en, x, y, w, h, color, on_click, size=26):
+def pill(name, key, x, y, w, h, color, on_click, size=26):
     return obj(name, rect(x, y, w, h), image(color), button(*on_click), children=[
-        text_pair("Label", ko, en, 0, 0, w, h, size, WHITE)])
+        words("Label", 0, 0, w, h, size, WHITE, key=key)])
 
 
-def panel(name, title_ko, title_en, h, children, title_color=INK, y=0, title_size=38, pauses=True, back="Close"):
+def panel(name, title, h, children, title_color=INK, y=0, title_size=38, pauses=True, back="Close"):
     """A full-screen dim layer (takes every press) with a card in the middle (raised by y).
     The stage stands still while it is open, unless it shows the stage's outcome. Esc
     (or back) presses the card's `back` button."""
     card = obj("Card", rect(0, y, 460, h), image(CARD, corner=0.06), children=[
-        text_pair("Title", title_ko, title_en, 0, h / 2 - 50, 420, 60, title_size, title_color)] + children)
+        words("Title", 0, h / 2 - 50, 420, 60, title_size, title_color, key=title)] + children)
     stands = [{"type": "PanelPause"}] if pauses else []
     way_out = {"type": "BackKey", "backEvent": [call(ui(name + "/Card/" + back), "Button", "Click")]}
     return obj(name, rect(0, 0, 540, 960), image(DIM, shape="rect"), *stands, way_out, children=[card],
@@ -83,10 +83,10 @@ def strip_button(name, x, w, on_click, children):
     return obj(name, rect(x, HIT_DY, w, HIT_H), image([0, 0, 0, 0]), button(*on_click), children=children)
 
 
-def strip_pill(name, ko, en, x, w, color, on_click):
+def strip_pill(name, key, x, w, color, on_click):
     return strip_button(name, x, w, on_click, [
         obj("Face", rect(0, -HIT_DY, w, FACE_H), image(color, raycast=False)),
-        text_pair("Label", ko, en, 0, -HIT_DY, w, FACE_H, 18, WHITE)])
+        words("Label", 0, -HIT_DY, w, FACE_H, 18, WHITE, key=key)])
 
 
 def top_strip():
@@ -95,22 +95,22 @@ def top_strip():
     back = {"type": "BackKey", "isPanel": False, "backEvent": open_settings()}
     return obj("Top", rect(0, STRIP_Y, 540, 38), image([0.2, 0.2, 0.28, 0.9], shape="rect", raycast=False), back,
                children=[
-        strip_pill("Select", "스테이지", "Stages", -205, 110, BLUE, [*panel_on("SelectPanel", True)]),
-        strip_pill("Settings", "설정", "Settings", -100, 90, GREY, open_settings()),
+        strip_pill("Select", "main.Stages", -205, 110, BLUE, [*panel_on("SelectPanel", True)]),
+        strip_pill("Settings", "main.Settings", -100, 90, GREY, open_settings()),
         # The hint button: lit while hints are left (and blinking when the stage says so).
         strip_button("Hint", 120, 110, [
             call(MAIN, "HintCheckHelper", "HintEffectFinish"), call(MAIN, "HintCheckHelper", "HintActive")], [
                 obj("Off", rect(0, dy, 110, h), image([0.45, 0.45, 0.5, 1], raycast=False)),
                 obj("On", rect(0, dy, 110, h), image([1, 0.8, 0.25, 1], raycast=False)),
                 obj("Icon", rect(-36, dy, 28, 28), image(WHITE, raycast=False, svg="bulb.svg")),
-                text_pair("Word", "힌트", "Hint", 8, dy, 50, h, 18, INK),
+                words("Word", 8, dy, 50, h, 18, INK, key="main.Hint"),
                 obj("Count", rect(40, dy, 30, h), label("3", 22, INK)),
             ]),
         # The stage being played, between the buttons ("12 / 85").
         obj("Stage", rect(5, 0, 110, FACE_H), label("", 20, WHITE),
             {"type": "StageNumber", "number": ui("Top/Stage")}),
         # A skip asks first (it costs two hints), and only when there is a next stage to go to.
-        strip_pill("Skip", "건너뛰기", "Skip", 225, 90, ACCENT, [call(MAIN, "StageLoad", "NextStageCheck")]),
+        strip_pill("Skip", "main.Skip", 225, 90, ACCENT, [call(MAIN, "StageLoad", "NextStageCheck")]),
     ])
 
 
@@ -150,9 +150,9 @@ def select_panel():
         ]))
     grid = obj("Grid", rect(0, 0, 460, 640), children=buttons)
     # The card runs from under the top strip to just above the banner (its top 80 pixels).
-    p = panel("SelectPanel", "스테이지", "Stages", 800, [
+    p = panel("SelectPanel", "main.Stages", 800, [
         grid,
-        pill("Close", "닫기", "Close", 0, -348, 160, 48, GREY, [*panel_on("SelectPanel", False)]),
+        pill("Close", "main.Close", 0, -348, 160, 48, GREY, [*panel_on("SelectPanel", False)]),
     ], y=18, title_size=34)
     p["components"] += [{
         "type": "StageSelect",
@@ -169,12 +169,12 @@ def select_panel():
 SETTINGS = ui("SettingsPanel/Card")
 
 
-def volume_row(name, ko, en, kind, y):
+def volume_row(name, key, kind, y):
     """A label over a volume slider, as the lobby has them: the slider sets the volume
     while it is dragged and stores it when let go; X marks a muted one."""
     knob = SETTINGS + "/" + name + "/Track/Knob"
     return [
-        text_pair(name + "Word", ko, en, -150, y + 38, 120, 36, 22),
+        words(name + "Word", -150, y + 38, 120, 36, 22, key=key),
         obj(name, rect(20, y, 330, 34), image([0.82, 0.8, 0.76, 1]), {
             "type": "Slider", "value": 1,
             "onValueChanged": [call(knob, "ScrollbarMove", "VolumeSetting")],
@@ -200,24 +200,24 @@ def settings_rows():
     of the progress behind a question."""
     toggle = SETTINGS + "/Vibration"
     return [
-        *volume_row("Effects", "효과음", "Effects", "Sound", 170),
-        *volume_row("Music", "배경음", "Music", "BGM", 80),
-        text_pair("VibrationWord", "진동", "Vibration", -110, 10, 160, 50, 26),
+        *volume_row("Effects", "main.Settings.Effects", "Sound", 170),
+        *volume_row("Music", "main.Settings.Music", "BGM", 80),
+        words("VibrationWord", -110, 10, 160, 50, 26, key="main.Settings.Vibration"),
         # The button shown is the one that turns it the other way (ButtonMove shows one).
-        pill("VibOn", "꺼짐", "OFF", 90, 10, 160, 54, GREY, [call(toggle, "ButtonMove", "VibrationSetting", True)]),
-        pill("VibOff", "켜짐", "ON", 90, 10, 160, 54, BLUE, [call(toggle, "ButtonMove", "VibrationSetting", False)]),
+        pill("VibOn", "main.Off", 90, 10, 160, 54, GREY, [call(toggle, "ButtonMove", "VibrationSetting", True)]),
+        pill("VibOff", "main.On", 90, 10, 160, 54, BLUE, [call(toggle, "ButtonMove", "VibrationSetting", False)]),
         obj("VibMark", rect(190, 10, 36, 36), label("X", 28, RED), active=False),
         obj("Vibration", {"type": "ButtonMove", "onButton": SETTINGS + "/VibOn", "offButton": SETTINGS + "/VibOff",
                           "offImage": SETTINGS + "/VibMark"}),
-        text_pair("LanguageWord", "언어", "Language", -110, -65, 160, 50, 26),
+        words("LanguageWord", -110, -65, 160, 50, 26, key="main.Settings.Language"),
         obj("Language", rect(90, -65, 200, 56), image(BLUE), {"type": "LanguageSelect", "languageText": ui(
             "SettingsPanel/Card/Language/Name")}, button(
                 call(ui("SettingsPanel/Card/Language"), "LanguageSelect", "LanguageSetting"),
                 call(ui("SettingsPanel/Card/Language"), "LanguageSelect", "Save"),
                 call(MAIN, "LanguageChangeHelper", "HintSetting")), children=[
             obj("Name", rect(0, 0, 200, 56), label("KOREAN", 26, WHITE))]),
-        pill("Reset", "진행 초기화", "Reset progress", 0, -150, 260, 54, RED, [*panel_on("ResetPanel", True)], 24),
-        pill("Close", "닫기", "Close", 0, -235, 160, 50, GREY, [*panel_on("SettingsPanel", False)]),
+        pill("Reset", "main.Settings.Reset", 0, -150, 260, 54, RED, [*panel_on("ResetPanel", True)], 24),
+        pill("Close", "main.Close", 0, -235, 160, 50, GREY, [*panel_on("SettingsPanel", False)]),
     ]
 
 
@@ -278,52 +278,49 @@ def clear_stars(y):
 
 
 def panels():
-    hint = panel("HintPanel", "힌트", "Hint", 360, [
+    hint = panel("HintPanel", "main.Hint", 360, [
         obj("Text", rect(0, 10, 420, 170), label("", 28, INK)),
-        pill("Ok", "확인", "OK", 0, -130, 160, 56, BLUE, [*panel_on("HintPanel", False)]),
+        pill("Ok", "main.OK", 0, -130, 160, 56, BLUE, [*panel_on("HintPanel", False)]),
     ], back="Ok")
-    no_hint = panel("NoHintPanel", "힌트가 부족해요", "Not enough hints", 380, [
-        text_pair("Why", "광고를 끝까지 보면 힌트를 하나 받아요.", "Watch a video to the end for one more hint.",
-                  0, 40, 420, 90, 24),
-        pill("Watch", "광고 보기", "Watch a video", 0, -60, 260, 56, GREEN, [
+    no_hint = panel("NoHintPanel", "main.NoHint.Title", 380, [
+        words("Why", 0, 40, 420, 90, 24, key="main.NoHint.Why"),
+        pill("Watch", "main.NoHint.Watch", 0, -60, 260, 56, GREEN, [
             *panel_on("NoHintPanel", False), call(MAIN, "ADManager", "AD_HintPlus")]),
-        pill("Close", "닫기", "Close", 0, -135, 160, 50, GREY, [*panel_on("NoHintPanel", False)]),
+        pill("Close", "main.Close", 0, -135, 160, 50, GREY, [*panel_on("NoHintPanel", False)]),
     ])
     # The card sits low and its buttons lower still, under the place where a stage's
     # last big button was (stage 10's PRESS ME reaches down to y -280), so a late tap
     # there does not press "next"; "list" and "next" are centred as a pair.
-    clear = panel("ClearPanel", "성공!", "Cleared!", 520, [
+    clear = panel("ClearPanel", "main.Clear.Title", 520, [
         clear_stars(CLEAR_TOP - 125),
         obj("Explanation", rect(0, CLEAR_TOP - 285, 420, 180), label("", 26, INK)),
-        pill("Stages", "목록", "List", -110, CLEAR_BUTTONS_Y, 130, 60, BLUE, [*panel_on("SelectPanel", True)], 22),
-        pill("Next", "다음", "Next", 75, CLEAR_BUTTONS_Y, 200, 60, GREEN, [call(MAIN, "StageLoad", "NextStageLoad")]),
+        pill("Stages", "main.Clear.List", -110, CLEAR_BUTTONS_Y, 130, 60, BLUE, [*panel_on("SelectPanel", True)], 22),
+        pill("Next", "main.Clear.Next", 75, CLEAR_BUTTONS_Y, 200, 60, GREEN, [call(MAIN, "StageLoad", "NextStageLoad")]),
     # The outcome's panels leave the stage playing: what follows a clear or a failure
     # is the stage's own (after the last stage the ending comes after a delay).
     ], title_color=[0.2, 0.55, 0.3, 1], pauses=False, y=CLEAR_CARD_Y, back="Next")
-    fail = panel("FailPanel", "실패…", "Failed…", 320, [
-        text_pair("Why", "다시 해 볼까요?", "Try it again?", 0, 20, 420, 70, 28),
+    fail = panel("FailPanel", "main.Fail.Title", 320, [
+        words("Why", 0, 20, 420, 70, 28, key="main.Fail.Why"),
         # The retry counts the failure towards the next full-screen ad.
-        pill("Retry", "다시 하기", "Retry", 0, -95, 200, 60, RED, [call(MAIN, "StageLoad", "CurrentStageLoad"),
+        pill("Retry", "main.Fail.Retry", 0, -95, 200, 60, RED, [call(MAIN, "StageLoad", "CurrentStageLoad"),
                                                                  call(MAIN, "ADManager", "AD_GameOver")]),
     ], title_color=RED, pauses=False, back="Retry")
-    settings = panel("SettingsPanel", "설정", "Settings", 620, settings_rows())
-    reset = panel("ResetPanel", "처음부터 할까요?", "Reset progress?", 360, [
-        text_pair("Why", "모든 스테이지가 다시 잠기고 힌트는 3개가 돼요.", "Every stage locks again and hints go back to 3.",
-                  0, 30, 420, 90, 26),
-        pill("Yes", "초기화", "Reset", 95, -110, 170, 60, RED, [
+    settings = panel("SettingsPanel", "main.Settings", 620, settings_rows())
+    reset = panel("ResetPanel", "main.Reset.Title", 360, [
+        words("Why", 0, 30, 420, 90, 26, key="main.Reset.Why"),
+        pill("Yes", "main.Reset.Yes", 95, -110, 170, 60, RED, [
             call("Record", "Database", "ResetProgress"), *close_all(), call(MAIN, "StageLoad", "CurrentStageLoad")]),
-        pill("No", "그만두기", "Cancel", -95, -110, 170, 60, GREY, [*panel_on("ResetPanel", False)]),
+        pill("No", "main.Cancel", -95, -110, 170, 60, GREY, [*panel_on("ResetPanel", False)]),
     ], title_color=RED, back="No")
-    skip = panel("SkipPanel", "건너뛸까요?", "Skip this stage?", 320, [
-        text_pair("Why", "힌트 2개가 들어요.", "It costs 2 hints.", 0, 25, 420, 70, 28),
-        pill("Yes", "건너뛰기", "Skip", 95, -95, 170, 60, ACCENT, [
+    skip = panel("SkipPanel", "main.Skip.Title", 320, [
+        words("Why", 0, 25, 420, 70, 28, key="main.Skip.Why"),
+        pill("Yes", "main.Skip", 95, -95, 170, 60, ACCENT, [
             *panel_on("SkipPanel", False), call(MAIN, "HintCheckHelper", "SkipActive")]),
-        pill("No", "그만두기", "Cancel", -95, -95, 170, 60, GREY, [*panel_on("SkipPanel", False)]),
+        pill("No", "main.Cancel", -95, -95, 170, 60, GREY, [*panel_on("SkipPanel", False)]),
     ], back="No")
-    soon = panel("SoonPanel", "곧 만나요!", "Coming soon!", 320, [
-        text_pair("Why", "다음 스테이지는 아직 만드는 중이에요.", "More stages soon: the next one is still being made.",
-                  0, 25, 420, 90, 26),
-        pill("Ok", "확인", "OK", 0, -95, 160, 56, BLUE, [*panel_on("SoonPanel", False)]),
+    soon = panel("SoonPanel", "main.Soon.Title", 320, [
+        words("Why", 0, 25, 420, 90, 26, key="main.Soon.Why"),
+        pill("Ok", "main.OK", 0, -95, 160, 56, BLUE, [*panel_on("SoonPanel", False)]),
     ], title_color=BLUE, back="Ok")
     return [beat_layer(), hint, no_hint, clear, fail, select_panel(), settings, reset, skip, soon]
 
@@ -427,12 +424,10 @@ def build_ending():
         obj("Lobby", {"type": "SceneLoad", "sceneName": "Lobby"}),
         obj("Canvas", canvas(), children=[
             obj("Stars", rect(0, 260, 400, 80), label("★ ★ ★", 60, [1, 0.8, 0.2, 1])),
-            text_pair("Title", f"{LAST_STAGE}개 스테이지를 모두 깼어요!", f"You cleared all {LAST_STAGE} stages!", 0, 140, 500, 80, 36,
-                      WHITE),
-            text_pair("Thanks", "끝까지 함께해 줘서 고마워요.", "Thank you for playing to the end.", 0, 40, 500,
-                      70, 26, [0.85, 0.85, 0.95, 1]),
-            pill("Back", "로비로", "Back to the lobby", 0, -160, 300, 64, GREEN,
-                 [call("Lobby", "SceneLoad", "Active")]),
+            # "{stages}" in the title reads as the number of stages.
+            words("Title", 0, 140, 500, 80, 36, WHITE, key="ending.Title"),
+            words("Thanks", 0, 40, 500, 70, 26, [0.85, 0.85, 0.95, 1], key="ending.Thanks"),
+            pill("Back", "ending.Back", 0, -160, 300, 64, GREEN, [call("Lobby", "SceneLoad", "Active")]),
         ]),
     ])
 

@@ -6,7 +6,8 @@ Writes stages/NNN-title/ with a working skeleton to fill in:
                buzzes and pops up a message
     solve      presses the answer; wrong presses the decoy
 the stage's entries in every language's text table (its hint, question and
-explanation, to be written), and a row in docs/stages.md; then writes the scenes
+explanation) and its texts in every language's strings file, all TODO to write,
+and a row in docs/stages.md; then writes the scenes
 (make_stages.py and make_main_scene.py), so the game has one stage more: the select
 panel has its button, the ending comes after it. N must be the last stage + 1.
 """
@@ -20,8 +21,6 @@ from stagelist import ROOT, STAGES_DIR, stages
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TEXTS = os.path.join(ROOT, "assets", "text")
-# The language tables and the words their placeholders are written in.
-TABLES = ["Korean", "English"]
 
 STAGE_PY = '''"""{title}"""
 from stagekit import *  # noqa: F401,F403 (the shared pieces)
@@ -30,13 +29,14 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 def build():
     objects = backdrop([0.93, 0.92, 0.86, 1]) + [
         buzz(), exit_obj(),
-        stage_canvas("", "",
-                     pill_button("Answer", "정답", "Answer", 0, 60, [CLEAR]),
-                     pill_button("Decoy", "오답", "Not this", 0, -120, [BUZZ] + pop("Canvas/Nope")),
-                     plated_popup("Nope", "아니에요!", "Not that one!", 0, 240)),
+        stage_canvas(pill_button("Answer", 0, 60, [CLEAR]),
+                     pill_button("Decoy", 0, -120, [BUZZ] + pop("Canvas/Nope")),
+                     plated_popup("Nope", 0, 240)),
     ]
     return scene(objects)
 '''
+# The skeleton's texts, filed under "stageN." in every strings file.
+TEXTS_OF_STAGE = {"Answer": "TODO: the answer", "Decoy": "TODO: a decoy", "Nope": "TODO: what the decoy says"}
 SOLVE = "# Presses the answer.\nat 0.5 click Canvas/Answer\n"
 WRONG = "# Presses the decoy: only its pop-up.\nat 0.5 click Canvas/Decoy\n"
 
@@ -46,6 +46,26 @@ def slug(title):
     if not s:
         sys.exit(f'"{title}": a title needs a letter or a digit for its folder name')
     return s
+
+
+def natural(key):
+    return [int(t) if t.isdigit() else t for t in re.split(r"(\d+)", key)]
+
+
+def languages():
+    with open(os.path.join(TEXTS, "languages.json"), encoding="utf-8") as f:
+        return json.load(f)["languages"]
+
+
+def add_strings(code, n):
+    path = os.path.join(TEXTS, "strings", code + ".json")
+    with open(path, encoding="utf-8") as f:
+        strings = json.load(f)
+    strings.update({f"stage{n}.{key}": words for key, words in TEXTS_OF_STAGE.items()})
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump({k: strings[k] for k in sorted(strings, key=natural)}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    return path
 
 
 def add_entry(table, n, title):
@@ -92,7 +112,8 @@ def main(argv):
         with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
             f.write(text)
         made.append(os.path.join(folder, name))
-    made += [add_entry(t, n, title) for t in TABLES]
+    for language in languages():
+        made += [add_entry(language["table"], n, title), add_strings(language["code"], n)]
     made.append(add_row(n, title))
     for maker in ("make_stages.py", "make_main_scene.py"):
         subprocess.run([sys.executable, os.path.join(HERE, maker)], check=True, stdout=subprocess.DEVNULL)

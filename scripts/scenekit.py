@@ -1,11 +1,12 @@
 """Small builders for scene files: objects, UI pieces and event bindings.
 
-The main scene and the stage scenes have many near-identical pieces (85 stage
-buttons, text pairs in two languages, number-pad keys); their makers in
-scripts/ build them with these and write assets/scenes/NAME.json.
+The main scene and the stage scenes have many near-identical pieces (a button per
+stage, texts shown by key, number-pad keys); their makers in scripts/ build them
+with these and write assets/scenes/NAME.json.
 World units: the camera shows x -2.8..2.8, y -5..5; the canvas is 540 x 960,
 96 canvas units per world unit, (0, 0) at the centre, y up.
 """
+import contextlib
 import json
 import os
 
@@ -96,23 +97,60 @@ def canvas(sorting=0):
     return c
 
 
-def text_pair(name, ko, en, x, y, w, h, size, color=INK, active=True, hidden=False):
-    """A UI `text` pair: the Korean child shows in Korean, the English one otherwise.
-    hidden: both start at alpha 0 (pop-ups that fade in)."""
+# Texts ----------------------------------------------------------------------
+# A scene's words are shown by key: a `text` component beside a Text takes the words
+# of the language shown from assets/text/strings/CODE.json. A stage source names its
+# keys by themselves ("NotIt"), and they are filed under the stage while it builds
+# ("stage3.NotIt", see keys_under); a key with a dot is the game's ("pad.Del").
+
+_under = [""]
+
+
+@contextlib.contextmanager
+def keys_under(prefix):
+    """Files the keys named while building under `prefix` ("stage3")."""
+    _under.append(prefix + ".")
+    try:
+        yield
+    finally:
+        _under.pop()
+
+
+def key_of(key):
+    return key if "." in key else _under[-1] + key
+
+
+def said(key, size, color=INK, align="middleCenter"):
+    """The components of a Text showing `key`."""
+    return [label("", size, color, align), {"type": "text", "key": key_of(key)}]
+
+
+def words(name, x, y, w, h, size, color=INK, active=True, hidden=False, key=None, align="middleCenter"):
+    """A text shown by key (the object's name unless given). hidden: it starts at
+    alpha 0 (pop-ups that fade in)."""
     col = list(color[:3]) + [0] if hidden else color
-    return obj(name, rect(x, y, w, h), {"type": "text", "text1": "", "text2": ""}, children=[
-        obj("KO", rect(0, 0, w, h), label(ko, size, col)),
-        obj("EN", rect(0, 0, w, h), label(en, size, col)),
-    ], active=active)
+    return obj(name, rect(x, y, w, h), *said(key or name, size, col, align), active=active)
 
 
-def fix_pair_paths(o, path):
-    """Points each text pair's text1/text2 at its own children (paths from the root)."""
+_strings = {}
+
+
+def strings(key):
+    """{language code: words} of `key` in every language of assets/text/languages.json."""
+    if not _strings:
+        text = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "text")
+        with open(os.path.join(text, "languages.json"), encoding="utf-8") as f:
+            for language in json.load(f)["languages"]:
+                with open(os.path.join(text, "strings", language["code"] + ".json"), encoding="utf-8") as g:
+                    _strings[language["code"]] = json.load(g)
+    key = key_of(key)
+    return {code: table[key] for code, table in _strings.items() if key in table}
+
+
+def fix_paths(o, path):
+    """Turns "." and "./child" in reference fields into paths from the scene's root."""
     here = path + "/" + o["name"] if path else o["name"]
     for c in o.get("components", []):
-        if c.get("type") == "text" and c.get("text1") == "":
-            c["text1"] = here + "/KO"
-            c["text2"] = here + "/EN"
         for key in ("popupText", "popupImge", "targetText", "targetTransform", "text", "targetSprite",
                     "targetImage", "thisCollider", "thisSprite", "destinationTarget", "languageText", "outlineEffect"):
             v = c.get(key)
@@ -123,21 +161,20 @@ def fix_pair_paths(o, path):
             elif isinstance(v, str) and v.startswith("./"):
                 c[key] = here + v[1:]
     for ch in o.get("children", []):
-        fix_pair_paths(ch, here)
+        fix_paths(ch, here)
 
 
-def popup_pair(name, ko, en, x, y, w=460, h=70, size=26, color=INK):
-    """A message text pair that pops up (fades in, holds, fades out) on Active of its
-    two PopupEventTriggers."""
-    p = text_pair(name, ko, en, x, y, w, h, size, color, hidden=True)
-    for child in p["children"]:
-        child["components"].append({"type": "PopupEventTrigger", "popupText": "."})
+def popup(name, x, y, w=460, h=70, size=26, color=INK, key=None):
+    """A message that pops up (fades in, holds, fades out) on Active of its
+    PopupEventTrigger (pop)."""
+    p = words(name, x, y, w, h, size, color, hidden=True, key=key)
+    p["components"].append({"type": "PopupEventTrigger", "popupText": "."})
     return p
 
 
 def pop(path):
-    """Bindings that show a popup_pair (both languages' triggers)."""
-    return [call(path + "/KO", "PopupEventTrigger", "Active"), call(path + "/EN", "PopupEventTrigger", "Active")]
+    """The binding that shows a popup."""
+    return [call(path, "PopupEventTrigger", "Active")]
 
 
 # World ----------------------------------------------------------------------
@@ -196,7 +233,7 @@ SNAP = curve((0, 1), (0.03, 1))
 
 def scene(objects, root_path=""):
     for o in objects:
-        fix_pair_paths(o, root_path)
+        fix_paths(o, root_path)
     return {"objects": objects}
 
 

@@ -1,9 +1,8 @@
 """Shared pieces of the stage sources (stages/NNN-title/stage.py): the exit and its clear,
 questions laid out by a stage, backdrops, buzzes, slots, draggable pieces, pads and pop-ups."""
-from scenekit import (INK, PX, PULSE, SNAP, WHITE, art, box, button, call, canvas, circle, curve, delay, ease, glyph, image,
-                      kinematic, label, obj, pop, rect, scene, set_active, sprite, text_pair, world_canvas,
-                      write)
-from scenekit import popup_pair as bare_popup
+from scenekit import (INK, PX, PULSE, SNAP, WHITE, art, box, button, call, canvas, circle, curve, delay, ease, glyph,
+                      image, kinematic, label, obj, pop, rect, said, scene, set_active, sprite, strings, words,
+                      world_canvas, write)
 
 CLEAR = call("Exit", "ClearButton", "ClearTouch")
 # A wrong move the stage tells the player about (bind it beside its pop-up): it costs
@@ -27,32 +26,19 @@ def exit_obj(latched=False):
     return obj("Exit", clear, wrong)
 
 
-def question(ko, en):
-    """A question the stage lays out itself, because the words take part in the trick.
-    Its backing hides the main scene's band text (on a canvas below every stage
-    canvas) over the band; ordinary questions are shown by the band alone."""
-    q = text_pair("Question", ko, en, 0, 380, 500, 110, 30)
-    q["components"].append(image(BAND_BACK, shape="rect", raycast=False))
-    q["components"][0] = rect(0, 380, 540, 126)
-    for lang in q["children"]:
-        lang["components"][0] = rect(0, 0, 500, 110)
-    return q
+def question(*parts):
+    """A question the stage lays out itself, because the words take part in the trick:
+    `parts` are its pieces (words(...) and the like). Its backing hides the main
+    scene's band text (on a canvas below every stage canvas) over the band; ordinary
+    questions are shown by the band alone."""
+    return obj("Question", rect(0, 380, 540, 126), image(BAND_BACK, shape="rect", raycast=False),
+               children=list(parts))
 
 
-def stage_canvas(ko, en, *children, rich=None):
-    """The stage's canvas. The main scene's band shows the question (ko, en: the
-    table's words, kept here for the authors); `rich` (KO parts, EN parts) lays the
-    question out in the stage from pieces of different sizes: (text, size, x, width,
-    alignment)."""
-    if not rich:
-        return obj("Canvas", canvas(), children=list(children))
-    q = question(ko, en)
-    for lang, parts in zip(("KO", "EN"), rich):
-        node = next(c for c in q["children"] if c["name"] == lang)
-        node["components"] = [rect(0, 0, 500, 110)]
-        node["children"] = [obj(f"Part{i}", rect(x, 0, w, 110), label(t, size, INK, align))
-                            for i, (t, size, x, w, align) in enumerate(parts)]
-    return obj("Canvas", canvas(), children=[q] + list(children))
+def stage_canvas(*children):
+    """The stage's canvas. The main scene's band shows the question, from the stage
+    text tables."""
+    return obj("Canvas", canvas(), children=list(children))
 
 
 def _rgb(hex_colour):
@@ -135,9 +121,10 @@ def draggable(name, pos, pictures, collider, n, *extra, lerp=False, children=Non
     return obj(name, *comps, pos=pos, children=children)
 
 
-def number_pad(answer, ok_name, ok_ko, ok_en, fail, y0=-2.95, display_y=-1.95, letters=None, on_input=None):
+def number_pad(answer, ok_name, fail, y0=-2.95, display_y=-1.95, letters=None, on_input=None):
     """Keys 0-9, delete and confirm in the keys band, and the entry display above them.
-    The pad clears the stage on a right confirm; the confirm key then goes away."""
+    The pad clears the stage on a right confirm; the confirm key then goes away. The
+    confirm key's word is the stage's text `ok_name`."""
     pad = "Canvas/Pad"
     keys = []
     order = [1, 2, 3, 4, 5, 6, 7, 8, 9, "Del", 0, ok_name]
@@ -148,11 +135,11 @@ def number_pad(answer, ok_name, ok_ko, ok_en, fail, y0=-2.95, display_y=-1.95, l
         if k == "Del":
             keys.append(obj("Del", rect(x, y, 76, 54), image([0.75, 0.72, 0.7, 1]),
                             button(call(pad, "NumberPad", "Delete")),
-                            children=[text_pair("Label", "지움", "Del", 0, 0, 76, 54, 22)]))
+                            children=[words("Label", 0, 0, 76, 54, 22, key="pad.Del")]))
         elif k == ok_name:
             keys.append(obj(ok_name, rect(x, y, 76, 54), image([0.3, 0.68, 0.4, 1]),
                             button(call(pad, "NumberPad", "AnswerCheck")),
-                            children=[text_pair("Label", ok_ko, ok_en, 0, 0, 76, 54, 22, WHITE)]))
+                            children=[words("Label", 0, 0, 76, 54, 22, WHITE, key=ok_name)]))
         else:
             small = (letters or {}).get(k)
             face = [obj("Label", rect(0, 8 if small else 0, 76, 40 if small else 54), label(str(k), 28, INK))]
@@ -181,10 +168,10 @@ def pulse(target):
 
 
 
-def pill_button(name, ko, en, x, y, on_click, w=180, h=64, color=(0.95, 0.6, 0.3, 1), icon=None):
-    """A labelled button; an `icon` (a drawing) stands on it above the label, and takes the
-    press with it."""
-    kids = [text_pair("Label", ko, en, 0, 0, w, h, 26, WHITE)]
+def pill_button(name, x, y, on_click, w=180, h=64, color=(0.95, 0.6, 0.3, 1), key=None, icon=None):
+    """A button whose word is the text `key` (its name unless given); an `icon` (a
+    drawing) stands on it above the word, and takes the press with it."""
+    kids = [words("Label", 0, 0, w, h, 26, WHITE, key=key or name)]
     if icon:
         kids.insert(0, obj("Icon", rect(0, h / 2 + 50, 110, 110), image(WHITE, svg=icon)))
     return obj(name, rect(x, y, w, h), image(list(color)), button(*on_click), children=kids)
@@ -196,36 +183,33 @@ def fail_relay():
     return obj("FailRelay", rect(0, 0, 10, 10), label("", 10), {"type": "TimerFake", "second": "Canvas/FailRelay"})
 
 
-def text_width(words, size):
+def text_width(line, size):
     """About how wide a line of the UI font is, in canvas units."""
     def one(ch):
         if ch == " ":
             return 0.3
         if ord(ch) >= 0x1100:
-            return 0.95  # Hangul and other wide letters
+            return 0.95  # Hangul, kana, kanji and other wide letters
         return 0.36 if ch in ".,!?'…" else 0.55
-    return sum(one(ch) for ch in words) * size
+    return sum(one(ch) for ch in line) * size
 
 
-def popup_pair(name, ko, en, x, y, w=460, h=70, size=26, color=INK):
-    """A pop-up whose words sit on a plate of their own, so they read on any art: each
-    language's object carries the plate (an Image, faded with the words by its
-    PopupEventTrigger) and the words on a child. Dark words get a light plate, light
-    words a dark one."""
-    p = bare_popup(name, ko, en, x, y, w, h, size, color)
+def popup(name, x, y, w=460, h=70, size=26, color=INK, key=None):
+    """A pop-up (shown by pop(path)) whose words, the text `key` (its name unless
+    given), sit on a plate of their own, so they read on any art: the plate (an Image,
+    faded with the words by its PopupEventTrigger) is as wide as the widest language's
+    words need, the words on a child. Dark words get a light plate, light words a dark
+    one."""
+    key = key or name
     light = sum(color[:3]) / 3 > 0.6
     plate = [0.13, 0.13, 0.18, 0] if light else [1, 0.98, 0.93, 0]
-    for lang, words in zip(p["children"], (ko, en)):
-        text, trigger = lang["components"][1], lang["components"][2]
-        pw = min(w, text_width(words, size) + 2 * size)
-        lang["components"] = [lang["components"][0], image(plate, raycast=False, corner=0.35), trigger]
-        lang["children"] = [obj("Words", rect(0, 0, w, h), text)]
-        trigger["popupText"], trigger["popupImge"] = "./Words", "."
-        lang["components"][0] = rect(0, 0, pw, round(size * 2.1))
-    return p
+    pw = min(w, max([text_width(t, size) for t in strings(key).values()] or [w]) + 2 * size)
+    return obj(name, rect(x, y, pw, round(size * 2.1)), image(plate, raycast=False, corner=0.35),
+               {"type": "PopupEventTrigger", "popupText": "./Words", "popupImge": "."}, children=[
+                   obj("Words", rect(0, 0, w, h), *said(key, size, list(color[:3]) + [0]))])
 
 
-plated_popup = popup_pair  # the name the first stages' sources still use
+plated_popup = popup  # the name the first stages' sources still use
 
 
 # Pieces in the question band (stages 21 and 29): a world canvas of 96 canvas units per

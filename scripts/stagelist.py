@@ -2,7 +2,8 @@
 (stages/017-lefty-loosey/), holding
 
     stage.py   the scene source: its docstring's first line is the title, build()
-               returns the scene of StageN (written to assets/scenes/StageN.json)
+               returns the scene of StageN (written to assets/scenes/StageN.json);
+               the keys of its texts are filed under "stageN." in the strings files
     solve      the input script that clears it (tests play it in the main scene)
     wrong      a plausible wrong attempt that clears nothing
 
@@ -51,7 +52,9 @@ class Stage:
         spec.loader.exec_module(module)
         if not callable(getattr(module, "build", None)):
             sys.exit(f"{self.rel}/stage.py: no build() that returns the scene")
-        return module.build()
+        from scenekit import keys_under
+        with keys_under(f"stage{self.number}"):  # its texts' keys: "stage17.Tied"
+            return module.build()
 
 
 def stages(root=STAGES_DIR):

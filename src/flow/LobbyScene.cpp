@@ -10,6 +10,7 @@
 #include "core/Reach.h"
 #include "platform/services/Services.h"
 #include "platform/store/PrefsStore.h"
+#include "text/Languages.h"
 #include "text/SystemLanguage.h"
 
 namespace Tarvessa_Mirelow {
@@ -45,9 +46,12 @@ void LobbyScene::Initialize() {
     prefs.SetInt("Start", 1);
     // The first run speaks the system's language when the game has it; a choice
     // stored later always wins over it.
-    if (data) {
-      const std::vector<std::string> codes = {"ko", "en"};  // in the order of GameDataManager::Language
-      data->language = GameDataManager::Language(PickLanguage(engine::Services::Get().systemLanguages, codes));
+    const auto& languages = Languages::Current().languages;
+    if (data && !languages.empty()) {
+      std::vector<std::string> codes;
+      for (const auto& l : languages) codes.push_back(l.code);
+      size_t picked = PickLanguage(engine::Services::Get().systemLanguages, codes);
+      data->language = GameDataManager::Language(languages[picked].id);
     }
   }
   if (data) VolumeManager::FollowSettings(*data);

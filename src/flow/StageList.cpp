@@ -1,15 +1,13 @@
 #include "flow/StageList.h"
 
-#include <filesystem>
 #include <map>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/World.h"
 #include "platform/services/Services.h"
-#include "platform/store/AtomicFile.h"
 #include "platform/store/JsonCheck.h"
-#include "platform/store/Log.h"
+#include "platform/store/ReadOnce.h"
 #include "platform/store/Resources.h"
 
 namespace Tarvessa_Mirelow {
@@ -24,11 +22,7 @@ std::string& FolderWithoutWorld() {
 bool ReadEntry(const json& e, size_t position, StageEntry* out, engine::JsonProblems& check) {
   if (!e.is_object()) return check.Problem("expected a stage {stage, title, source}"), false;
   size_t before = check.problems.size();
-  for (auto it = e.begin(); it != e.end(); ++it)
-    if (it.key() != "stage" && it.key() != "title" && it.key() != "source") {
-      engine::JsonProblems::Sub at(check, it.key());
-      check.Problem("unknown key (a stage has stage, title, source)");
-    }
+  engine::UnknownKeys(e, {"stage", "title", "source"}, "a stage has stage, title, source", check);
   auto stage = e.find("stage");
   if (stage == e.end()) {
     check.Problem("missing \"stage\"");
@@ -67,19 +61,12 @@ bool ReadEntry(const json& e, size_t position, StageEntry* out, engine::JsonProb
 bool StageList::Parse(std::string_view label, std::string_view text, StageList* out,
                       std::vector<std::string>* problems) {
   json doc;
-  if (std::string why; !engine::ParseJson(text, &doc, &why)) {
-    problems->push_back(std::string(label) + ": " + why);
-    return false;
-  }
+  if (!engine::ParseJsonFile(label, text, &doc, problems)) return false;
   engine::JsonProblems check{std::string(label), *problems, {}};
   if (!doc.is_object() || !doc.contains("stages") || !doc["stages"].is_array())
     return check.Problem("expected an object with a \"stages\" list"), false;
   size_t before = problems->size();
-  for (auto it = doc.begin(); it != doc.end(); ++it)
-    if (it.key() != "stages" && it.key() != "generated") {
-      engine::JsonProblems::Sub at(check, it.key());
-      check.Problem("unknown key (a stage list has generated, stages)");
-    }
+  engine::UnknownKeys(doc, {"stages", "generated"}, "a stage list has generated, stages", check);
   StageList list;
   const json& stages = doc["stages"];
   engine::JsonProblems::Sub at(check, "stages");
@@ -96,18 +83,7 @@ bool StageList::Parse(std::string_view label, std::string_view text, StageList* 
 
 const StageList& StageList::Of(const std::string& root) {
   static std::map<std::string, StageList, std::less<>> lists;
-  auto found = lists.find(root);
-  if (found != lists.end()) return found->second;
-  StageList& list = lists[root];
-  std::string path = root + "/stages.json";
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return list;  // no stage list: no last stage is known
-  std::optional<std::string> text = engine::ReadFile(path);
-  std::vector<std::string> problems;
-  if (!text) problems.push_back(path + ": cannot be read");
-  else Parse(path, *text, &list, &problems);
-  for (const auto& p : problems) engine::Log::Error(p);
-  return list;
+  return engine::ReadOnce(lists, root, root + "/stages.json", &StageList::Parse);
 }
 
 const StageList& StageList::Current() {

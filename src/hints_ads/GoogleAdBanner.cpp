@@ -3,6 +3,7 @@
 #include "core/GameDataManager.h"
 #include "core/Reach.h"
 #include "hints_ads/AdReward.h"
+#include "text/Languages.h"
 
 namespace Tarvessa_Mirelow {
 using Notice = engine::AdNetworkA::Notice;
@@ -14,7 +15,11 @@ void GoogleAdBanner::Start() {
 void GoogleAdBanner::Update() {
   GameDataManager* data = ReachGameData(this, nullptr);
   if (!data) return;
-  std::string code = data->language == GameDataManager::Language::English ? "en" : "ko";
+  // The cards are in the player's language, by its code in the languages table.
+  const Languages& languages = Languages::Current();
+  const LanguageEntry* language = languages.Find(int32_t(data->language));
+  if (!language) language = languages.Fallback();
+  std::string code = language ? language->code : "ko";
   if (code == language_) return;
   if (engine::AdNetworkA* network = NetworkA(this)) network->SetLanguage(code);
   language_ = code;

@@ -8,7 +8,7 @@
 
 namespace Tarvessa_Mirelow {
 
-void JsonManager::LanguageSelect(const char* table) {
+void JsonManager::LanguageSelect(const char* table, const LanguageEntry* language) {
   textData = engine::LoadText(table);
   if (!textData) {
     engine::Log::Error(std::string("JsonManager: no text table \"") + table + "\"");
@@ -40,6 +40,10 @@ void JsonManager::LanguageSelect(const char* table) {
   // The hint first, as it always was; then the band's question and the clear
   // panel's explanation from the same entry.
   const Data& entry = dataArray.data[stage];
+  if (!language)
+    for (const LanguageEntry& l : Languages::Current().languages)
+      if (l.table == table) language = &l;
+  helper->SetFont(language ? language->font : "");
   helper->SetHintText(entry.hint);
   helper->SetInformationText(entry.quizInformaion);
   helper->SetExplanationText(entry.explanation);

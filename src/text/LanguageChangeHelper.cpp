@@ -4,6 +4,7 @@
 #include "core/GameDataManager.h"
 #include "core/Reach.h"
 #include "text/JsonManager.h"
+#include "text/Languages.h"
 
 namespace Tarvessa_Mirelow {
 
@@ -12,8 +13,12 @@ void LanguageChangeHelper::HintSetting() {
   GameDataManager* data = ReachGameData(this, nullptr);
   Tarvessa_Mirelow::JsonManager* json = registry ? registry->JsonManager() : nullptr;
   if (!data || !json) return;
-  if (data->language == GameDataManager::Language::English) json->EnglishLanguageSelect();
-  else if (data->language == GameDataManager::Language::Korean) json->KoreanLanguageSelect();
+  if (const LanguageEntry* language = Languages::Current().Find(int32_t(data->language))) json->Select(*language);
+}
+
+void LanguageChangeHelper::SetFont(const std::string& font) {
+  for (const auto* element : {&hint, &information, &explanation})
+    if (engine::Text* t = element->Get()) t->font = font;
 }
 
 void LanguageChangeHelper::Reflect(engine::Reflector<LanguageChangeHelper>& r) {

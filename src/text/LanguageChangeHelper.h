@@ -14,8 +14,10 @@ class LanguageChangeHelper : public engine::Component {
   void SetHintText(std::string value) { Set(hint, std::move(value)); }
   void SetInformationText(std::string value) { Set(information, std::move(value)); }
   void SetExplanationText(std::string value) { Set(explanation, std::move(value)); }
-  // The current stage's texts from the table of the current language (English or
-  // Korean; any other value: nothing).
+  // The font of all three elements ("": the game's text font).
+  void SetFont(const std::string& font);
+  // The current stage's texts from the table of the current language (a value the
+  // languages table does not know: nothing).
   void HintSetting();
 
   static void Reflect(engine::Reflector<LanguageChangeHelper>& r);

@@ -1,24 +1,27 @@
 #pragma once
-// The language control: shows the language's name ("KOREAN" or "English"), switches
-// between the two languages (loading the table each time) and stores the choice.
+// The language control: shows the language's name from the languages table
+// (Languages.h: "KOREAN", "English", ...), goes to the next language of the table
+// (loading its stage text table each time) and stores the choice.
 #include "platform/engine/Engine.h"
 #include "platform/view/Text.h"
+#include "text/Languages.h"
 
 namespace Tarvessa_Mirelow {
 
 class LanguageSelect : public engine::Component {
  public:
-  // Korean stays Korean; any other value becomes English.
+  // A language of the table stays; any other value becomes the fallback (English).
   void Initialize();
-  // To Korean from anything but Korean, else to English. Does not store the choice.
+  // To the next language of the table, after the last the first; from a value not
+  // in the table, the first (Korean). Does not store the choice.
   void LanguageSetting();
-  // The preference "Language": 1 for English, 0 otherwise.
+  // The preference "Language": the language's id (Korean 0, English 1, ...).
   void Save();
 
   static void Reflect(engine::Reflector<LanguageSelect>& r);
 
  private:
-  void Show(bool english);
+  void Show(const LanguageEntry* language);
 
   engine::Ref<engine::Text> languageText;
 };

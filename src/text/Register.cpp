@@ -2,6 +2,7 @@
 
 #include "text/JsonManager.h"
 #include "text/LanguageChangeHelper.h"
+#include "text/LanguageEventTrigger.h"
 #include "text/LanguageSelect.h"
 #include "text/text.h"
 
@@ -9,6 +10,7 @@ namespace Tarvessa_Mirelow {
 void RegisterText(engine::TypeRegistry& r) {
   r.Register<JsonManager>();
   r.Register<LanguageChangeHelper>();
+  r.Register<LanguageEventTrigger>();
   r.Register<LanguageSelect>();
   r.Register<text>();
 }

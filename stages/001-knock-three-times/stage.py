@@ -33,7 +33,6 @@ def build():
             children=[rim(0.75, FOOT * 0.55)]),
         obj("Knock", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         exit_obj(),
-        stage_canvas("문을 세 번 두드려 주세요.", "Knock on the door three times.",
-                     plated_popup("Ding", "딩동… 아무도 없나 봐요.", "Ding-dong… nobody's home.", 0, 240)),
+        stage_canvas(plated_popup("Ding", 0, 240)),
     ]
     return scene(objects)

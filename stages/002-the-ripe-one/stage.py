@@ -24,8 +24,7 @@ def build():
             pos=(1.5, -2.5)),
         obj("Spoil", delay(1.6, call("Canvas/Spoil", "TimerFake", "Fail"))),
         buzz(), exit_obj(),
-        stage_canvas("잘 익은 사과를 바구니에 담아 주세요.", "Put the ripe apple in the basket.",
-                     plated_popup("NotRipe", "아직 덜 익었어요!", "Not ripe yet!", 0, 40),
+        stage_canvas(plated_popup("NotRipe", 0, 40),
                      # Never started: its Fail is how this stage fails the run.
                      obj("Spoil", rect(0, 0, 10, 10), label("", 10),
                          {"type": "TimerFake", "second": "Canvas/Spoil"})),

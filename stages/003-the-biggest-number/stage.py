@@ -14,16 +14,13 @@ def build():
     wrong = [BUZZ, WRONG] + pop("Canvas/NotIt")
     objects = backdrop([0.97, 0.95, 0.9, 1]) + [
         buzz(), exit_obj(),
-        stage_canvas("가장 큰 숫자를 눌러 주세요.", "Tap the BIGGEST number.",
-                     num("Num9", "9", 40, -1.6, 0.5, (80, 80), wrong),
+        stage_canvas(num("Num9", "9", 40, -1.6, 0.5, (80, 80), wrong),
                      num("Num5", "5", 90, 1.4, 1.2, (90, 110), wrong),
                      num("Num2", "2", 320, 0, -1.4, (220, 300),
                          [call("Canvas/Num2", "Button", "SetInteractable", False), CLEAR]),
-                     plated_popup("NotIt", "그게 제일 커 보이나요?", "Is that the biggest one you see?", 0, 240),
-                     rich=(
-            [("가장", 30, -150, 80, "middleRight"), ("큰", 64, -75, 70, "middleCenter"),
-             ("숫자를 눌러 주세요.", 30, 95, 270, "middleLeft")],
-            [("Tap the", 30, -190, 120, "middleRight"), ("BIGGEST", 48, -2, 256, "middleCenter"),
-             ("number.", 30, 170, 120, "middleLeft")])),
+                     plated_popup("NotIt", 0, 240),
+                     # The question in three lines, the one word that matters in big type.
+                     question(words("Before", 0, 41, 500, 32, 26), words("Big", 0, 0, 500, 50, 46),
+                              words("After", 0, -41, 500, 32, 26))),
     ]
     return scene(objects)

@@ -27,7 +27,6 @@ def build():
             children=[rim(2.0, FOOT * 1.5)]),
         obj("Meow", delay(0.5, CLEAR), {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(),
-        stage_canvas("아기 고양이를 찾아 주세요.", "Find the kitten.",
-                     plated_popup("Cushion", "그냥 쿠션이에요.", "Just a cushion.", 0, 240)),
+        stage_canvas(plated_popup("Cushion", 0, 240)),
     ]
     return scene(objects)

@@ -30,11 +30,10 @@ def build():
         page,
         obj("Away", pos=(0, 8.5)),
         buzz(), exit_obj(),
-        stage_canvas("내일이 되게 해 주세요.", "Make it tomorrow.",
-                     obj("Clock", rect(-170, -250, 110, 110), image([1, 1, 1, 1], shape="circle"),
+        stage_canvas(obj("Clock", rect(-170, -250, 110, 110), image([1, 1, 1, 1], shape="circle"),
                          button(BUZZ, WRONG, *pop("Canvas/Wait")), children=[
                              obj("Face", rect(0, 0, 90, 90), image(WHITE, raycast=False, svg="clock-three.svg"))]),
-                     plated_popup("Hooked", "위쪽이 고리에 걸려 있어요.", "It's hooked at the top.", 0, 240),
-                     plated_popup("Wait", "기다리기엔 하루가 너무 길어요!", "Waiting would take all day!", 0, -110)),
+                     plated_popup("Hooked", 0, 240),
+                     plated_popup("Wait", 0, -110)),
     ]
     return scene(objects)

@@ -6,15 +6,10 @@ def build():
     glow = curve((0, 0.2), (0.5, 1), (1, 0.2))
     label_path = "Canvas/ChargeText"
     def stop_label():
-        return [call(label_path + "/KO", "TextOutlineEventTrigger", "Finish"),
-                call(label_path + "/EN", "TextOutlineEventTrigger", "Finish"),
-                call(label_path + "/KO", "Text", "SetAlpha", 0.0),
-                call(label_path + "/EN", "Text", "SetAlpha", 0.0)]
-    charge_text = text_pair("ChargeText", "충전 중…", "Charging…", 0, -120, 300, 50, 30, [0.2, 0.6, 0.3, 1],
-                            hidden=True)
-    for child in charge_text["children"]:
-        child["components"].append({"type": "TextOutlineEventTrigger", "outlineEffect": ".",
-                                    "animationCurve": glow, "performanceTime": 1})
+        return [call(label_path, "TextOutlineEventTrigger", "Finish"), call(label_path, "Text", "SetAlpha", 0.0)]
+    charge_text = words("ChargeText", 0, -120, 300, 50, 30, [0.2, 0.6, 0.3, 1], hidden=True)
+    charge_text["components"].append({"type": "TextOutlineEventTrigger", "outlineEffect": ".",
+                                      "animationCurve": glow, "performanceTime": 1})
     green, battery = [0.3, 0.75, 0.35, 1], "Canvas/Phone/Battery"
     levels_off = [set_active(f"{battery}/Level{i + 1}", False) for i in range(2)]
     phone = obj("Phone", rect(0, 100, 220, 380), image([0.2, 0.2, 0.25, 1], raycast=False, corner=0.12), children=[
@@ -44,8 +39,7 @@ def build():
              "touchEnterEvent": [set_active("Canvas/Phone/Battery/ChargeAnim", True),
                                  call(battery + "/ChargeAnim/Third1", "DelayEventTrigger", "Active"),
                                  call(battery + "/ChargeAnim/Third2", "DelayEventTrigger", "Active"),
-                                 call(label_path + "/KO", "TextOutlineEventTrigger", "Active"),
-                                 call(label_path + "/EN", "TextOutlineEventTrigger", "Active")],
+                                 call(label_path, "TextOutlineEventTrigger", "Active")],
              "touchExitEvent": [set_active("Canvas/Phone/Battery/ChargeAnim", False)] + levels_off + stop_label() + pop(
                  "Canvas/NotYet"),
              "finishEvent": [call("Plug", "Touch_Keep", "SetEnabled", False),
@@ -53,7 +47,7 @@ def build():
                                  set_active("Canvas/Phone/Battery/Full", True), CLEAR]},
             pos=(0, -2.55), children=[rim(1.4, -0.55)]),
         exit_obj(),
-        stage_canvas("휴대폰을 100%까지 충전해 주세요.", "Charge the phone to 100%.", phone, charge_text,
-                     plated_popup("NotYet", "아직 덜 찼어요…", "Not full yet…", 0, -340)),
+        stage_canvas(phone, charge_text,
+                     plated_popup("NotYet", 0, -340)),
     ]
     return scene(objects)

@@ -44,9 +44,8 @@ def build():
             children=[obj("Neck", {**rect(neck_units(-0.5), neck_units(-3.45), 60, 12), "pivot": [0.5, 0]},
                           image(giraffe, shape="rect", raycast=False))]),
         buzz(), exit_obj(),
-        stage_canvas("기린이 나뭇잎을 먹을 수 있게 도와주세요.", "Help the giraffe eat the leaves.",
-                     obj("Tree", rect(1.9 * 96, -0.8 * 96, 90, 460), image([1, 1, 1, 0], shape="rect"),
+        stage_canvas(obj("Tree", rect(1.9 * 96, -0.8 * 96, 90, 460), image([1, 1, 1, 0], shape="rect"),
                          button(BUZZ, WRONG, *pop("Canvas/TooHigh"))),
-                     plated_popup("TooHigh", "너무 높아요!", "Too high!", 0, 240)),
+                     plated_popup("TooHigh", 0, 240)),
     ]
     return scene(objects)

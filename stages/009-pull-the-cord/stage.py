@@ -24,15 +24,14 @@ def build():
             pos=(1, -0.2)),
         obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(),
-        stage_canvas("전등을 켜 주세요.", "Turn on the lamp.",
-                     obj("Socket", rect(-1.8 * 96, -1.2 * 96, 70, 90), image([0.95, 0.95, 0.92, 1], corner=0.15),
+        stage_canvas(obj("Socket", rect(-1.8 * 96, -1.2 * 96, 70, 90), image([0.95, 0.95, 0.92, 1], corner=0.15),
                          button(BUZZ, WRONG, *pop("Canvas/NotSwitch")), children=[
                              obj("HoleL", rect(-12, 8, 10, 20), image(INK, shape="rect", raycast=False)),
                              obj("HoleR", rect(12, 8, 10, 20), image(INK, shape="rect", raycast=False))]),
                      obj("Dark", rect(0, -80, 540, 800), image([0.02, 0.02, 0.06, 0.8], shape="rect", raycast=False),
                          {"type": "FadeEffectEventTrigger", "fadeImage": "Canvas/Dark", "speed": 2,
                           "fadeOutFinishEvent": [CLEAR]}),
-                     plated_popup("NotSwitch", "그건 스위치가 아니라 콘센트예요.", "That's a socket, not a switch.", 0, 240,
+                     plated_popup("NotSwitch", 0, 240,
                                 color=[1, 1, 0.85, 1])),
     ]
     return scene(objects)

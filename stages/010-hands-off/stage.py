@@ -11,8 +11,7 @@ def build():
     objects = backdrop([0.95, 0.92, 0.88, 1]) + [
         obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": restart}),
         buzz(), exit_obj(),
-        stage_canvas("5초 동안 아무것도 건드리지 마세요.", "Don't touch anything for 5 seconds.",
-                     obj("Anywhere", rect(0, -40, 540, 740), image([1, 1, 1, 0], shape="rect"), dict(press)),
+        stage_canvas(obj("Anywhere", rect(0, -40, 540, 740), image([1, 1, 1, 0], shape="rect"), dict(press)),
                      obj("Clock", rect(0, 160, 220, 220), image([1, 1, 1, 1], shape="circle", raycast=False), children=[
                          obj("Count", rect(0, 0, 200, 120), label("05", 90, INK),
                              {"type": "TimerFake", "remainingTime": 5, "second": clock,
@@ -20,7 +19,7 @@ def build():
                                             CLEAR]},
                              {"type": "TextChangeEventTrigger", "targetText": clock})]),
                      obj("PressMe", rect(0, -150, 260, 260), image([0.83, 0.4, 0.31, 1], shape="circle"), dict(press),
-                         children=[obj("Label", rect(0, 0, 240, 80), label("PRESS ME", 40, WHITE))]),
-                     plated_popup("Told", "건드리지 말랬잖아요!", "I said don't touch!", 0, 20)),
+                         children=[words("Label", 0, 0, 240, 80, 40, WHITE, key="PressMe")]),
+                     plated_popup("Told", 0, 20)),
     ]
     return scene(objects)

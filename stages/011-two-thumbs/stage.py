@@ -24,10 +24,9 @@ def build():
                       "oneActive": True, "completeEvent": [set_active("Canvas/Both", False), CLEAR]}),
         obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         exit_obj(),
-        stage_canvas("두 버튼을 동시에 눌러 주세요.", "Press both buttons at the same time.",
-                     thumb_button("ButtonA", -2, 2.6, "push-button-berry.svg"),
+        stage_canvas(thumb_button("ButtonA", -2, 2.6, "push-button-berry.svg"),
                      thumb_button("ButtonB", 2, -3.55, "push-button-sky.svg"),
                      # Each lift says both must be down; gone once they were.
-                     plated_popup("Both", "둘 다 동시에 눌러야 해요!", "Both at the same time!", 0, -50)),
+                     plated_popup("Both", 0, -50)),
     ]
     return scene(objects)

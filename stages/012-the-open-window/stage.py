@@ -29,7 +29,6 @@ def build():
         draggable(kid, (0, -2.6 - FOOT * 1.1), [art("child.svg", (1.1, 1.1), order=5)], circle(0.45), 1,
                   children=[rim(1.4, FOOT * 1.1, order=4)]),
         buzz(), exit_obj(),
-        stage_canvas("방에서 나가 주세요.", "Get out of the room.",
-                     plated_popup("Locked", "잠겨 있어요!", "Locked!", 0, 240)),
+        stage_canvas(plated_popup("Locked", 0, 240)),
     ]
     return scene(objects)

@@ -26,9 +26,8 @@ def build():
                 obj("Zz", art("sleep-z.svg", (0.5, 0.5), order=6), pos=(0.5, 0.55)), rim(1.4, FOOT * 1.1, order=4)]),
         obj("CrowAudio", {"type": "AudioSource", "clip": "crow.wav", "group": "effect"}),
         buzz(), exit_obj(),
-        stage_canvas("수탉을 깨워 주세요.", "Wake up the rooster.",
-                     obj("RoosterBtn", rect(-1.2 * 96, -2.05 * 96, 110, 110), image([1, 1, 1, 0]),
+        stage_canvas(obj("RoosterBtn", rect(-1.2 * 96, -2.05 * 96, 110, 110), image([1, 1, 1, 0]),
                          button(BUZZ, WRONG, *pop("Canvas/Snooze"))),
-                     plated_popup("Snooze", "5분만 더…", "Five more minutes…", 0, 240, color=[1, 1, 0.9, 1])),
+                     plated_popup("Snooze", 0, 240, color=[1, 1, 0.9, 1])),
     ]
     return scene(objects)

@@ -23,7 +23,6 @@ def build():
         obj("EdgeR", box(0.4, 3, trigger=True), {"type": "TeleportEventTrigger", "targetTransform": "BallStart"},
             pos=(3.2, -0.7)),
         buzz(), exit_obj(),
-        stage_canvas("공을 건드리지 말고 깃발까지 굴려 보내 주세요.", "Roll the ball to the flag — without touching it.",
-                     plated_popup("NoTouch", "손대면 안 돼요!", "No touching!", 0, 240)),
+        stage_canvas(plated_popup("NoTouch", 0, 240)),
     ]
     return scene(objects)

@@ -31,7 +31,6 @@ def build():
             snack("Cake", 0, "cake-slice.svg", 2), snack("Candy", 1, "candy.svg", 3)]),
         obj("Tada", delay(0.6, CLEAR)),
         buzz(), exit_obj(),
-        stage_canvas("100을 만들어 주세요.", "Make it 100.",
-                     plated_popup("NotNumber", "그건 숫자가 아닌데요…", "That's not a number…", 0, -40)),
+        stage_canvas(plated_popup("NotNumber", 0, -40)),
     ]
     return scene(objects)

@@ -24,7 +24,6 @@ def build():
             {"type": "Drag_LineCut", "thisCollider": "Blade"}, match_obj(9), kinematic(), pos=(0, -4.5)),
         obj("Snip", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(),
-        stage_canvas("풍선을 하늘로 날려 보내 주세요.", "Let the balloon fly away.",
-                     plated_popup("Tied", "벤치에 묶여 있어요!", "It's tied to the bench!", 0, 40)),
+        stage_canvas(plated_popup("Tied", 0, 40)),
     ]
     return scene(objects)

@@ -42,7 +42,6 @@ def build():
                       "finishEvent": [BUZZ, WRONG] + pop("Canvas/Tight"),
                       "maxTouchEvent": [set_active("LidPad", False), call("Lid", "PositionEventTrigger", "Active")]}),
         buzz(), exit_obj(),
-        stage_canvas("병뚜껑을 열어 주세요.", "Open the jar.",
-                     plated_popup("Tight", "이미 꽉 잠겼어요!", "It's already tight!", 0, 240)),
+        stage_canvas(plated_popup("Tight", 0, 240)),
     ]
     return scene(objects)

@@ -38,7 +38,6 @@ def build():
     objects += [
         obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(latched=True),
-        stage_canvas("모든 블록을 알맞은 구멍에 넣어 주세요.", "Put every block in its hole.",
-                     plated_popup("NoFit", "그 구멍에는 안 맞아요!", "It doesn't fit that hole!", 0, 40)),
+        stage_canvas(plated_popup("NoFit", 0, 40)),
     ]
     return scene(objects)

@@ -30,8 +30,7 @@ def build():
                  set_active("Mirror/Reflection", True), set_active("Beside", False)),
             pos=(0.25, top - FOOT * 1.5)),
         buzz(), exit_obj(),
-        stage_canvas("쪽지에 적힌 번호로 전화를 걸어 주세요.", "Call the number on the note.",
-                     number_pad(3841, "Call", "통화", "Call", wrong),
-                     plated_popup("WrongNumber", "전화를 잘못 걸었어요!", "Wrong number!", 0, 30)),
+        stage_canvas(number_pad(3841, "Call", wrong),
+                     plated_popup("WrongNumber", 0, 30)),
     ]
     return scene(objects)

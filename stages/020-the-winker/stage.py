@@ -25,7 +25,6 @@ def build():
         obj("Input", {"type": "CameraRaycast"}),
         obj("Grid", children=faces),
         buzz(), exit_obj(),
-        stage_canvas("하나만 다른 얼굴을 찾아 주세요.", "Find the one who is different.",
-                     plated_popup("Closer", "더 자세히 보세요…", "Look closer…", 0, -300)),
+        stage_canvas(plated_popup("Closer", 0, -300)),
     ]
     return scene(objects)

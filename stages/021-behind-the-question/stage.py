@@ -5,7 +5,7 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 def build():
     wood, dark = [0.72, 0.52, 0.34, 1], [0.25, 0.18, 0.16, 1]
     empty = [BUZZ, WRONG] + pop("Canvas/Empty")
-    question = text_pair("Question", "생쥐는 어디에 숨어 있을까요?", "Where is the mouse hiding?", 0, 0, 480, 110, 30)
+    question = words("Question", 0, 0, 480, 110, 30)
     objects = backdrop([0.95, 0.9, 0.82, 1]) + [
         obj("Input", {"type": "CameraRaycast"}),
         band_cover(),
@@ -42,7 +42,6 @@ def build():
                 band_canvas("Canvas", 500, 126, 3, question)]),
         obj("Squeak", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(),
-        stage_canvas("생쥐는 어디에 숨어 있을까요?", "Where is the mouse hiding?",
-                     popup_pair("Empty", "텅 비었어요!", "Empty!", 0, 250)),
+        stage_canvas(popup("Empty", 0, 250)),
     ]
     return scene(objects)

@@ -24,12 +24,11 @@ def build():
                  call("Lift", "DelayEventTrigger", "Active")), pos=(-1.6, -1.55)),
         obj("Lift", delay(1.0, CLEAR)),
         buzz(), exit_obj(),
-        stage_canvas("생쥐로 코끼리를 들어 올려 주세요.", "Lift the elephant using the mouse.",
-                     obj("ElephantBtn", rect(-2.35 * 96, -0.95 * 96, 110, 110), image([1, 1, 1, 0]),
+        stage_canvas(obj("ElephantBtn", rect(-2.35 * 96, -0.95 * 96, 110, 110), image([1, 1, 1, 0]),
                          button(BUZZ, WRONG, *pop("Canvas/Heavy"))),
                      obj("MouseBtn", rect(2.2 * 96, -0.05 * 96, 70, 70), image([1, 1, 1, 0]),
                          button(BUZZ, WRONG, *pop("Canvas/Light"))),
-                     popup_pair("Heavy", "너무 무거워요!", "Too heavy!", 0, 240),
-                     popup_pair("Light", "너무 가벼워요!", "Too light!", 0, 240)),
+                     popup("Heavy", 0, 240),
+                     popup("Light", 0, 240)),
     ]
     return scene(objects)

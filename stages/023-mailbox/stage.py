@@ -35,7 +35,6 @@ def build():
         obj("Read", delay(1.0, CLEAR)),
         obj("Ding", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(),
-        stage_canvas("할머니께 편지를 보내 주세요.", "Send the letter to Grandma.",
-                     popup_pair("Wet", "편지가 젖겠어요!", "It'll get wet!", 0, 240)),
+        stage_canvas(popup("Wet", 0, 240)),
     ]
     return scene(objects)

@@ -25,8 +25,7 @@ def build():
                    "finishEvent": [call(tint + "/Off", "ColorChangeEventTrigger", "ColorChange"),
                                    set_active("Cat/Eyes", False), set_active("Cat/Hotspot", False)]}),
         buzz(), exit_obj(),
-        stage_canvas("깜깜한 방에서 검은 고양이를 찾아 주세요.", "Find the black cat in the dark room.",
-                     # The tint lies behind the goggles and takes no presses.
+        stage_canvas(# The tint lies behind the goggles and takes no presses.
                      obj("Tint", rect(0, -80, 540, 800), image([0, 0, 0, 0], shape="rect", raycast=False),
                          {"type": "ColorChangeEventTrigger", "targetImage": tint, "r": 0, "g": 1, "b": 0.3, "a": 0.35},
                          children=[obj("Off", {"type": "ColorChangeEventTrigger", "targetImage": tint,
@@ -35,6 +34,6 @@ def build():
                          button(call("NV", "BoolEventTrigger", "Input")), children=[
                              obj("Rim", rect(0, 4, 150, 150), image(WHITE, raycast=False, svg="touch-rim.svg")),
                              obj("Art", rect(0, 0, 110, 110), image(WHITE, raycast=False, svg="night-goggles.svg"))]),
-                     popup_pair("Shadow", "그냥 그림자예요.", "Just a shadow.", 0, 240, color=[0.9, 0.9, 0.95, 1])),
+                     popup("Shadow", 0, 240, color=[0.9, 0.9, 0.95, 1])),
     ]
     return scene(objects)

@@ -48,7 +48,6 @@ def build():
         obj("Small", {"type": "ScaleInitialize", "targetScale": ele, "localScaleValue": [0.3, 0.3, 1]}),
         obj("Big", {"type": "ScaleInitialize", "targetScale": ele, "localScaleValue": [1, 1, 1]}),
         buzz(), exit_obj(),
-        stage_canvas("코끼리를 작은 문으로 들여보내 주세요.", "Get the elephant through the little door.",
-                     popup_pair("TooBig", "너무 커요!", "Too big!", 0, 240)),
+        stage_canvas(popup("TooBig", 0, 240)),
     ]
     return scene(objects)

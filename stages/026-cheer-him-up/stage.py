@@ -15,12 +15,11 @@ def build():
         obj("Hold", delay(1.0, call("Smile", "ScaleInitialize", "Initialize"), *WIN)),
         obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call("Hold", "DelayEventTrigger", "Active")]}),
         buzz(), exit_obj(latched=True),
-        stage_canvas("시무룩한 친구의 기분을 풀어 주세요.", "Cheer him up.",
-                     # A tap on his face is the first thing a player tries.
+        stage_canvas(# A tap on his face is the first thing a player tries.
                      obj("FaceBtn", rect(0, 0.2 * 96, 340, 340), image([1, 1, 1, 0], shape="circle"),
                          button(BUZZ, WRONG, *pop("Canvas/StillSad"))),
-                     pill_button("JokeBook", "유머집", "Jokes", -130, -320, [BUZZ, WRONG] + pop("Canvas/StillSad"), icon="joke-book.svg"),
-                     pill_button("Gift", "선물", "Gift", 130, -320, [BUZZ, WRONG] + pop("Canvas/StillSad"), icon="gift.svg"),
-                     popup_pair("StillSad", "여전히 시무룩해요…", "He's still sad…", 0, 240)),
+                     pill_button("JokeBook", -130, -320, [BUZZ, WRONG] + pop("Canvas/StillSad"), icon="joke-book.svg"),
+                     pill_button("Gift", 130, -320, [BUZZ, WRONG] + pop("Canvas/StillSad"), icon="gift.svg"),
+                     popup("StillSad", 0, 240)),
     ]
     return scene(objects)

@@ -38,8 +38,7 @@ def build():
         # Never drawn: the wipe that copies are made from.
         obj("Templates", children=[wipe], active=False),
         buzz(), exit_obj(),
-        stage_canvas("창문에 김이 서렸어요. 밖에 새가 몇 마리 있나요?", "The window is fogged up. How many birds are outside?",
-                     number_pad(4, "OK", "확인", "OK", [BUZZ, WRONG] + pop("Canvas/Again")),
-                     popup_pair("Again", "다시 세어 보세요.", "Count again.", 0, 1.0 * 96)),
+        stage_canvas(number_pad(4, "OK", [BUZZ, WRONG] + pop("Canvas/Again")),
+                     popup("Again", 0, 1.0 * 96)),
     ]
     return scene(objects)

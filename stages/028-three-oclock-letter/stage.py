@@ -17,7 +17,7 @@ def build():
     up = arrow("Up", -65, "Up", True)
     down = arrow("Down", -275, "Down", False)
     down["children"][0]["rotation"] = [0, 0, 180]
-    ok_label = lambda: [text_pair("Label", "확인", "OK", 0, 0, 120, 64, 28, WHITE)]
+    ok_label = lambda: [words("Label", 0, 0, 120, 64, 28, WHITE, key="OK")]
     clock = obj("Clock", sprite("circle", (2.6, 2.6), WHITE, order=1), pos=(0, 1.6), children=[
         obj("Rim", sprite("circle", (2.8, 2.8), INK, order=0)),
         *[obj(f"Tick{h}", sprite("rect", (0.06, 0.22), INK, order=2), pos=(1.1 * __import__("math").sin(h * 0.5236),
@@ -29,13 +29,12 @@ def build():
     objects = backdrop([0.93, 0.92, 0.88, 1]) + [
         clock,
         buzz(), exit_obj(),
-        stage_canvas("시곗바늘이 만드는 알파벳은 무엇일까요?", "Which letter do the clock hands make?",
-                     wheel, up, down,
+        stage_canvas(wheel, up, down,
                      obj("OkRight", rect(170, -170, 120, 64), image([0.3, 0.68, 0.4, 1]),
                          button(call("Canvas/OkRight", "Button", "SetInteractable", False), CLEAR),
                          children=ok_label(), active=False),
                      obj("OkWrong", rect(170, -170, 120, 64), image([0.3, 0.68, 0.4, 1]),
                          button(BUZZ, WRONG, *pop("Canvas/Shape")), children=ok_label()),
-                     popup_pair("Shape", "바늘의 모양을 보세요.", "Look at the shape of the hands.", 0, -350)),
+                     popup("Shape", 0, -350)),
     ]
     return scene(objects)

@@ -5,9 +5,9 @@ from scenekit import PX
 from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 
-# Widths of the question's second lines and of "?" at the band's 30 px in the text
-# font (NanumGothic), in canvas units: the mark locks in right after the last word.
-LINE2_WIDTH = {"KO": 140, "EN": 251}
+# The question's lines end here, in canvas units from the band's middle, and the mark
+# ("?" at the band's 30 px, MARK_SIZE wide and tall) locks in right after the last word.
+LINE_END = 125
 MARK_SIZE = (16, 35)
 LINE_Y = 21  # the two lines' middles above and below the sentence's middle
 MARK_FLOOR_SCALE = 2.4  # the stray mark lies bigger on the floor, and locks in at the text's size
@@ -58,32 +58,27 @@ def shoe():
 
 
 def sentence():
-    """The question in two lines on a world canvas in the band, each language with the
-    slot and the blinking caret right after its last word."""
-    lines = {"KO": ("이 질문에 빠진 것은", "무엇일까요"), "EN": ("What is missing", "from this question")}
-    langs = []
-    for lang, (first, second) in lines.items():
-        x = LINE2_WIDTH[lang] / 2 + MARK_SIZE[0] / 2
-        lock = [call("Floor/Mark", "Drag_ObjectMove", "DragFinish"),
-                call("Floor/Mark", "Drag_ObjectMove", "SetEnabled", False),
-                call("Snap" + lang, "PositionEventTrigger", "Active"),
-                call("Floor/Mark", "ScaleInitialize", "Initialize"),
-                set_active(f"Sentence/Question/{lang}/Caret", False), CLEAR]
-        langs.append(obj(lang, rect(0, 0, 500, 126), children=[
-            obj("Line1", rect(0, LINE_Y, 500, 44), label(first, 30)),
-            obj("Line2", rect(0, -LINE_Y, 500, 44), label(second, 30)),
-            obj("Caret", rect(x, -LINE_Y, 16, 44), label("|", 30, [0.95, 0.5, 0.15, 1]),
-                {"type": "TextOutlineEventTrigger", "outlineEffect": ".", "startActive": True,
-                 "animationCurve": curve((0, 0.2), (0.5, 1), (1, 0.2)), "performanceTime": 1}),
-            obj("EndSlot", box(0.4 * PX, 0.5 * PX, trigger=True), slot(1, *lock), pos=(x, -LINE_Y))]))
-    question = obj("Question", rect(0, 0, 500, 126), {"type": "text", "text1": "", "text2": ""}, children=langs)
+    """The question in two lines on a world canvas in the band, flush right in every
+    language, with the slot and the blinking caret just after its last word."""
+    x = LINE_END + MARK_SIZE[0] / 2
+    lock = [call("Floor/Mark", "Drag_ObjectMove", "DragFinish"),
+            call("Floor/Mark", "Drag_ObjectMove", "SetEnabled", False),
+            call("Snap", "PositionEventTrigger", "Active"),
+            call("Floor/Mark", "ScaleInitialize", "Initialize"),
+            set_active("Sentence/Question/Caret", False), CLEAR]
+    question = obj("Question", rect(0, 0, 500, 126), children=[
+        words("Line1", LINE_END - 250, LINE_Y, 500, 44, 30, align="middleRight"),
+        words("Line2", LINE_END - 250, -LINE_Y, 500, 44, 30, align="middleRight"),
+        obj("Caret", rect(x, -LINE_Y, 16, 44), label("|", 30, [0.95, 0.5, 0.15, 1]),
+            {"type": "TextOutlineEventTrigger", "outlineEffect": ".", "startActive": True,
+             "animationCurve": curve((0, 0.2), (0.5, 1), (1, 0.2)), "performanceTime": 1}),
+        obj("EndSlot", box(0.4 * PX, 0.5 * PX, trigger=True), slot(1, *lock), pos=(x, -LINE_Y))])
     return band_canvas("Sentence", 500, 126, 1, question, pos=(0, BAND_Y))
 
 
 def build():
-    snaps = [obj("Snap" + lang, {"type": "PositionEventTrigger", "targetTransform": "Floor/Mark",
-                                 "destinationTarget": f"Sentence/Question/{lang}/EndSlot", "animationCurve": SNAP})
-             for lang in ("KO", "EN")]
+    snap = obj("Snap", {"type": "PositionEventTrigger", "targetTransform": "Floor/Mark",
+                        "destinationTarget": "Sentence/Question/EndSlot", "animationCurve": SNAP})
     mark = obj("Mark", {**glyph("?", (MARK_SIZE[0] / PX, MARK_SIZE[1] / PX), INK, order=5), "font": "NanumGothic.ttf"},
                box(0.3, 0.4), kinematic(), {"type": "Drag_ObjectMove"}, match_obj(1),
                {"type": "ScaleInitialize", "targetScale": "Floor/Mark", "localScaleValue": [1, 1, 1]},
@@ -93,11 +88,10 @@ def build():
         obj("Floor", sprite("rect", (5.6, 3.5), [0.78, 0.66, 0.52, 1], order=0), pos=(0, -3.25), children=[
             obj("Skirting", sprite("rect", (5.6, 0.12), [0.6, 0.48, 0.36, 1], order=0), pos=(0, 1.7)),
             mark]),
-        *snaps,
+        snap,
         # The room of things that are missing something: buttons on a world canvas, under the mark.
         band_canvas("Room", 540, 640, 1, wall_clock(), jigsaw(), shoe()),
         buzz(), exit_obj(),
-        stage_canvas("이 질문에 빠진 것은 무엇일까요", "What is missing from this question",
-                     popup_pair("NotIt", "잘 찾았지만 그건 아니에요.", "Good eye — but that's not it.", 0, 250)),
+        stage_canvas(popup("NotIt", 0, 250)),
     ]
     return scene(objects)

@@ -22,24 +22,23 @@ def build():
         obj("Party", delay(1.5, CLEAR)),
         obj("Spoiled", delay(1.5, call(fuse, "TimerFake", "Fail"))),
         buzz(), exit_obj(),
-        stage_canvas("10초 뒤에 폭탄이 터져요! 어떻게 할까요?", "The bomb goes off in 10 seconds! What will you do?",
-                     obj("Bomb", rect(0, 0.8 * 96, 200, 200), children=[
+        stage_canvas(obj("Bomb", rect(0, 0.8 * 96, 200, 200), children=[
                          # Above the ribbon, so the red digits do not sit on pink.
                          obj("Count", rect(0, 42, 140, 80), label("10", 60, [1, 0.35, 0.3, 1]),
                              {"type": "TimerFake", "remainingTime": 10, "second": fuse,
                               "failEvent": [set_active("Canvas/CutWire", False), set_active("Canvas/Run", False),
                                             set_active("Confetti", True), set_active("Bomb/Spark", False),
                                             call("Party", "DelayEventTrigger", "Active")] + pop("Canvas/Surprise")}),
-                         text_pair("Tag", "생일 축하해!", "HAPPY BIRTHDAY!", 110, -77, 160, 50, 16)]),
-                     pill_button("CutWire", "선 자르기", "CUT WIRE", -130, -300,
+                         words("Tag", 110, -77, 160, 50, 16)]),
+                     pill_button("CutWire", -130, -300,
                                  [set_active("Canvas/CutWire", False), set_active("Canvas/Run", False),
                                   call(fuse, "TimerFake", "Stop"), BUZZ, call("Spoiled", "DelayEventTrigger", "Active")]
                                  + pop("Canvas/Ruined"), color=(0.82, 0.34, 0.42, 1)),
-                     pill_button("Run", "도망치기", "RUN", 130, -300, [BUZZ, WRONG] + pop("Canvas/Miss"),
+                     pill_button("Run", 130, -300, [BUZZ, WRONG] + pop("Canvas/Miss"),
                                  color=(0.44, 0.65, 0.84, 1)),
-                     popup_pair("Surprise", "짜잔!", "Surprise!", 0, 240, size=40),
+                     popup("Surprise", 0, 240, size=40),
                      # Below the bomb, clear of the sparkling fuse.
-                     popup_pair("Ruined", "깜짝 파티를 망쳤어요!", "You ruined the surprise!", 0, -190),
-                     popup_pair("Miss", "파티를 놓치겠어요!", "You'll miss the party!", 0, -190)),
+                     popup("Ruined", 0, -190),
+                     popup("Miss", 0, -190)),
     ]
     return scene(objects)

@@ -22,7 +22,7 @@ def build():
                       "finishEvent": [call("Chain", "ButtonLight", "Active")]}),
         obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call("Chain", "ButtonLight", "Active")]}),
         buzz(), exit_obj(),
-        stage_canvas("전구 하나가 고장 났어요. 그 전구를 눌러 주세요.", "One bulb is broken. Tap it.", *bulbs,
-                     popup_pair("Works", "이건 멀쩡해요.", "This one works.", 0, -150, color=[1, 1, 0.9, 1])),
+        stage_canvas(*bulbs,
+                     popup("Works", 0, -150, color=[1, 1, 0.9, 1])),
     ]
     return scene(objects)

@@ -34,8 +34,7 @@ def build():
                  "finishEvent": [call("Sky/Plane", "PositionEventTrigger", "Active")]}, pos=(3.3, 2.2))]),
         obj("Hills", sprite("circle", (9.0, 3.0), [0.17, 0.2, 0.33, 1], order=4), pos=(0.6, -3.5)),
         buzz(), exit_obj(),
-        stage_canvas("이 중 하나는 별이 아니에요. 어느 것일까요?", "One of these is not a star. Which one?",
-                     popup_pair("RealStar", "그건 진짜 별이에요.", "That's a real star.", 0, -150,
+        stage_canvas(popup("RealStar", 0, -150,
                                 color=[1, 1, 0.9, 1])),
     ]
     return scene(objects)

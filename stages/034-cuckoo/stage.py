@@ -23,13 +23,12 @@ def build():
              "animationCurve": curve((0, 0), (0.15, 1), (0.6, 1), (0.75, 0))}, pos=(0.8, 2.12), scale=(0, 0, 1)),
         obj("CuckooAudio", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(),
-        stage_canvas("뻐꾸기가 몇 번 울었나요?", "How many times did the cuckoo sing?",
-                     obj("Lever", rect(1.62 * 96, 0.3 * 96, 62, 104), image([0.54, 0.51, 0.48, 1], corner=0.4),
+        stage_canvas(obj("Lever", rect(1.62 * 96, 0.3 * 96, 62, 104), image([0.54, 0.51, 0.48, 1], corner=0.4),
                          button(call("Bird", "AnimationEventTrigger", "Active")), children=[
                              obj("Rim", rect(0, -44, 90, 90), image(WHITE, raycast=False, svg="touch-rim.svg")),
                              obj("Knob", rect(0, 42, 46, 46), image([0.93, 0.54, 0.44, 1], shape="circle",
                                                                     raycast=False))]),
-                     number_pad(4, "OK", "확인", "OK", [BUZZ, WRONG] + pop("Canvas/Listen")),
-                     popup_pair("Listen", "레버를 당겨서 다시 들어 보세요.", "Listen again — pull the lever.", 0, -100)),
+                     number_pad(4, "OK", [BUZZ, WRONG] + pop("Canvas/Listen")),
+                     popup("Listen", 0, -100)),
     ]
     return scene(objects)

@@ -26,15 +26,14 @@ def build():
         obj("Cool", delay(1.5, call("Canvas/Warmth/Fill", "GaugeBar", "CountMinus"),
                           call("Cool", "DelayEventTrigger", "Active"))),
         buzz(), exit_obj(latched=True),
-        stage_canvas("으슬으슬 추워요! 손을 따뜻하게 해 주세요.", "Brr! Warm up his hands.",
-                     obj("Warmth", rect(-60, -175, 300, 36), image([1, 1, 1, 1], raycast=False, corner=0.5), children=[
+        stage_canvas(obj("Warmth", rect(-60, -175, 300, 36), image([1, 1, 1, 1], raycast=False, corner=0.5), children=[
                          obj("Thermometer", rect(-175, 4, 56, 56), image(WHITE, raycast=False, svg="thermometer.svg")),
                          obj("Fill", rect(0, 0, 292, 28), image([0.83, 0.4, 0.31, 1], shape="rect", raycast=False,
                                                                 fillMethod="horizontal", fillAmount=0),
                              {"type": "GaugeBar", "targetImage": "Canvas/Warmth/Fill", "maxValue": 8,
                               "maxValueEvent": [call("Hands", "ColorChangeEventTrigger", "ColorChange"), *WIN]})]),
-                     pill_button("Heater", "난로", "Heater", 1.8 * 96 - 20, -3.3 * 96, [BUZZ, WRONG] + pop("Canvas/Unplugged"),
+                     pill_button("Heater", 1.8 * 96 - 20, -3.3 * 96, [BUZZ, WRONG] + pop("Canvas/Unplugged"),
                                  w=130, color=(0.54, 0.51, 0.48, 1), icon="heater.svg"),
-                     popup_pair("Unplugged", "플러그가 빠져 있어요.", "It's not plugged in.", 0, 240)),
+                     popup("Unplugged", 0, 240)),
     ]
     return scene(objects)

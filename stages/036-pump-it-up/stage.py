@@ -24,8 +24,7 @@ def build():
                 rim(2.0, FOOT * 1.5, order=1)]),
         obj("Puff", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         exit_obj(latched=True),
-        stage_canvas("풍선을 끝까지 가득 불어 주세요.", "Blow the balloon up all the way.",
-                     obj("Air", rect(-175, -100, 40, 300), image(WHITE, raycast=False, corner=0.4), children=[
+        stage_canvas(obj("Air", rect(-175, -100, 40, 300), image(WHITE, raycast=False, corner=0.4), children=[
                          obj("Fill", rect(0, 0, 30, 290), image([0.44, 0.65, 0.84, 1], shape="rect", raycast=False,
                                                                fillMethod="vertical", fillAmount=0),
                              {"type": "GaugeBarKeepClick", "targetImage": air, "maxValue": 16,
@@ -34,6 +33,6 @@ def build():
                               "maxValueEvent": [call("Inflate", "ScalePerformanceEventTrigger", "Active")]}),
                          obj("Half", rect(0, 0, 44, 4), image(INK, shape="rect", raycast=False))]),
                      # Beside the hose, off the balloon and the pump.
-                     popup_pair("PumpPump", "펌프질! 펌프질!", "Pump! Pump!", 40, -150, w=300)),
+                     popup("PumpPump", 40, -150, w=300)),
     ]
     return scene(objects)

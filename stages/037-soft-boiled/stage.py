@@ -37,8 +37,7 @@ def build():
         obj("Tick", delay(1.0, call("SecondHand", "RotationEventTrigger", "Active"),
                           call("Tick", "DelayEventTrigger", "Active"))),
         buzz(), exit_obj(),
-        stage_canvas("달걀을 딱 3초만 삶아 주세요.", "Boil the egg for exactly 3 seconds.",
-                     obj("Result", rect(-150, 120, 120, 120), label("", 90, [0.85, 0.25, 0.2, 1]),
+        stage_canvas(obj("Result", rect(-150, 120, 120, 120), label("", 90, [0.85, 0.25, 0.2, 1]),
                          {"type": "TextChangeEventTrigger", "targetText": result})),
     ]
     return scene(objects)

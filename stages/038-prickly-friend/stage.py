@@ -18,10 +18,9 @@ def build():
                      "maxTouchEvent": [call("Hog", "Touch_Keep_Stop", "SetEnabled", False), *WIN]}),
         obj("Pat", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(latched=True),
-        stage_canvas("고슴도치를 세 번 쓰다듬어 주세요.", "Pet the hedgehog three times.",
-                     obj("Heart", rect(-40, 190, 60, 60), image(WHITE, raycast=False, svg="heart-white.svg")),
+        stage_canvas(obj("Heart", rect(-40, 190, 60, 60), image(WHITE, raycast=False, svg="heart-white.svg")),
                      obj("PatsLeft", rect(30, 190, 80, 70), label("3", 48, INK),
                          {"type": "TextCountDown", "count": 2, "targetText": "Canvas/PatsLeft"}),
-                     popup_pair("Ouch", "아야! 너무 오래 눌렀어요!", "Ouch! Too long!", 0, 60)),
+                     popup("Ouch", 0, 60)),
     ]
     return scene(objects)

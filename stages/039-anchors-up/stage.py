@@ -26,9 +26,8 @@ def build():
                 # The anchor is the trick's handle: no rim.
                 pos=(0.8, -3.6))]),
         buzz(), exit_obj(),
-        stage_canvas("배가 떠나고 싶어 해요. 보내 주세요.", "The boat wants to sail away. Let it go.",
-                     obj("Sail", rect(0.35 * 96, 1.15 * 96, 100, 120), image([1, 1, 1, 0]),
+        stage_canvas(obj("Sail", rect(0.35 * 96, 1.15 * 96, 100, 120), image([1, 1, 1, 0]),
                          button(BUZZ, WRONG, *pop("Canvas/Held"))),
-                     popup_pair("Held", "무언가가 배를 붙잡고 있어요.", "Something is holding it back.", 0, 240)),
+                     popup("Held", 0, 240)),
     ]
     return scene(objects)

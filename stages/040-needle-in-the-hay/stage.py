@@ -52,9 +52,8 @@ def build():
         hay, needle, magnet,
         obj("Rustle", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(),
-        stage_canvas("건초 더미에서 바늘을 찾아 주세요.", "Find the needle in the haystack.",
-                     obj("Pitchfork", rect(-1.8 * 96, -2.2 * 96 + 20, 90, 150), image([1, 1, 1, 0]),
+        stage_canvas(obj("Pitchfork", rect(-1.8 * 96, -2.2 * 96 + 20, 90, 150), image([1, 1, 1, 0]),
                          button(BUZZ, WRONG, *pop("Canvas/TooMuch")), children=fork),
-                     popup_pair("TooMuch", "건초가 너무 많아요!", "Way too much hay!", 0, 240)),
+                     popup("TooMuch", 0, 240)),
     ]
     return scene(objects)

@@ -27,8 +27,7 @@ def build():
         obj("Cloud", art("cloud.svg", (1.9, 1.9), [0.78, 0.8, 0.85, 1], order=4), box(1.6, 1.0),
             kinematic(), {"type": "Drag_ObjectMove"}, match_obj(3), pos=(0.8, 2.4)),
         buzz(), exit_obj(),
-        stage_canvas("빨래를 말려 주세요.", "Dry the laundry.",
-                     # The bar's track shows with it, so a part-filled bar reads as part-filled.
+        stage_canvas(# The bar's track shows with it, so a part-filled bar reads as part-filled.
                      obj("DryTrack", rect(0, -175, 308, 36), image(WHITE, raycast=False, corner=0.5), active=False),
                      obj("Dry", rect(0, -175, 300, 28), image([0.96, 0.71, 0.42, 1], shape="rect", raycast=False,
                                                               fillMethod="horizontal", fillAmount=0),
@@ -40,8 +39,8 @@ def build():
                          button(BUZZ, WRONG, *pop("Canvas/NoPlug")), children=[
                              obj("Rim", rect(0, 10, 140, 140), image(WHITE, raycast=False, svg="touch-rim.svg")),
                              obj("Art", rect(0, 0, 100, 100), image(WHITE, raycast=False, svg="hair-dryer-cut.svg")),
-                             text_pair("Label", "드라이어", "Hair dryer", 0, -60, 140, 30, 18)]),
+                             words("Label", 0, -60, 140, 30, 18, key="HairDryer")]),
                      # Between the line and the cloud: over the cloud, grey on grey, it was lost.
-                     popup_pair("NoPlug", "플러그가 없어요!", "No plug!", 0, 100)),
+                     popup("NoPlug", 0, 100)),
     ]
     return scene(objects)

@@ -46,11 +46,10 @@ def build():
         jar,
         obj("Chime", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(latched=True),
-        stage_canvas("반딧불이를 잡아 주세요.", "Catch the firefly.",
-                     obj("HUD", rect(-190, 285, 120, 44), image([0, 0, 0, 0.3], raycast=False, corner=0.5), children=[
+        stage_canvas(obj("HUD", rect(-190, 285, 120, 44), image([0, 0, 0, 0.3], raycast=False, corner=0.5), children=[
                          obj("Icon", rect(-30, 0, 36, 36), image([0.85, 1, 0.35, 1], shape="circle", raycast=False)),
                          obj("Escapes", rect(20, 0, 60, 44), label("10", 28, WHITE))]),
-                     popup_pair("TooQuick", "손으로 잡기엔 너무 빨라요!", "Too quick to catch by hand!", 0, -150,
+                     popup("TooQuick", 0, -150,
                                 color=WHITE)),
     ]
     return scene(objects)

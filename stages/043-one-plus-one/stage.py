@@ -18,9 +18,9 @@ def build():
         key("Key0", -195, -330, 110, 80, [call(pad, "NumberPad", "NumberInput", 0)], digit(0)),
         key("Key1", -65, -330, 110, 80, [call(pad, "NumberPad", "NumberInput", 1)], digit(1)),
         key("Del", 65, -330, 110, 80, [call(pad, "NumberPad", "Delete")],
-            [text_pair("Label", "지움", "Del", 0, 0, 110, 80, 26)], color=(0.75, 0.72, 0.7, 1)),
+            [words("Label", 0, 0, 110, 80, 26, key="pad.Del")], color=(0.75, 0.72, 0.7, 1)),
         key("OK", 195, -330, 110, 80, [call(pad, "NumberPad", "AnswerCheck")],
-            [text_pair("Label", "확인", "OK", 0, 0, 110, 80, 26, WHITE)], color=(0.3, 0.68, 0.4, 1)),
+            [words("Label", 0, 0, 110, 80, 26, WHITE, key="OK")], color=(0.3, 0.68, 0.4, 1)),
     ]
     screen = obj("Screen", rect(0, 40, 340, 200), image([0.06, 0.12, 0.08, 1], shape="rect", raycast=False), children=[
         obj("Prompt", rect(-20, 50, 280, 60), label("1 + 1 =", 40, green, "middleLeft")),
@@ -32,7 +32,7 @@ def build():
     case = obj("Case", rect(0, 90, 420, 360), image([0.86, 0.83, 0.72, 1], raycast=False, corner=0.06), children=[
         screen,
         obj("Plate", rect(-90, -125, 150, 44), image([0.6, 0.6, 0.62, 1], raycast=False, corner=0.2),
-            children=[text_pair("Label", "2진법", "BINARY", 0, 0, 150, 44, 24, INK)]),
+            children=[words("Label", 0, 0, 150, 44, 24, INK, key="Binary")]),
         obj("Vent", rect(110, -125, 120, 8), image([0.6, 0.57, 0.5, 1], shape="rect", raycast=False))])
     computer = obj("Pad", rect(0, 0, 540, 960), {"type": "NumberPad", "text": pad + "/Case/Screen/Value", "answer": 10,
                                                  "clearEvent": [set_active(pad + "/OK", False)], "failEvent": wrong},
@@ -48,11 +48,11 @@ def build():
         # Never started: it only reports the stage failed.
         obj("FailRelay", {"type": "TimerFake", "second": "Canvas/Tries/Count"}),
         buzz(), exit_obj(),
-        stage_canvas("1 + 1 = ?", "1 + 1 = ?", computer,
+        stage_canvas(computer,
                      obj("Tries", rect(0, -170, 300, 40), children=[
-                         text_pair("Label", "남은 기회", "Tries left", -30, 0, 200, 40, 24),
+                         words("Label", -30, 0, 200, 40, 24, key="Tries"),
                          obj("Count", rect(75, 0, 50, 40), label("3", 30, [0.8, 0.2, 0.2, 1]),
                              {"type": "TextCountDown", "count": 2, "targetText": "Canvas/Tries/Count"})]),
-                     popup_pair("Error", "오류", "ERROR", 0, -225, size=34, color=[0.85, 0.15, 0.15, 1])),
+                     popup("Error", 0, -225, size=34, color=[0.85, 0.15, 0.15, 1])),
     ]
     return scene(objects)

@@ -43,13 +43,12 @@ def build():
         obj("Pot", art("flowerpot.svg", (0.9, 0.9), order=4), pos=(0, -2.5)),
         flower,
         buzz(), exit_obj(),
-        stage_canvas("꽃이 목말라해요.", "The flower is thirsty.",
-                     obj("Overcast", rect(0, -62, 540, 758), image([0.25, 0.3, 0.4, 0.2], shape="rect", raycast=False,
+        stage_canvas(obj("Overcast", rect(0, -62, 540, 758), image([0.25, 0.3, 0.4, 0.2], shape="rect", raycast=False,
                                                                  enabled=False)),
                      obj("WateringCan", rect(-1.7 * 96, -2.5 * 96, 100, 100), image([1, 1, 1, 0]),
                          button(BUZZ, *pop("Canvas/Empty")), children=[
                              obj("Rim", rect(0, 11, 140, 140), image(WHITE, raycast=False, svg="touch-rim.svg")),
                              obj("Art", rect(0, 0, 100, 100), image(WHITE, raycast=False, svg="watering-can.svg"))]),
-                     popup_pair("Empty", "물이 하나도 없어요!", "It's empty!", 0, 0)),
+                     popup("Empty", 0, 0)),
     ]
     return scene(objects)

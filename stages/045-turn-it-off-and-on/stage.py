@@ -10,7 +10,7 @@ def build():
             obj("Bar", rect(0, 62, 260, 26), image(pal("night"), shape="rect", raycast=False)),
             obj("Hourglass", rect(-70, 0, 60, 60), image(WHITE, raycast=False, svg="hourglass.svg")),
             obj("FrozenOK", rect(60, -40, 90, 40), image(pal("stone")), button(BUZZ, *pop("Canvas/NotResponding")),
-                children=[obj("Label", rect(0, 0, 90, 40), label("OK", 22, INK))])]),
+                children=[words("Label", 0, 0, 90, 40, 22, INK, key="FrozenOK")])]),
         obj("Ready", rect(0, 0, 350, 250), image(pal("leaf"), shape="rect", raycast=False), children=[
             obj("Smile", rect(0, 0, 110, 110), image(WHITE, raycast=False, svg="face-smile.svg"))], active=False),
         # Over the display, at alpha 0 and taking no presses, so the frozen OK stays pressable.
@@ -39,8 +39,8 @@ def build():
         obj("Boot", delay(1.5, CLEAR)),
         obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(),
-        stage_canvas("컴퓨터가 멈췄어요. 고쳐 주세요.", "The computer froze. Fix it.", monitor, power,
+        stage_canvas(monitor, power,
                      # Above the monitor: below it, the words fell on its stand and the desk.
-                     popup_pair("NotResponding", "(응답 없음)", "(Not responding)", 0, 262)),
+                     popup("NotResponding", 0, 262)),
     ]
     return scene(objects)

@@ -38,7 +38,6 @@ def build():
             slot(1, call("Man", "Drag_ObjectMove", "DragFinish"), set_active("Man", False), CLEAR),
             pos=(1.5, -1.6), active=False),
         buzz(), exit_obj(),
-        stage_canvas("아저씨를 집 안으로 들여보내 주세요.", "Get him into the house.",
-                     popup_pair("NoFit", "안 들어가요!", "It doesn't fit!", 0, 240)),
+        stage_canvas(popup("NoFit", 0, 240)),
     ]
     return scene(objects)

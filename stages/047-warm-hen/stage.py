@@ -33,8 +33,7 @@ def build():
             pos=(-1.7, -2.9), children=[rim(1.4, FOOT * 1.3, 3)]),
         obj("Hatch", delay(1.0, CLEAR)),
         buzz(), exit_obj(),
-        stage_canvas("달걀이 부화하도록 도와주세요.", "Help the egg hatch.",
-                     obj("EggBtn", rect(0, -1.25 * 96, 77, 77), image([1, 1, 1, 0]), button(BUZZ, *pop("Canvas/Cold"))),
+        stage_canvas(obj("EggBtn", rect(0, -1.25 * 96, 77, 77), image([1, 1, 1, 0]), button(BUZZ, *pop("Canvas/Cold"))),
                      # The bar's track shows with it, so a part-filled bar reads as part-filled.
                      obj("WarmthTrack", rect(0, 60, 308, 36), image(WHITE, raycast=False, corner=0.5), active=False),
                      obj("Warmth", rect(0, 60, 300, 28), image([0.95, 0.5, 0.3, 1], shape="rect", raycast=False,
@@ -42,6 +41,6 @@ def build():
                          {"type": "GaugeBarKeep", "targetImage": warmth, "maxTime": 40,
                           "maxValueEvent": [set_active("Chick", True), call("Hatch", "DelayEventTrigger", "Active")]},
                          active=False),
-                     popup_pair("Cold", "으, 아직 차가워요.", "Brr, still cold.", 0, 240)),
+                     popup("Cold", 0, 240)),
     ]
     return scene(objects)

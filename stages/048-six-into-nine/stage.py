@@ -25,10 +25,8 @@ def build():
                  call("Shown", "DelayEventTrigger", "Active")), pos=(0.3, -0.45)),
         obj("Shown", delay(0.8, CLEAR)),
         buzz(), exit_obj(),
-        stage_canvas("아무것도 더하지 말고 이 숫자를 더 큰 수로 만들어 주세요.",
-                     "Make this number bigger — without adding anything.",
-                     pill_button("PlusOne", "+1", "+1", 0, -260, [BUZZ] + pop("Canvas/Broken"), w=140,
+        stage_canvas(pill_button("PlusOne", 0, -260, [BUZZ] + pop("Canvas/Broken"), w=140,
                                  color=(0.55, 0.55, 0.6, 1)),
-                     popup_pair("Broken", "고장 났어요.", "Out of order.", 0, 240)),
+                     popup("Broken", 0, 240)),
     ]
     return scene(objects)

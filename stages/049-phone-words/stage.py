@@ -13,12 +13,11 @@ def build():
                      "activeEvent": [call("Handset", "ScaleEventTrigger", "Active")],
                      "finishEvent": [BUZZ] + pop("Canvas/WrongNumber")}),
         buzz(), exit_obj(),
-        stage_canvas("'C-A-T'에게 전화를 걸어 주세요.", "Call C-A-T.",
-                     obj("Contact", rect(0.9 * 96, 1.5 * 96, 200, 150), image(WHITE, raycast=False, corner=0.1), children=[
+        stage_canvas(obj("Contact", rect(0.9 * 96, 1.5 * 96, 200, 150), image(WHITE, raycast=False, corner=0.1), children=[
                          obj("Photo", rect(0, 20, 90, 90), image(WHITE, raycast=False, svg="cat.svg")),
                          obj("Name", rect(0, -50, 180, 40), label("CAT", 28, INK))]),
-                     number_pad(228, "Call", "통화", "Call", [call("Line", "MatchValueEventTrigger", "Finish")],
+                     number_pad(228, "Call", [call("Line", "MatchValueEventTrigger", "Finish")],
                                 letters=letters, on_input=[call("Line", "MatchValueEventTrigger", "Active")]),
-                     popup_pair("WrongNumber", "전화를 잘못 걸었어요!", "Wrong number!", 0, 30)),
+                     popup("WrongNumber", 0, 30)),
     ]
     return scene(objects)

@@ -37,7 +37,6 @@ def build():
         obj("StrikeAudio", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         obj("Glow", delay(1.0, CLEAR)),
         buzz(), exit_obj(),
-        stage_canvas("촛불을 켜 주세요.", "Light the candle.",
-                     popup_pair("Nothing", "아무 일도 일어나지 않아요…", "Nothing happens…", 0, 240, color=[1, 1, 0.9, 1])),
+        stage_canvas(popup("Nothing", 0, 240, color=[1, 1, 0.9, 1])),
     ]
     return scene(objects)

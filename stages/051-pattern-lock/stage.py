@@ -54,7 +54,6 @@ def build():
         obj("Open", delay(0.8, CLEAR)),
         obj("Chime", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(),
-        stage_canvas("휴대폰 잠금을 풀어 주세요.", "Unlock the phone.",
-                     popup_pair("WrongPattern", "패턴이 틀렸어요", "Wrong pattern", 0, -2.0 * 96, color=WHITE)),
+        stage_canvas(popup("WrongPattern", 0, -2.0 * 96, color=WHITE)),
     ]
     return scene(objects)

@@ -20,8 +20,8 @@ def build():
         obj("Keypad", sprite("roundrect", (0.5, 0.7), [0.6, 0.6, 0.65, 1], order=1), pos=(0.9, -0.1), children=[
             obj("Led", sprite("circle", (0.1, 0.1), [0.9, 0.2, 0.2, 1], order=2), pos=(0, 0.22))]),
         buzz(), exit_obj(),
-        stage_canvas("비밀번호가 뭘까요? 네온사인이 알고 있어요.", "What's the code? The neon sign knows.", sign,
-                     number_pad(4719, "OK", "확인", "OK", [BUZZ] + pop("Canvas/Denied")),
-                     popup_pair("Denied", "출입 불가", "Access denied", 0, -150, color=[1, 0.45, 0.45, 1])),
+        stage_canvas(sign,
+                     number_pad(4719, "OK", [BUZZ] + pop("Canvas/Denied")),
+                     popup("Denied", 0, -150, color=[1, 0.45, 0.45, 1])),
     ]
     return scene(objects)

@@ -71,7 +71,7 @@ def build():
         obj("GiveUp", delay(1.6, FAIL)),
         obj("ClackAudio", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(latched=True),
-        stage_canvas("도미노를 모두 쓰러뜨려 주세요.", "Knock down all the dominoes.", fail_relay(),
-                     popup_pair("Stopped", "도미노가 멈췄어요!", "The chain stopped!", 0, -20)),
+        stage_canvas(fail_relay(),
+                     popup("Stopped", 0, -20)),
     ]
     return scene(objects)

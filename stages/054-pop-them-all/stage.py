@@ -60,8 +60,7 @@ def build():
                        "maxTouchEvent": [set_active(clock, False), *WIN]}),
         sound("PopAudio", "click.wav"),
         exit_obj(latched=True),
-        stage_canvas("3초 안에 풍선 10개를 모두 터뜨려 주세요!", "Pop all 10 balloons in 3 seconds!",
-                     obj("ClockFace", rect(205, 265, 100, 64), image([1, 1, 1, 0.9], raycast=False, corner=0.3)),
+        stage_canvas(obj("ClockFace", rect(205, 265, 100, 64), image([1, 1, 1, 0.9], raycast=False, corner=0.3)),
                      # At 00 the timer fails the stage itself; the latch is settled so a late pop clears nothing.
                      obj("Clock", rect(205, 265, 100, 64), label("03", 40, [0.85, 0.25, 0.2, 1]),
                          {"type": "Timer", "remainingTime": 3, "second": clock,

@@ -64,8 +64,7 @@ def build():
         rod,
         sound("Splash", "chime.wav"),
         buzz(), exit_obj(latched=True),
-        stage_canvas("물고기를 잡아 주세요.", "Catch a fish.",
-                     popup_pair("Scared", "너무 일러요! 물고기가 놀라서 도망갔어요.", "Too soon! The fish got scared.",
+        stage_canvas(popup("Scared",
                                 0, 240, color=[0.1, 0.15, 0.3, 1])),
     ]
     return scene(objects)

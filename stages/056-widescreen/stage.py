@@ -31,13 +31,12 @@ def build():
                                                  "speed": 3}, match_obj(1), pos=(0, -4.0)),
         side("SideL", -31.0, "TurnL"), side("SideR", 31.0, "TurnR"),
         exit_obj(latched=True),
-        stage_canvas("영화가 화면에 다 안 들어가요. 제대로 봐 주세요.", "The movie doesn't fit. Watch it properly.",
-                     # A round play key in the palette, under the screen.
+        stage_canvas(# A round play key in the palette, under the screen.
                      obj("Play", rect(0, -3.5 * 96, 76, 76), image(pal("teal"), shape="circle"),
                          button(call("Click", "AudioSource", "Play"), *pop("Canvas/CutOff")), children=[
                              obj("Arrow", rect(4, 0, 32, 32), image(WHITE, shape="triangle", raycast=False),
                                  rot=(0, 0, -90))]),
-                     popup_pair("CutOff", "양옆이 잘려서 안 보여요!", "It's cut off at the sides!", 0, 270,
+                     popup("CutOff", 0, 270,
                                 color=[1, 1, 1, 1])),
         sound("Click", "click.wav"),
     ]

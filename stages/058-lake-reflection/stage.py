@@ -61,10 +61,8 @@ def build():
                                       call(copy, "MatchCountEventTrigger", "CountUp", 3)]}),
         sound("Click", "click.wav"),
         buzz(), exit_obj(latched=True),
-        stage_canvas("호수에 비친 모습과 똑같이 창문에 불을 켜 주세요.",
-                     "Light the windows just like their reflection in the lake.",
-                     house_ui, reflection,
-                     popup_pair("NotLike", "호수에 비친 모습과 달라요…", "That's not how the lake shows it…", 0, -362,
+        stage_canvas(house_ui, reflection,
+                     popup("NotLike", 0, -362,
                                 color=[1, 1, 1, 1])),
     ]
     return scene(objects)

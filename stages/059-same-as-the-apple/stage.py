@@ -48,11 +48,10 @@ def build():
                       "activeEvent": [call(grey, "MatchCountEventTrigger", "CountUp", i) for i in (1, 2, 3)]}),
         sound("Click", "click.wav"),
         exit_obj(latched=True),
-        stage_canvas("모든 등을 사과와 같은 색으로 만들어 주세요.", "Make every lamp the same colour as the apple.",
-                     apple,
+        stage_canvas(apple,
                      # Lamp A only knows white and green: each time it is back to white it says so.
                      lamp("LampA", 1, -170, 1, extra_white=pop("Canvas/TwoOnly")),
                      lamp("LampB", 2, 0, 3), lamp("LampC", 3, 170, 3),
-                     popup_pair("TwoOnly", "A 등은 두 가지 색밖에 없어요.", "Lamp A only has two colours.", 0, -2.6 * 96)),
+                     popup("TwoOnly", 0, -2.6 * 96)),
     ]
     return scene(objects)

@@ -41,13 +41,12 @@ def build():
         obj("Arrive", delay(4.0, call("Spy", "PositionEventTrigger", "Active"))),
         obj(outcome, {"type": "BoxUp", "successEvent": [CLEAR], "failEvent": [BUZZ] + pop("Canvas/Spotted") + [FAIL]}),
         buzz(), exit_obj(),
-        stage_canvas("스파이가 와요! 비밀번호를 숨겨 주세요.", "A spy is coming! Hide the password.",
-                     obj("Drawer", rect(-1.6 * 96, -2.3 * 96, 150, 60), image([0.5, 0.35, 0.22, 1], shape="rect"),
+        stage_canvas(obj("Drawer", rect(-1.6 * 96, -2.3 * 96, 150, 60), image([0.5, 0.35, 0.22, 1], shape="rect"),
                          button(BUZZ, *pop("Canvas/Drawing")), children=[
                              obj("Knob", rect(0, 0, 30, 12), image([0.85, 0.7, 0.4, 1], raycast=False))]),
-                     popup_pair("Drawing", "그림으로 그린 서랍이에요!", "That drawer is only a drawing!", 0, -0.2 * 96),
+                     popup("Drawing", 0, -0.2 * 96),
                      # Above the fail panel, which comes at once and would hide it.
-                     popup_pair("Spotted", "들켰어요!", "Spotted!", 0, 240, size=40, color=[0.8, 0.15, 0.15, 1]),
+                     popup("Spotted", 0, 240, size=40, color=[0.8, 0.15, 0.15, 1]),
                      fail_relay()),
     ]
     return scene(objects)

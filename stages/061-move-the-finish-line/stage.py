@@ -44,12 +44,11 @@ def build():
                       "failEvent": [BUZZ] + pop("Canvas/CarWins") + [FAIL]}),
         sound("Engine", "click.wav"),
         buzz(), exit_obj(),
-        stage_canvas("달팽이가 경주용 자동차를 이기게 도와주세요.", "Help the snail beat the race car.",
-                     obj("SnailBtn", rect(-1.2 * 96, -1.2 * 96, 80, 56), image([1, 1, 1, 0]),
+        stage_canvas(obj("SnailBtn", rect(-1.2 * 96, -1.2 * 96, 80, 56), image([1, 1, 1, 0]),
                          button(BUZZ, *pop("Canvas/Fastest"))),
-                     popup_pair("Fastest", "이게 최대 속도예요!", "It's going as fast as it can!", 0, 0.6 * 96),
+                     popup("Fastest", 0, 0.6 * 96),
                      # Below the fail panel, which comes at once and would hide it.
-                     popup_pair("CarWins", "자동차가 이겼어요…", "The car wins…", 0, -3.4 * 96),
+                     popup("CarWins", 0, -3.4 * 96),
                      fail_relay()),
     ]
     return scene(objects)

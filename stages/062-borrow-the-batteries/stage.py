@@ -64,8 +64,7 @@ def build():
                        "matchClearEvent": [set_active("Canvas/PowerDead", False), set_active(live, True)]}),
         sound("Click", "click.wav"),
         buzz(), exit_obj(),
-        stage_canvas("텔레비전을 켜 주세요.", "Turn on the TV.",
-                     obj("PowerDead", rect(2.1 * 96, -3.6 * 96, 54, 54), image([0.75, 0.25, 0.25, 1], shape="circle"),
+        stage_canvas(obj("PowerDead", rect(2.1 * 96, -3.6 * 96, 54, 54), image([0.75, 0.25, 0.25, 1], shape="circle"),
                          button(BUZZ, *pop("Canvas/Nothing"))),
                      # A pressed live key turns itself off first, so it clears once.
                      obj("PowerLive", rect(2.1 * 96, -3.6 * 96, 54, 54), image([1, 0.3, 0.25, 1], shape="circle"),
@@ -73,6 +72,6 @@ def build():
                                 set_active("TV/Picture", True), call("Click", "AudioSource", "Play"), CLEAR),
                          {"type": "ButtonPerformance", "animationCurve": ease(0.12)}, active=False, children=[
                              obj("Led", rect(0, 40, 12, 12), image([0.3, 1, 0.4, 1], shape="circle", raycast=False))]),
-                     popup_pair("Nothing", "아무 반응이 없어요.", "Nothing happens.", 0, -2.6 * 96)),
+                     popup("Nothing", 0, -2.6 * 96)),
     ]
     return scene(objects)

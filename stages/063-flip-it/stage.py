@@ -56,14 +56,13 @@ def build():
                 obj("Underside", sprite("circle", (1.3, 0.42), golden, order=4), pos=(0, -0.05))]),
         sound("Whoosh", "click.wav"),
         buzz(), exit_obj(latched=True),
-        stage_canvas("팬케이크 반대쪽도 구워 주세요.", "Cook the other side of the pancake.",
-                     # Hung on a hook on the tiles.
+        stage_canvas(# Hung on a hook on the tiles.
                      obj("Hook", rect(-1.8 * 96, 0.62 * 96, 14, 14), image(pal("stone-deep"), shape="circle", raycast=False)),
                      obj("Spatula", rect(-1.8 * 96, -0.2 * 96, 80, 150), image([1, 1, 1, 0]),
                          button(BUZZ, *pop("Canvas/TooThin")), rot=(0, 0, 180), children=[
                              obj("Blade", rect(0, 40, 60, 60), image([0.75, 0.76, 0.8, 1], raycast=False, corner=0.2)),
                              obj("Grip", rect(0, -35, 16, 90), image([0.3, 0.2, 0.15, 1], shape="rect",
                                                                     raycast=False))]),
-                     popup_pair("TooThin", "너무 얇아서 뒤집개가 안 들어가요!", "Too thin to get under!", 0, 0.4 * 96)),
+                     popup("TooThin", 0, 0.4 * 96)),
     ]
     return scene(objects)

@@ -51,12 +51,11 @@ def build():
         obj("Home", delay(0.8, call("Plane", "Drag_ObjectMove", "PositionInitialize"))),
         obj("Whoosh", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(),
-        stage_canvas("종이비행기를 창밖으로 날려 보내 주세요.", "Send the paper plane out of the window.",
-                     obj("Sticker", rect(-1.2 * 96, -0.45 * 96, 150, 44), image([1, 0.95, 0.55, 1], raycast=False),
+        stage_canvas(obj("Sticker", rect(-1.2 * 96, -0.45 * 96, 150, 44), image([1, 0.95, 0.55, 1], raycast=False),
                          children=[obj("Head", rect(-56, 0, 22, 22), image(INK, shape="triangle", raycast=False),
                                        rot=(0, 0, 90)),
                                    obj("Shaft", rect(-38, 0, 24, 5), image(INK, shape="rect", raycast=False)),
-                                   text_pair("Label", "당기기", "pull", 18, 0, 100, 44, 22)]),
-                     popup_pair("WrongWay", "앗, 반대 방향이에요!", "Oops — wrong way!", 0, 240)),
+                                   words("Label", 18, 0, 100, 44, 22, key="Pull")]),
+                     popup("WrongWay", 0, 240)),
     ]
     return scene(objects)

@@ -46,15 +46,13 @@ def build():
         spot("UnderTable", (-0.4, -1.7), 1.6, 0.6),
         obj("Sit", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(),
-        stage_canvas("투명한 손님이 다과회에 왔어요. 빈 의자에 앉혀 주세요.",
-                     "An invisible guest came to the tea party. Seat him in the empty chair.",
-                     obj("Seated", rect(*ui_to(1.45, -0.55), 120, 120),
+        stage_canvas(obj("Seated", rect(*ui_to(1.45, -0.55), 120, 120),
                          image([1, 1, 1, 0], raycast=False, svg="ghost.svg"),
                          {"type": "FadeEffectEventTrigger", "fadeImage": seated, "speed": 1,
                           "fadeInFinishEvent": [CLEAR]}),
                      # He keeps his cup: it lands in his hand at once, over the guest fading in.
                      obj("SeatedCup", rect(*ui_to(1.2, -0.75), 48, 48), image(WHITE, raycast=False, svg="coffee.svg"),
                          active=False),
-                     popup_pair("Nobody", "여긴 아무도 없어요…", "Nobody here…", 0, 240)),
+                     popup("Nobody", 0, 240)),
     ]
     return scene(objects)

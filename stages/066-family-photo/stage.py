@@ -47,11 +47,10 @@ def build():
             active=False),
         obj("Snap", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(latched=True),
-        stage_canvas("가족 모두를 사진에 담아 주세요.", "Get the whole family into the photo.",
-                     obj("Shutter", rect(*ui_to(1.2, -1.95), 52, 52), image(pal("berry"), shape="circle"),
+        stage_canvas(obj("Shutter", rect(*ui_to(1.2, -1.95), 52, 52), image(pal("berry"), shape="circle"),
                          button(BUZZ, *pop("Canvas/Missing")), children=[
                              obj("Ring", rect(0, 0, 30, 30), image(pal("coral"), shape="circle", raycast=False))]),
-                     popup_pair("Missing", "누군가 빠졌어요!", "Someone's missing!", 0, 240),
+                     popup("Missing", 0, 240),
                      obj("Flash", rect(0, -46, 540, 707), image([1, 1, 1, 0], shape="rect", raycast=False),
                          {"type": "FadeEffectEventTrigger", "fadeImage": "Canvas/Flash", "speed": 3,
                           "fadeOutFinishEvent": WIN})),

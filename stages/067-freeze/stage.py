@@ -46,10 +46,9 @@ def build():
         obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call(clock, "TimerFake", "Initialize")]}),
         obj("Chill", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(latched=True),
-        stage_canvas("시간이 0이 되기 전에 시계를 멈춰 주세요!", "Stop the clock before it reaches zero!",
-                     obj("StopBtn", rect(0, -3.1 * 96, 220, 90), image([0.85, 0.2, 0.2, 1]),
+        stage_canvas(obj("StopBtn", rect(0, -3.1 * 96, 220, 90), image([0.85, 0.2, 0.2, 1]),
                          button(BUZZ, *pop("Canvas/NiceTry")),
-                         children=[obj("Label", rect(0, 0, 220, 90), label("STOP", 44, WHITE))]),
-                     popup_pair("NiceTry", "그렇게 쉽진 않죠!", "Nice try!", 0, 240)),
+                         children=[words("Label", 0, 0, 220, 90, 44, WHITE, key="Stop")]),
+                     popup("NiceTry", 0, 240)),
     ]
     return scene(objects)

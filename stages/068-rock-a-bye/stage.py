@@ -41,10 +41,9 @@ def build():
         obj("Exit", {"type": "ClearButton"},
             {"type": "BoxUp", "successEvent": [set_active("Cradle/Baby", False),
                                                call(night, "FadeEffectEventTrigger", "ActiveFadeIn")]}),
-        stage_canvas("아기가 울고 있어요. 잠들 수 있게 도와주세요.", "The baby is crying. Help her fall asleep.",
-                     pill_button("Rattle", "딸랑이", "Rattle", 0, -300, [BUZZ] + pop("Canvas/Louder"), w=150,
+        stage_canvas(pill_button("Rattle", 0, -300, [BUZZ] + pop("Canvas/Louder"), w=150,
                                  color=(0.9, 0.55, 0.7, 1)),
-                     popup_pair("Louder", "으앙! 더 크게 울어요!", "Waaah! Even louder!", 0, 240),
+                     popup("Louder", 0, 240),
                      # Night falls over the play area; the sleeping baby and the moon show on top of it.
                      obj("Night", rect(0, -46, 540, 707), image([0.08, 0.1, 0.25, 0], shape="rect", raycast=False),
                          {"type": "FadeEffectEventTrigger", "fadeImage": night, "speed": 1,

@@ -32,8 +32,8 @@ def build():
         buzz(),
         obj("Exit", {"type": "ClearButton"},
             {"type": "BoxUp", "successEvent": pop("Canvas/Ahh") + [call("Gulp", "DelayEventTrigger", "Active")]}),
-        stage_canvas("주스를 마셔 주세요.", "Drink the juice.", glass, straw,
-                     popup_pair("Hole", "빨대에 구멍이 났어요!", "The straw has a hole!", 0, -300),
-                     popup_pair("Ahh", "캬!", "Ahh!", 0, 240, size=44)),
+        stage_canvas(glass, straw,
+                     popup("Hole", 0, -300),
+                     popup("Ahh", 0, 240, size=44)),
     ]
     return scene(objects)

@@ -39,8 +39,7 @@ def build():
         obj("Pump", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         obj("Vroom", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(latched=True),
-        stage_canvas("낡은 자동차의 시동을 걸어 주세요.", "Start the old car.",
-                     text_pair("EngineLabel", "엔진", "ENGINE", -1.9 * 96, -1.35 * 96, 100, 30, 18, [0.8, 0.8, 0.85, 1]),
+        stage_canvas(words("EngineLabel", -1.9 * 96, -1.35 * 96, 100, 30, 18, [0.8, 0.8, 0.85, 1]),
                      obj("Engine", rect(0.25 * 96, -1.35 * 96, 300, 30), image([0.4, 0.4, 0.45, 1], raycast=False, corner=0.5),
                          children=[
                              obj("Fill", rect(0, 0, 290, 22), image([0.95, 0.55, 0.2, 1], shape="rect", raycast=False,
@@ -53,7 +52,7 @@ def build():
                                                     call("Vroom", "AudioSource", "Play"),
                                                     call("Car", "PositionEventTrigger", "Active")]}),
                              obj("Half", rect(0, 0, 4, 36), image(WHITE, shape="rect", raycast=False))]),
-                     popup_pair("Cough", "콜록콜록… 엔진에 기름이 더 가야 해요!", "Cough… cough… it needs gas!", 0, 240),
-                     popup_pair("Stiff", "페달이 꿈쩍도 안 해요.", "The pedal won't budge.", 0, 240)),
+                     popup("Cough", 0, 240),
+                     popup("Stiff", 0, 240)),
     ]
     return scene(objects)

@@ -58,7 +58,6 @@ def build():
                  call("Psst", "AudioSource", "Play"), CLEAR), pos=(2, -2.5)),
         obj("Psst", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(),
-        stage_canvas("선생님 몰래 친구에게 쪽지를 전해 주세요.", "Pass the note to your friend without the teacher seeing.",
-                     popup_pair("Caught", "딱 걸렸어요!", "Caught!", 0, -30, size=36, color=[0.85, 0.2, 0.2, 1])),
+        stage_canvas(popup("Caught", 0, -30, size=36, color=[0.85, 0.2, 0.2, 1])),
     ]
     return scene(objects)

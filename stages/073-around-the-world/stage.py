@@ -53,8 +53,6 @@ def build():
              "completeEvent": [call("Home", "AudioSource", "Play"), CLEAR]}, pos=(1.95, -2.0)),
         obj("Home", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(),
-        stage_canvas("이 게는 왼쪽으로만 걸어요. 오른쪽 바위까지 데려가 주세요.",
-                     "This crab only walks left. Get it to the rock on the right.",
-                     popup_pair("NotThatWay", "그쪽으로는 안 걸어요.", "It won't walk that way.", 0, 240)),
+        stage_canvas(popup("NotThatWay", 0, 240)),
     ]
     return scene(objects)

@@ -48,9 +48,8 @@ def build():
                     obj("Rim", sprite("circle", (0.56, 0.56), [0.98, 0.83, 0.4, 1], order=6)),
                     obj("Value", {**glyph("100", (0.36, 0.2), [0.6, 0.42, 0.1, 1], order=7), "font": TEXT_FONT})])]),
         buzz(), exit_obj(),
-        stage_canvas("복권을 긁어서 당첨 번호를 입력해 주세요.", "Scratch the ticket and enter the prize number.",
-                     number_pad(582, "OK", "확인", "OK", [BUZZ] + pop("Canvas/NoWin")),
-                     popup_pair("Nail", "손톱으로는 안 긁혀요.", "Your fingernail is too soft.", 0, 240),
-                     popup_pair("NoWin", "꽝이에요…", "Not a winner…", 0, 240)),
+        stage_canvas(number_pad(582, "OK", [BUZZ] + pop("Canvas/NoWin")),
+                     popup("Nail", 0, 240),
+                     popup("NoWin", 0, 240)),
     ]
     return scene(objects)

@@ -64,10 +64,9 @@ def build():
                                                call("Canvas/Flash", "FadeEffectEventTrigger", "ActiveFadeOut"),
                                                set_active("Photo", True), call("Develop", "DelayEventTrigger", "Active")]}),
         buzz(),
-        stage_canvas("불꽃 네 개를 사진 한 장에 모두 담아 주세요.", "Get all four fireworks into one photo.",
-                     obj("Flash", rect(0, 0, 540, 960), image([1, 1, 1, 0], shape="rect", raycast=False),
+        stage_canvas(obj("Flash", rect(0, 0, 540, 960), image([1, 1, 1, 0], shape="rect", raycast=False),
                          {"type": "FadeEffectEventTrigger", "fadeImage": "Canvas/Flash", "speed": 2}),
-                     popup_pair("Partial", "불꽃이 다 안 찍혔어요…", "Only part of the show…", 0, -1.9 * 96,
+                     popup("Partial", 0, -1.9 * 96,
                                 color=[1, 1, 0.9, 1])),
     ]
     return scene(objects)

@@ -64,8 +64,7 @@ def build():
                                                call("Chime", "AudioSource", "Play"),
                                                call("Glowing", "DelayEventTrigger", "Active")]}),
         buzz(),
-        stage_canvas("보라색 불빛을 만들어 주세요.", "Make purple light.",
-                     popup_pair("NotPurple", "아직 보라색이 아니에요…", "That's not purple yet…", 0, 240,
+        stage_canvas(popup("NotPurple", 0, 240,
                                 color=[1, 1, 0.9, 1])),
     ]
     return scene(objects)

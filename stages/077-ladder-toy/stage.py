@@ -71,7 +71,6 @@ def build():
         # A panel in the world: 300 of its units are 2.8 world units, so the body grows as fast as the cap rises.
         world_canvas("SpringCanvas", None, body, order=2, per_unit=1 / SPRING_UNITS),
         buzz(), exit_obj(),
-        stage_canvas("생쥐가 선반 위 치즈를 먹을 수 있게 도와주세요.", "Help the mouse get the cheese on the shelf.",
-                     popup_pair("NoFly", "생쥐는 날 수 없어요!", "Mice can't fly!", 0, 240)),
+        stage_canvas(popup("NoFly", 0, 240)),
     ]
     return scene(objects)

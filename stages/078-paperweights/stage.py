@@ -78,8 +78,7 @@ def build():
         obj("Thud", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         obj("Creak", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(),
-        stage_canvas("발판 세 개를 동시에 눌러 주세요.", "Keep all three pressure plates pressed at the same time.",
-                     popup_pair("AllThree", "세 개가 한꺼번에 눌려야 해요.", "All three have to be down at once.",
+        stage_canvas(popup("AllThree",
                                 0, 2.45 * 96, w=280, h=80, size=24)),
     ]
     return scene(objects)

@@ -29,10 +29,9 @@ def build():
                       "activeEvent": [call("Still", "DelayEventTrigger", "Active")]}),
         obj("Still", delay(2.0, *[set_active(p, False) for p in spins], *WIN)),
         buzz(), exit_obj(latched=True),
-        stage_canvas("구슬이 계속 굴러다녀요. 멈추게 해 주세요.", "The marbles won't stop rolling. Make them stop.",
-                     obj("StopSign", rect(0, -2.2 * 96, 120, 120), image(pal("berry"), shape="circle"),
+        stage_canvas(obj("StopSign", rect(0, -2.2 * 96, 120, 120), image(pal("berry"), shape="circle"),
                          button(BUZZ, *pop("Canvas/NoListen")), children=[
                              obj("Hand", rect(0, 0, 80, 80), image(WHITE, raycast=False, svg="hand-raised.svg"))]),
-                     popup_pair("NoListen", "말을 안 들어요!", "They don't listen!", 0, 240)),
+                     popup("NoListen", 0, 240)),
     ]
     return scene(objects)

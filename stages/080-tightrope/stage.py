@@ -52,9 +52,8 @@ def build():
                       "failEvent": [set_active("Acrobat", False), set_active("Fallen", True), BUZZ]
                       + pop("Canvas/Net") + [FAIL]}),
         buzz(), exit_obj(),
-        stage_canvas("곡예사가 줄을 건너게 도와주세요. 바람이 불어요!", "Help the acrobat cross the rope. The wind is blowing!",
-                     text_pair("Balance", "균형", "Balance", 0, -3.15 * 96, 200, 30, 20),
+        stage_canvas(words("Balance", 0, -3.15 * 96, 200, 30, 20),
                      fail_relay(),
-                     popup_pair("Net", "으악! 그물로 떨어졌어요!", "Whoa! Into the net!", 0, 240)),
+                     popup("Net", 0, 240)),
     ]
     return scene(objects)

@@ -21,7 +21,7 @@ def build():
               milestone("Stone81", "81", -0.8, 0.75, 0.85, here=True)]
     ahead = [milestone(f"Stone{n}", str(n), x, y, s) for n, x, y, s in
              [(82, 0.6, 1.5, 0.7), (83, -0.4, 2.0, 0.55), (84, 0.35, 2.45, 0.45), (85, -0.15, 2.8, 0.38)]]
-    pad = number_pad(4, "OK", "확인", "OK", [BUZZ] + pop("Canvas/Fogged"))
+    pad = number_pad(4, "OK", [BUZZ] + pop("Canvas/Fogged"))
     pad["components"][1]["clearEvent"] += [call(fog, "FadeEffectEventTrigger", "ActiveFadeOut"),
                                            call(fog + "Edge", "FadeEffectEventTrigger", "ActiveFadeOut")]
     objects = backdrop([0.72, 0.86, 0.68, 1]) + [
@@ -32,10 +32,7 @@ def build():
         obj("Here", sprite("triangle", (0.3, 0.3), [0.9, 0.3, 0.25, 1], order=4), pos=(-0.2, 0.75),
             rot=(0, 0, 90)),
         buzz(), exit_obj(),
-        stage_canvas("이 스테이지 다음에 남은 스테이지는 몇 개일까요?", "How many stages are left after this one?",
-                     obj("HereLabel", rect(100, 0.75 * 96, 200, 40), {"type": "text", "text1": "", "text2": ""},
-                         children=[obj("KO", rect(0, 0, 200, 40), label("지금 여기", 24, INK, "middleLeft")),
-                                   obj("EN", rect(0, 0, 200, 40), label("you are here", 24, INK, "middleLeft"))]),
+        stage_canvas(words("HereLabel", 100, 0.75 * 96, 200, 40, 24, align="middleLeft"),
                      # The road ahead lies in the fog; it lifts once the answer is right.
                      obj("FogEdge", rect(0, 1.1 * 96, 540, 0.4 * 96), image([0.93, 0.94, 0.96, 0.6], shape="rect",
                                                                              raycast=False),
@@ -44,6 +41,6 @@ def build():
                                                                        raycast=False),
                          {"type": "FadeEffectEventTrigger", "fadeImage": fog, "speed": 1}),
                      pad,
-                     popup_pair("Fogged", "안개가 끼었다고 길이 끝난 건 아니에요.", "The fog doesn't end the road.", 0, 240)),
+                     popup("Fogged", 0, 240)),
     ]
     return scene(objects)

@@ -37,12 +37,9 @@ def build():
         obj("Whoosh", {"type": "AudioSource", "clip": "buzz.wav", "group": "effect"}),
         obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(latched=True),
-        stage_canvas("이 버튼은 손끝을 피해 도망가요. 그래도 눌러 보세요.", "This button runs away from fingertips. Press it anyway.",
-                     obj("Escapes", rect(-70, 2.75 * 96, 300, 40), {"type": "text", "text1": "", "text2": ""}, children=[
-                         obj("KO", rect(0, 0, 300, 40), label("남은 도망 횟수:", 24, INK, "middleRight")),
-                         obj("EN", rect(0, 0, 300, 40), label("Escapes left:", 24, INK, "middleRight"))]),
+        stage_canvas(words("Escapes", -70, 2.75 * 96, 300, 40, 24, align="middleRight"),
                      obj("Count", rect(130, 2.75 * 96, 80, 40), label("10", 30, [0.85, 0.2, 0.3, 1], "middleLeft")),
                      fail_relay(),
-                     popup_pair("Gone", "완전히 도망가 버렸어요!", "It ran away for good!", 0, -2.3 * 96)),
+                     popup("Gone", 0, -2.3 * 96)),
     ]
     return scene(objects)

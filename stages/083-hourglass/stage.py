@@ -23,12 +23,11 @@ def build():
         obj("Base", sprite("roundrect", (1.8, 0.2), wood, order=3), pos=(0, -1.25)),
         obj("PostL", sprite("rect", (0.08, 2.4), wood, order=3), pos=(-0.8, 0)),
         obj("PostR", sprite("rect", (0.08, 2.4), wood, order=3), pos=(0.8, 0))])
-    goal = text_pair("Goal", "목표: 15초", "Goal: 15 s", 0, 2.6 * 96, 300, 50, 32, [0.8, 0.3, 0.2, 1])
-    for child in goal["children"]:
-        # A gentle pulse that never fades the goal past reading.
-        child["components"].append({"type": "TextOutlineEventTrigger", "outlineEffect": ".",
-                                    "animationCurve": curve((0, 0.65), (0.5, 1), (1, 0.65)),
-                                    "performanceTime": 1, "startActive": True})
+    goal = words("Goal", 0, 2.6 * 96, 300, 50, 32, [0.8, 0.3, 0.2, 1])
+    # A gentle pulse that never fades the goal past reading.
+    goal["components"].append({"type": "TextOutlineEventTrigger", "outlineEffect": ".",
+                               "animationCurve": curve((0, 0.65), (0.5, 1), (1, 0.65)),
+                               "performanceTime": 1, "startActive": True})
     objects = backdrop(pal("cream"), floor=pal("wood"), horizon=-1.35) + [
         obj("Hourglass", box(1.8, 2.6), {"type": "Drag_Direction", "upDragEvent": flip, "downDragEvent": flip,
                                           "leftDragEvent": [BUZZ], "rightDragEvent": [BUZZ]}, children=[art]),
@@ -41,8 +40,7 @@ def build():
                       "activeEvent": [call("Sand", "Timer", "Initialize"), call("Goal", "DelayEventTrigger", "Active")]}),
         obj("Whoosh", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(latched=True),
-        stage_canvas("이 스테이지에서 15초 동안 버텨 주세요.", "Stay in this stage for 15 seconds.",
-                     goal,
+        stage_canvas(goal,
                      obj("Seconds", rect(0, -1.85 * 96, 160, 70), label("10", 54, INK))),
     ]
     return scene(objects)

@@ -6,18 +6,13 @@ def bubble(name, on_click, active):
     """The player's greeting: a speech bubble that says hello in the language shown."""
     return obj(name, rect(1.0 * 96, -1.5 * 96, 220, 100), image(WHITE, corner=0.4), button(*on_click), active=active,
                children=[obj("Tail", rect(-70, 58, 36, 30), image(WHITE, shape="triangle", raycast=False)),
-                         text_pair("Label", "안녕!", "Hello!", 0, 0, 200, 90, 40)])
+                         words("Label", 0, 0, 200, 90, 40, key="Hello")])
 
 
 def build():
-    lang = "Lang"
     tilt = call("Parrot", "RotationEventTrigger", "Active")
-    # The parrot's name tag: its two words start hidden, and the language shown switches one on,
-    # so each change of language toggles Lang (on: the language the stage opened in).
-    tag = text_pair("Tag", "앵무새", "Parrot", -0.6 * 96, -0.55 * 96, 160, 36, 22, WHITE)
-    for child in tag["children"]:
-        child["active"] = False
-        child["components"].append({"type": "AbleEventTrigger", "activeEvent": [call(lang, "BoolEventTrigger", "Input")]})
+    # The parrot's name tag, in the language shown.
+    tag = words("Tag", -0.6 * 96, -0.55 * 96, 160, 36, 22, WHITE)
     objects = backdrop([0.8, 0.93, 0.85, 1]) + [
         obj("Leaves", art("herb.svg", (1.4, 1.4), order=1), pos=(2.0, 2.5)),
         obj("Perch", sprite("roundrect", (3.2, 0.22), [0.5, 0.33, 0.18, 1], order=2), pos=(-0.6, -0.1), children=[
@@ -26,15 +21,14 @@ def build():
             {"type": "RotationEventTrigger", "targetTransform": "Parrot", "animationCurve": ease(0.25),
              "destination": [0, 0, 18], "finishEvent": [call("Parrot", "RotationEventTrigger", "ReverseActive")]},
             pos=(-0.6, 0.9)),
-        obj(lang, {"type": "BoolEventTrigger",
-                   "activeEvent": [set_active("Canvas/BubbleHi", False), set_active("Canvas/BubbleHuh", True)],
-                   "finishEvent": [set_active("Canvas/BubbleHuh", False), set_active("Canvas/BubbleHi", True)]}),
+        # The parrot knows every language but the one the stage opened in.
+        obj("Lang", {"type": "LanguageEventTrigger",
+                     "startLanguageEvent": [set_active("Canvas/BubbleHi", False), set_active("Canvas/BubbleHuh", True)],
+                     "otherLanguageEvent": [set_active("Canvas/BubbleHuh", False), set_active("Canvas/BubbleHi", True)]}),
         obj("Reply", delay(1.5, CLEAR)),
         obj("Chirp", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(),
-        stage_canvas("이 앵무새는 영어만 알아들어요. 앵무새가 아는 말로 인사해 주세요.",
-                     "This parrot only understands Korean. Say hello in its language.",
-                     obj("TagBack", rect(-0.6 * 96, -0.55 * 96, 130, 36), image([0.35, 0.25, 0.15, 1], raycast=False)),
+        stage_canvas(obj("TagBack", rect(-0.6 * 96, -0.55 * 96, 130, 36), image([0.35, 0.25, 0.15, 1], raycast=False)),
                      tag,
                      # The two replies share a place: each one showing hides the other, which may still be fading.
                      bubble("BubbleHuh", [set_active("Canvas/Hi", False), set_active("Canvas/Huh", True), tilt, BUZZ]
@@ -43,7 +37,7 @@ def build():
                                          set_active("Canvas/Huh", False), set_active("Canvas/Hi", True),
                                          call("Chirp", "AudioSource", "Play")] + pop("Canvas/Hi")
                             + [call("Reply", "DelayEventTrigger", "Active")], False),
-                     popup_pair("Huh", "…?", "…?", 0.3 * 96, 2.6 * 96, w=200, size=40),
-                     popup_pair("Hi", "안녕!", "Hello!", 0.3 * 96, 2.6 * 96, w=240, size=40)),
+                     popup("Huh", 0.3 * 96, 2.6 * 96, w=200, size=40),
+                     popup("Hi", 0.3 * 96, 2.6 * 96, w=240, size=40)),
     ]
     return scene(objects)

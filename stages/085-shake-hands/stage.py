@@ -41,15 +41,13 @@ def build():
                        "finishEvent": [CLEAR]}),
         sound("Squeak", "click.wav"),
         buzz(), exit_,
-        stage_canvas("마지막이에요! 로봇과 악수하며 작별 인사를 해 주세요.",
-                     "This is the end! Shake hands with the robot to say goodbye.",
-                     # The handshake so far: a pump a step, full after six.
+        stage_canvas(# The handshake so far: a pump a step, full after six.
                      obj("Meter", rect(0, -2.45 * 96, 300, 34), image(WHITE, raycast=False, corner=0.5), children=[
                          obj("Heart", rect(-170, 0, 44, 44), image(WHITE, raycast=False, svg="heart-red.svg")),
                          obj("Fill", rect(0, 0, 288, 22), image(pal("coral"), shape="rect", raycast=False,
                                                                fillMethod="horizontal", fillAmount=0),
                              {"type": "GaugeBar", "targetImage": meter, "maxValue": 6, "maxValueEvent": WIN})]),
-                     pill_button("Bye", "안녕!", "Bye!", 1.6 * 96, -3.4 * 96, [BUZZ] + pop("Canvas/Wave"), w=130),
-                     popup_pair("Wave", "손만 흔들지 말고 악수해 줘요!", "Don't just wave — shake my hand!", 0, 240)),
+                     pill_button("Bye", 1.6 * 96, -3.4 * 96, [BUZZ] + pop("Canvas/Wave"), w=130),
+                     popup("Wave", 0, 240)),
     ]
     return scene(objects)

@@ -53,7 +53,7 @@ class MainScenePlayTest : public ::testing::Test {
     o.assets = assets;
     o.data = dir;
     o.stage = stage;
-    o.english = english;
+    o.language = english ? "en" : "ko";
     o.expectClears = expectClears;
     o.trace = trace;
     session = std::make_unique<app::Session>(o);

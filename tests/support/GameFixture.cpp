@@ -21,7 +21,7 @@ GameTest::GameTest() {
   assetsDir = (dir / "assets").string();
   fs::create_directories(dir / "assets" / "scenes");
   fs::create_directories(dir / "data");
-  fs::copy(TM_SOURCE_DIR "/assets/text", dir / "assets" / "text");
+  fs::copy(TM_SOURCE_DIR "/assets/text", dir / "assets" / "text", fs::copy_options::recursive);
   fs::copy(TM_SOURCE_DIR "/assets/stages.json", dir / "assets" / "stages.json");
   last = Tarvessa_Mirelow::StageList::Of(TM_SOURCE_DIR "/assets").last();
   for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, last}) {

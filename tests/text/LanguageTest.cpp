@@ -180,3 +180,122 @@ TEST_F(LanguageTest, WithNoMainSceneTheTableIsReadButNothingIsShown) {
 }
 
 }  // namespace
+
+// A third language added as the table says: a line, a stage table and a strings file.
+class ThreeLanguagesTest : public testsupport::GameTest {
+ protected:
+  ThreeLanguagesTest() {
+    std::filesystem::path text = dir / "assets" / "text";
+    std::ofstream(text / "languages.json") << R"({"fallback": "en", "languages": [
+      {"code": "ko", "id": 0, "name": "KOREAN", "font": "", "table": "Korean"},
+      {"code": "en", "id": 1, "name": "English", "font": "", "table": "English"},
+      {"code": "ja", "id": 2, "name": "日本語", "font": "NotoSansCJK-Regular.ttc", "table": "Japanese"}]})";
+    std::ifstream english(text / "English.json");
+    std::string table((std::istreambuf_iterator<char>(english)), {});
+    for (size_t at = 0; (at = table.find("\"hint\": \"", at)) != std::string::npos; at += 12) table.replace(at, 9, "\"hint\": \"JA ");
+    std::ofstream(text / "Japanese.json") << table;
+    std::ofstream(text / "strings" / "ja.json") << R"({"test.Done": "{stages}ステージ全部クリア！"})";
+    std::ofstream(text / "strings" / "ko.json") << R"({"test.Done": "{stages}개 모두!", "test.Only": "하나"})";
+    std::ofstream(text / "strings" / "en.json") << R"({"test.Done": "All {stages}!", "test.Only": "One"})";
+    Load(R"({"objects": [
+      {"name": "Main", "components": [{"type": "MainScene"},
+        {"type": "LanguageChangeHelper", "hint": "Canvas/Hint", "information": "Canvas/Question",
+         "explanation": "Canvas/Explanation"}]},
+      {"name": "Language", "components": [{"type": "LanguageSelect", "languageText": "Canvas/Name"}]},
+      {"name": "Watch", "components": [{"type": "LanguageEventTrigger",
+        "startLanguageEvent": [{"target": "Said", "component": "GameObject", "method": "SetActive", "arg": false}],
+        "otherLanguageEvent": [{"target": "Said", "component": "GameObject", "method": "SetActive", "arg": true}]}]},
+      {"name": "Said", "active": false},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Hint", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
+        {"name": "Question", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
+        {"name": "Explanation", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
+        {"name": "Name", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
+        {"name": "Done", "components": [{"type": "RectTransform"}, {"type": "Text", "font": "NanumGothicBold.ttf"},
+                                        {"type": "text", "key": "test.Done"}]},
+        {"name": "Only", "components": [{"type": "RectTransform"}, {"type": "Text"}, {"type": "text", "key": "test.Only"}]}
+      ]}]})", "MainScene");
+    Frames(1);
+  }
+  engine::Text* Label(const char* name) {
+    return world.FindScene("MainScene")->Find(std::string("Canvas/") + name)->GetComponent<engine::Text>();
+  }
+  Tarvessa_Mirelow::LanguageSelect* Control() {
+    return world.Find("Language")->GetComponent<Tarvessa_Mirelow::LanguageSelect>();
+  }
+  bool Said() { return world.FindScene("MainScene")->Find("Said")->activeSelf(); }
+};
+
+// The control goes through the table in its order, each language with its name, its
+// stage table and its font; the choice is stored as the language's id.
+TEST_F(ThreeLanguagesTest, TheControlGoesThroughEveryLanguageAndStoresItsId) {
+  state().currentStage = 4;
+  const struct {
+    Language language;
+    const char* name;
+    const char* font;   // of the stage texts and of the language's name
+    const char* hint;   // how the hint begins, from the language's own table
+  } steps[] = {
+      {Language::English, "English", "", ""},
+      {Language(2), "日本語", "NotoSansCJK-Regular.ttc", "JA "},
+      {Language::Korean, "KOREAN", "", ""},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    Control()->LanguageSetting();
+    EXPECT_EQ(state().language, step.language);
+    EXPECT_EQ(Label("Name")->text, step.name);
+    EXPECT_EQ(Label("Name")->font, step.font);
+    EXPECT_EQ(Label("Hint")->font, step.font);
+    EXPECT_EQ(Label("Hint")->text.rfind(step.hint, 0), 0u) << Label("Hint")->text;
+    Control()->Save();
+    EXPECT_EQ(PrefsStore(dataDir + "/prefs.json").GetInt("Language"), int(step.language));
+  }
+  // A stored Japanese stays Japanese; a value the table does not know becomes English.
+  state().language = Language(2);
+  Control()->Initialize();
+  EXPECT_EQ(state().language, Language(2));
+  state().language = Language(7);
+  Control()->Initialize();
+  EXPECT_EQ(state().language, Language::English);
+  state().language = Language(7);
+  Control()->LanguageSetting();
+  EXPECT_EQ(state().language, Language::Korean);
+}
+
+// A keyed text shows its key's words in the language shown, in that language's font
+// (else its own), with {stages} as the number of stages; a key a language lacks shows
+// the fallback language's words, with one error line.
+TEST_F(ThreeLanguagesTest, AKeyedTextFollowsTheLanguageItsFontAndTheStageCount) {
+  std::string stages = std::to_string(last);
+  EXPECT_EQ(Label("Done")->text, stages + "개 모두!");
+  EXPECT_EQ(Label("Done")->font, "NanumGothicBold.ttf");
+  state().language = Language(2);
+  TakeLog();
+  Frames(1);
+  EXPECT_EQ(Label("Done")->text, stages + "ステージ全部クリア！");
+  EXPECT_EQ(Label("Done")->font, "NotoSansCJK-Regular.ttc");
+  EXPECT_EQ(Label("Only")->text, "One");
+  std::vector<std::string> log = TakeLog();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("no text \"test.Only\" in"), std::string::npos) << log[0];
+  Frames(3);
+  EXPECT_TRUE(TakeLog().empty());  // said once
+  state().language = Language::English;
+  Frames(1);
+  EXPECT_EQ(Label("Done")->text, "All " + stages + "!");
+  EXPECT_EQ(Label("Done")->font, "NanumGothicBold.ttf");  // its own again
+}
+
+// A stage whose trick is the language hears every change: back to the language it
+// opened in, or to any other.
+TEST_F(ThreeLanguagesTest, ALanguageEventTriggerTellsTheStartLanguageFromAnyOther) {
+  Frames(1);
+  EXPECT_FALSE(Said());
+  for (auto [language, other] : {std::pair{Language::English, true}, std::pair{Language(2), true},
+                                 std::pair{Language::Korean, false}, std::pair{Language(2), true}}) {
+    state().language = language;
+    Frames(1);
+    EXPECT_EQ(Said(), other) << int(language);
+  }
+}

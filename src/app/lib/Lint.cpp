@@ -7,6 +7,7 @@
 #include "answers/Register.h"
 #include "app/lib/HiddenColliders.h"
 #include "app/lib/RegisterAll.h"
+#include "app/lib/TextLint.h"
 #include "flow/StageList.h"
 #include "flow/StageSwitch.h"
 #include "gadgets/CheckGadgetScene.h"
@@ -17,7 +18,7 @@
 #include "platform/store/JsonCheck.h"
 #include "platform/view/AnimationClip.h"
 #include "platform/view/ArtFile.h"
-#include "text/TextTableCheck.h"
+#include "text/text.h"
 #include "triggers/CheckTriggerScene.h"
 
 namespace app {
@@ -39,6 +40,7 @@ LintChecks& DefaultLintChecks() {
     c.problems.push_back(Tarvessa_Mirelow::CheckTriggerScene);
     c.problems.push_back(Tarvessa_Mirelow::CheckGadgetScene);
     c.problems.push_back(Tarvessa_Mirelow::CheckAnswerScene);
+    c.problems.push_back(Tarvessa_Mirelow::CheckTextScene);
     c.warnings.push_back(Adapt(engine::CheckTriggerPairs));
     c.warnings.push_back(CheckHiddenColliders);
     c.warnings.push_back(Tarvessa_Mirelow::WarnGadgetScene);
@@ -47,7 +49,6 @@ LintChecks& DefaultLintChecks() {
   return checks;
 }
 
-namespace {
 // The .json files of a folder, in name order. A .json name that is no regular file
 // (a link loop, a dangling link, a FIFO, a folder) is a problem line, never read.
 std::vector<fs::path> JsonFiles(const fs::path& dir, std::vector<std::string>& problems) {
@@ -63,6 +64,8 @@ std::vector<fs::path> JsonFiles(const fs::path& dir, std::vector<std::string>& p
   std::sort(out.begin(), out.end());
   return out;
 }
+
+namespace {
 
 std::string Slurp(const fs::path& p) { return engine::ReadFile(p.string()).value_or(""); }
 
@@ -117,7 +120,9 @@ LintReport Lint(const std::string& assetsDir, const LintChecks& checks, const st
   Tarvessa_Mirelow::StageList::UseFolder(root);
   int lastStage = CheckStageList(root, sourcesDir, report);
   engine::SceneFiles files(&root);
+  std::vector<TextKeyUse> keys;
   auto runChecks = [&](const engine::SceneData& data) {
+    CollectTextKeys(data, keys);
     engine::CheckArtFiles(data, root, report.problems);
     for (const auto& c : checks.problems) c(data, report.problems);
     for (const auto& c : checks.warnings) c(data, report.warnings);
@@ -140,14 +145,12 @@ LintReport Lint(const std::string& assetsDir, const LintChecks& checks, const st
       report.problems.insert(report.problems.end(), problems.begin(), problems.end());
     }
   }
-  for (const char* folder : {"text", "animations"}) {
-    for (const fs::path& p : JsonFiles(fs::path(root) / folder, report.problems)) {
-      ++report.files;
-      std::string label = (fs::path(root) / folder / p.filename()).string(), text = Slurp(p);
-      if (folder[0] == 't') Tarvessa_Mirelow::CheckTextTable(label, text, lastStage, report.problems);
-      else engine::CheckAnimationClip(label, text, report.problems);
-      duplicates(text, label);
-    }
+  LintTexts(root, lastStage, keys, report);
+  for (const fs::path& p : JsonFiles(fs::path(root) / "animations", report.problems)) {
+    ++report.files;
+    std::string label = (fs::path(root) / "animations" / p.filename()).string(), text = Slurp(p);
+    engine::CheckAnimationClip(label, text, report.problems);
+    duplicates(text, label);
   }
   // Every drawing in the art folder, named by a scene or not, must be one the window draws.
   std::error_code ec;

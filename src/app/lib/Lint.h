@@ -3,6 +3,7 @@
 // (art/*.svg) under an assets folder, and its stage list (stages.json): a scene and a
 // text entry in every table for each stage 1..N and no stage scene past N; with the
 // project's sources, each stage's folder holds its stage.py and both replays.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ struct LintReport {
 };
 
 // `sourcesDir`: the project folder the list's stage folders are in ("": not checked).
+// The .json files directly in `dir`, sorted (none when it cannot be read); a .json
+// name that is no regular file is a problem line, never read.
+std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& dir, std::vector<std::string>& problems);
+
 LintReport Lint(const std::string& assetsDir, const LintChecks& checks, const std::string& sourcesDir = "");
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include "flow/MainScene.h"
 #include "flow/StageList.h"
 #include "flow/StageSwitch.h"
+#include "text/Languages.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
@@ -30,7 +31,7 @@ namespace app {
 const char* const kPlayUsage =
     "usage: tarvessa-play (--scene NAME)... | --boot [--assets DIR] [--frames N] [--dt S]\n"
     "                     [--script FILE] [--trace] [--data DIR] [--screen WxH] [--seed N]\n"
-    "                     [--stage N [--language ko|en]] [--expect-clear N]";
+    "                     [--stage N [--language CODE]] [--expect-clear N]";
 
 const char* const kRunOptionsHelp =
     "  --scene NAME     a scene to load; the first replaces, later ones load on top\n"
@@ -49,7 +50,8 @@ const char* const kRunOptionsHelp =
     "                   another) with a fresh record at stage N, from 1 to the last\n"
     "                   stage, as if the lobby had loaded it; the trace ends with the\n"
     "                   record\n"
-    "  --language ko|en the language of --stage's record (default: ko)\n"
+    "  --language CODE  the language of --stage's record, a code of the languages\n"
+    "                   table (assets/text/languages.json: ko, en, ...; default: ko)\n"
     "  --expect-clear N exit 1 unless exactly N stage clears happened (a stage run\n"
     "                   clears once, however often its success signal repeats)\n"
     "  --help           this text\n";
@@ -127,9 +129,7 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
       if (!value(&v)) return false;
       if (!ToInt(v, &o->stage) || o->stage < 1) return *error = "--stage wants a stage number, not " + v, false;
     } else if (a == "--language") {
-      if (!value(&v)) return false;
-      if (v != "ko" && v != "en") return *error = "--language wants ko or en, not " + v, false;
-      o->english = v == "en";
+      if (!value(&o->language)) return false;
     } else if (a == "--scene") {
       if (!value(&v)) return false;
       o->scenes.push_back(v);
@@ -166,7 +166,16 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
     }
   }
   if (!assetsNamed) o->assets = FindAssets();
-  if (o->english && o->stage == 0) return *error = "--language goes with --stage", false;
+  if (!o->language.empty()) {
+    if (o->stage == 0) return *error = "--language goes with --stage", false;
+    const Tarvessa_Mirelow::Languages& languages = Tarvessa_Mirelow::Languages::Of(o->assets);
+    if (!languages.FindCode(o->language)) {
+      std::string codes;
+      for (const auto& l : languages.languages) codes += (codes.empty() ? "" : ", ") + l.code;
+      return *error = "--language wants a code of the languages table (" + (codes.empty() ? "none" : codes) +
+                      "), not " + o->language, false;
+    }
+  }
   if (o->stage > 0) {
     // The stage list of the assets folder bounds the number (a folder without one,
     // a test fixture, does not).
@@ -246,8 +255,9 @@ Session::Session(const RunOptions& o) : options_(o) {
       Tarvessa_Mirelow::GameDataManager* data = registry->GameDataManager();
       data->currentStage = o.stage;
       data->clearStage = o.stage;
-      data->language = o.english ? Tarvessa_Mirelow::GameDataManager::Language::English
-                                 : Tarvessa_Mirelow::GameDataManager::Language::Korean;
+      const auto* language = Tarvessa_Mirelow::Languages::Of(o.assets).FindCode(o.language);
+      data->language = language ? Tarvessa_Mirelow::GameDataManager::Language(language->id)
+                                : Tarvessa_Mirelow::GameDataManager::Language::Korean;
     }
   }
   std::vector<std::string> scenes = o.scenes;
@@ -298,9 +308,11 @@ void Session::TraceEnd() {
                       std::to_string(data->clearStage) + " hint " + std::to_string(data->hint));
   if (!options_.boot) return;
   // A whole game's run also says what the player would see: the language and the scenes.
-  if (data)
-    engine::Log::Line(std::string("end language ") +
-                      (data->language == Tarvessa_Mirelow::GameDataManager::Language::English ? "English" : "Korean"));
+  // The language by its stage table's name: Korean, English, ...
+  if (data) {
+    const auto* language = Tarvessa_Mirelow::Languages::Of(options_.assets).Find(int32_t(data->language));
+    engine::Log::Line("end language " + (language ? language->table : "unknown " + std::to_string(int(data->language))));
+  }
   std::string names;
   for (const auto& scene : world_->scenes()) names += " " + scene->name();
   engine::Log::Line("end scenes" + names);

@@ -22,7 +22,7 @@ struct RunOptions {
   float dt = 1.0f / 60;
   bool trace = false;
   int stage = 0;                    // --stage N: a fresh record playing (and reaching) stage N
-  bool english = false;             // --language en: the fresh record of --stage plays in English
+  std::string language;             // --language CODE: the fresh record of --stage plays in it ("": Korean)
   int expectClears = -1;            // --expect-clear N: exactly N stage clears (-1: unchecked)
   int screenWidth = 540, screenHeight = 960;
   std::uint32_t seed = 1;           // the random source's seed: runs repeat

@@ -18,6 +18,7 @@
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/Placement.h"
 #include "platform/sdl/Pointers.h"
+#include "platform/sdl/RenderChoice.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Sound.h"
 #include "platform/store/Log.h"
@@ -58,6 +59,10 @@ class Target {
  public:
   explicit Target(SDL_Window* window) : window_(window) {
     // SDL_RENDER_DRIVER=software picks SDL's software renderer: use it on the surface instead.
+    if (!HardwareRendererLikely()) {
+      OpenSurface();
+      return;
+    }
     sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     SDL_RendererInfo info;
     if (sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) Close();

@@ -230,6 +230,22 @@ int EnumIndex(const nlohmann::json& v, const char* const* names, size_t count) {
 
 void JsonProblems::Problem(std::string_view message) { problems.push_back(ProblemLine(label, pointer, message)); }
 
+bool ParseJsonFile(std::string_view label, std::string_view text, nlohmann::json* out, std::vector<std::string>* problems) {
+  std::string why;
+  if (ParseJson(text, out, &why)) return true;
+  problems->push_back(std::string(label) + ": " + why);
+  return false;
+}
+
+void UnknownKeys(const nlohmann::json& object, const std::vector<std::string_view>& known, std::string_view has,
+                 JsonProblems& problems) {
+  for (auto it = object.begin(); it != object.end(); ++it)
+    if (std::find(known.begin(), known.end(), it.key()) == known.end()) {
+      JsonProblems::Sub at(problems, it.key());
+      problems.Problem("unknown key (" + std::string(has) + ")");
+    }
+}
+
 JsonProblems::Sub::Sub(JsonProblems& p, std::string_view key) : owner(p), size(p.pointer.size()) {
   p.pointer += PointerStep(key);
 }

@@ -27,6 +27,10 @@ constexpr int kMaxJsonDepth = 512;
 // at line 3, column 40". Never throws.
 bool ParseJson(std::string_view text, nlohmann::json* out, std::string* problem);
 
+// ParseJson for a file of problem lines: false, with "LABEL: why" added, when it
+// does not parse.
+bool ParseJsonFile(std::string_view label, std::string_view text, nlohmann::json* out, std::vector<std::string>* problems);
+
 // A key written twice in one object of `text` (the parsers keep the last one): a
 // line "LABEL: POINTER: the key "k" is written more than once; the last one counts"
 // for each repeat, added to `out`. Text that does not parse adds nothing here.
@@ -62,6 +66,10 @@ struct JsonProblems {
     size_t size;
   };
 };
+
+// One problem "unknown key (HAS)" at each key of `object` that is not in `known`.
+void UnknownKeys(const nlohmann::json& object, const std::vector<std::string_view>& known, std::string_view has,
+                 JsonProblems& problems);
 
 // A name from `names` (or its index) for an enumeration: "expected one of "a", "b"".
 void CheckEnumName(const nlohmann::json& value, JsonProblems& problems, const char* const* names, size_t count);

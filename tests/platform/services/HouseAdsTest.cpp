@@ -28,6 +28,7 @@ class HouseAdsTest : public stagetest::StageTest {
   HouseAdsTest() {
     // The game's own settings: the ad ids and the house network's times.
     world.services().OpenSettings(TM_SOURCE_DIR "/assets", testing::TempDir());
+    world.services().SetAssetsRoot(TM_SOURCE_DIR "/assets");  // its languages: the cards' codes
     house = engine::InstallHouseAds(world, world.services().settings());
   }
   void LoadAdapter(const char* type) {

@@ -55,9 +55,10 @@ TEST(JsonCheckTest, EveryTextReadsAsTheReferenceParserReadsIt) {
       "-9223372036854775808", "-9223372036854775809", "1e-400", "1e308", "1.7976931348623157e309", "[1E2, 1e+2, 2.50]",
       "\"\\u00e9 \\/ \\b\\f\\n\\r\\t\\\"\"", "\"\xff\"", "\"\xed\xa0\x80\"", "{} x", " \t\r\n[ ]\n", "", "[1,]",
       "1.", ".5", "01", "1e", "tru", "[true, false, null]", "{\"a\": {\"b\": [[], {}]}}", "\"\x01\"", "[\"\xc3\xa9\"]"};
-  for (const char* dir : {TM_SOURCE_DIR "/assets/scenes", TM_SOURCE_DIR "/assets/text", TM_SOURCE_DIR "/tests/fixtures/scenes",
-                          TM_SOURCE_DIR "/tests/fixtures/lint-bad/scenes"})
+  for (const char* dir : {TM_SOURCE_DIR "/assets/scenes", TM_SOURCE_DIR "/assets/text", TM_SOURCE_DIR "/assets/text/strings",
+                          TM_SOURCE_DIR "/tests/fixtures/scenes", TM_SOURCE_DIR "/tests/fixtures/lint-bad/scenes"})
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      if (!entry.is_regular_file()) continue;
       std::ifstream in(entry.path(), std::ios::binary);
       texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
