@@ -127,8 +127,10 @@ void BM_ArtStageFirstFrame(benchmark::State& state) {
   SDL_FreeSurface(surface);
 }
 
-// 20 and 45: eighteen faces; 42: twelve daisies; 51: the most kinds of drawing in one stage.
-BENCHMARK(BM_ArtStageFrame)->Arg(20)->Arg(42)->Arg(45)->Arg(51)->Unit(benchmark::kMillisecond);
+// 20: eighteen faces; 42: twelve daisies; 51: the most kinds of drawing in one stage; 44, 46,
+// 68, 71, 76 and 85: large drawings (a house, a cradle, a robot) over whole-screen grounds.
+BENCHMARK(BM_ArtStageFrame)->Arg(20)->Arg(42)->Arg(44)->Arg(45)->Arg(46)->Arg(51)->Arg(68)->Arg(71)->Arg(76)->Arg(85)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArtStageFirstFrame)->Arg(20)->Arg(42)->Arg(45)->Arg(51)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -91,6 +91,25 @@ def rim(width, foot=0.0, order=1):
     return obj("Rim", art("touch-rim.svg", (width, width), order=order), pos=(0, round(foot + 0.375 * width, 3)))
 
 
+def outlined(name, size, color, pos, order=0):
+    """A flat plank with the drawings' ink outline: an ink shape behind a slightly smaller one."""
+    w, h = size
+    return obj(name, sprite("rect", (w + 0.078, h + 0.078), pal("ink"), order=order), pos=pos, children=[
+        obj("Face", sprite("rect", (w, h), color, order=order))])
+
+
+def desk(name, x, top, foot, width, order=0):
+    """A wooden desk `width` wide with its top surface at `top` and its feet at `foot`: the
+    top is a drawing, the legs outlined planks (a tall drawing would be mostly air to blend)."""
+    unit = width / 288  # the drawing's units
+    legs = [outlined(f"Leg{i}", (12 * unit, top - 18 * unit - foot), pal("wood-deep"),
+                     (dx * unit, (top - 18 * unit + foot) / 2 - top), order)
+            for i, dx in enumerate((-116, 116))]
+    return obj(name, pos=(x, top), children=[
+        obj("Top", art("desk.svg", (width, 44 * unit), order=order), pos=(0, -18 * unit)),
+        *legs, shadow(width * 0.93, foot - top, order - 1)])
+
+
 def buzz():
     """A wrong try's answer: the buzz, and a short vibration (unless the settings turned
     vibration off). BUZZ sets off both."""

@@ -33,7 +33,7 @@ def build():
                     obj("Bar", rect(0, 8, 5, 19), image(WHITE, shape="rect", raycast=False)),
                     obj("Led", rect(0, -50, 16, 16), image(WHITE, shape="circle", raycast=False))])
     objects = backdrop(pal("lilac"), floor=pal("wood"), horizon=-2.2) + [
-        obj("Desk", art("desk.svg", (4.5, 2.25), order=0), pos=(0, -1.64)),
+        desk("Desk", 0, -0.81, -2.72, 4.5),
         obj("Stand", sprite("rect", (0.3, 0.25), pal("ink"), order=1), pos=(0, -0.72)),
         obj("Case", art("pc-tower.svg", (1.8, 1.8), order=1), pos=(1.6, -2.6), children=[rim(1.6, FOOT * 1.8, 0)]),
         obj("Boot", delay(1.5, CLEAR)),

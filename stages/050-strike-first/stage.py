@@ -11,7 +11,7 @@ def build():
                            obj("Bar", sprite("rect", (0.06, 1.3), pal("wood-deep"), order=-6))])
     objects = backdrop([0.27, 0.25, 0.36, 1], floor=[0.42, 0.32, 0.28, 1], horizon=-1.9) + [
         window,
-        obj("Table", art("desk.svg", (4.5, 2.25), [0.75, 0.72, 0.8, 1], order=0), pos=(0, -1.9)),
+        desk("Table", 0, -1.07, -2.98, 4.5),
         obj("Candle", art("candle.svg", (1.6, 1.6), order=1), pos=(0, -0.28)),
         obj("Wick", box(0.4, 0.4, trigger=True),
             {"type": "MatchEventTrigger", "matchNumber": 2,

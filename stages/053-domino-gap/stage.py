@@ -45,7 +45,7 @@ def build():
     wood = [0.6, 0.42, 0.28, 1]
     objects = backdrop(pal("sand"), floor=pal("wood"), horizon=-3.0) + [
         obj("Input", {"type": "CameraRaycast"}),
-        obj("Table", art("desk.svg", (5.4, 2.7), order=1), pos=(0, -2.76)),
+        desk("Table", 0, -1.6, -4.02, 5.4, order=1),
         obj("Window", sprite("rect", (2.0, 1.8), [0.55, 0.42, 0.3, 1], order=-8), pos=(-1.1, 1.4), children=[
             obj("Glass", sprite("rect", (1.8, 1.6), [0.7, 0.85, 0.97, 1], order=-7)),
             obj("Bar", sprite("rect", (0.08, 1.6), [0.55, 0.42, 0.3, 1], order=-6)),

@@ -15,8 +15,9 @@ def acrobat(name, pos, active=True, rot=None, extra=()):
 def build():
     outcome = "Outcome"
     fall = [call(outcome, "BoxUp", "Fail"), call(outcome, "BoxUp", "Active")]
-    tower = [0.5, 0.4, 0.55, 1]
-    objects = backdrop([0.75, 0.85, 0.98, 1]) + [
+    tower = pal("plum")
+    # The towers stand on the circus ring's sand, which runs down to the banner.
+    objects = backdrop(pal("sky"), floor=pal("sand"), horizon=-2.8) + [
         obj("Root", {"type": "Gyro_Acceleration"}),
         obj("TowerL", sprite("rect", (0.8, 3.3), tower, order=1), pos=(-2.4, -1.15)),
         obj("TowerR", sprite("rect", (0.8, 3.3), tower, order=1), pos=(2.4, -1.15)),

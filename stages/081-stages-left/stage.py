@@ -22,6 +22,11 @@ def build():
     ahead = [milestone(f"Stone{n}", str(n), x, y, s) for n, x, y, s in
              [(82, 0.6, 1.5, 0.7), (83, -0.4, 2.0, 0.55), (84, 0.35, 2.45, 0.45), (85, -0.15, 2.8, 0.38)]]
     pad = number_pad(4, "OK", [BUZZ] + pop("Canvas/Fogged"))
+    # The 4 key has come off the pad and lies in the grass: the answer needs it back first.
+    key4 = next(k for k in pad["children"] if k["name"] == "Key4")
+    key4["active"] = False
+    gap = obj("Gap4", dict(key4["components"][0]), image(pal("ink", 0.55), raycast=False))
+    pad["children"].insert(pad["children"].index(key4), gap)
     pad["components"][1]["clearEvent"] += [call(fog, "FadeEffectEventTrigger", "ActiveFadeOut"),
                                            call(fog + "Edge", "FadeEffectEventTrigger", "ActiveFadeOut")]
     objects = backdrop([0.72, 0.86, 0.68, 1]) + [
@@ -31,6 +36,17 @@ def build():
         obj("Finish", art("flag-finish.svg", (0.5, 0.5), order=4), pos=(0.3, 3.05)),
         obj("Here", sprite("triangle", (0.3, 0.3), [0.9, 0.3, 0.25, 1], order=4), pos=(-0.2, 0.75),
             rot=(0, 0, 90)),
+        obj("Input", {"type": "CameraRaycast"}),
+        # The loose key cap; set back into its gap, the pad's 4 works again.
+        obj("Cap4", sprite("roundrect", (0.8, 0.58), [0.98, 0.98, 0.96, 1], order=6, corner=0.2), box(0.8, 0.6),
+            kinematic(), {"type": "Drag_ObjectMove"}, match_obj(2), pos=(2.1, -0.95), rot=(0, 0, -18), children=[
+                obj("Number", {**glyph("4", (0.3, 0.3), INK, order=7), "font": TEXT_FONT}),
+                shadow(0.8, -0.33, 5)]),
+        obj("Socket4", box(0.5, 0.4, trigger=True),
+            slot(2, call("Cap4", "Drag_ObjectMove", "DragFinish"), set_active("Cap4", False),
+                 set_active("Canvas/Pad/Gap4", False), set_active("Canvas/Pad/Key4", True),
+                 call("Snap", "AudioSource", "Play")), pos=(0.4375, -2.95)),
+        sound("Snap", "click.wav"),
         buzz(), exit_obj(),
         stage_canvas(words("HereLabel", 100, 0.75 * 96, 200, 40, 24, align="middleLeft"),
                      # The road ahead lies in the fog; it lifts once the answer is right.
