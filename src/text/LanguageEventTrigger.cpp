@@ -7,6 +7,8 @@ namespace Tarvessa_Mirelow {
 
 void LanguageEventTrigger::Start() {
   if (GameDataManager* data = ReachGameData(this, "read the language")) first_ = last_ = int32_t(data->language);
+  for (size_t id = 0; id < startLanguageObjects.size(); ++id)
+    if (engine::GameObject* o = startLanguageObjects[id].Get()) o->SetActive(int32_t(id) == first_);
 }
 
 void LanguageEventTrigger::Update() {

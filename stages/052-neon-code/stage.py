@@ -22,6 +22,6 @@ def build():
         buzz(), exit_obj(),
         stage_canvas(sign,
                      number_pad(4719, "OK", [BUZZ] + pop("Canvas/Denied")),
-                     popup("Denied", 0, -150, color=[1, 0.45, 0.45, 1])),
+                     popup("Denied", 0, -30, color=[1, 0.45, 0.45, 1])),
     ]
     return scene(objects)

@@ -51,11 +51,8 @@ def build():
         obj("Home", delay(0.8, call("Plane", "Drag_ObjectMove", "PositionInitialize"))),
         obj("Whoosh", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(),
-        stage_canvas(obj("Sticker", rect(-1.2 * 96, -0.45 * 96, 150, 44), image([1, 0.95, 0.55, 1], raycast=False),
-                         children=[obj("Head", rect(-56, 0, 22, 22), image(INK, shape="triangle", raycast=False),
-                                       rot=(0, 0, 90)),
-                                   obj("Shaft", rect(-38, 0, 24, 5), image(INK, shape="rect", raycast=False)),
-                                   words("Label", 18, 0, 100, 44, 22, key="Pull")]),
-                     popup("WrongWay", 0, 240)),
+        # No sticker says which way: the launcher's band is the only clue (it was too easy
+        # for its tier with a "pull" arrow on it).
+        stage_canvas(popup("WrongWay", 0, 240)),
     ]
     return scene(objects)

@@ -41,8 +41,11 @@ def build():
         obj("Exit", {"type": "ClearButton"},
             {"type": "BoxUp", "successEvent": [set_active("Cradle/Baby", False),
                                                call(night, "FadeEffectEventTrigger", "ActiveFadeIn")]}),
-        stage_canvas(pill_button("Rattle", 0, -300, [BUZZ] + pop("Canvas/Louder"), w=150,
-                                 color=(0.9, 0.55, 0.7, 1)),
+        # The rattle lies on the rug on its rim: shaking it only makes her louder.
+        stage_canvas(obj("Rattle", rect(1.6 * 96, -1.75 * 96, 90, 90), image([1, 1, 1, 0]), button(BUZZ, *pop("Canvas/Louder")),
+                         children=[obj("Rim", rect(0, 10, 126, 126), image(WHITE, raycast=False, svg="touch-rim.svg")),
+                                   obj("Art", rect(0, 0, 90, 90), image(WHITE, raycast=False, svg="rattle.svg"),
+                                       rot=(0, 0, -30))]),
                      popup("Louder", 0, 240),
                      # Night falls over the play area; the sleeping baby and the moon show on top of it.
                      obj("Night", rect(0, -46, 540, 707), image([0.08, 0.1, 0.25, 0], shape="rect", raycast=False),

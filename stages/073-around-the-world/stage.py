@@ -53,6 +53,6 @@ def build():
              "completeEvent": [call("Home", "AudioSource", "Play"), CLEAR]}, pos=(1.95, -2.0)),
         obj("Home", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(),
-        stage_canvas(popup("NotThatWay", 0, 240)),
+        stage_canvas(popup("NotThatWay", 0, 40)),
     ]
     return scene(objects)

@@ -28,8 +28,9 @@ def build():
         obj("Logo", sprite("roundrect", (0.42, 1.0), [0.85, 0.25, 0.3, 1], order=4, corner=0.2), box(0.42, 1.0),
             {"type": "ScratchEffectObject"}, {"type": "ScratchEffectMaskObject"}, pos=(1.5, 0), children=[
                 obj("Star", {**glyph("★", (0.3, 0.3), GOLD, order=5), "font": TEXT_FONT})]),
-        obj("Prize", {**glyph("₩ 1,000,000", (2.0, 0.3), [0.85, 0.25, 0.3, 1], order=1), "font": TEXT_FONT},
-            pos=(0, -0.85)),
+        # The prize, in the player's own money.
+        world_canvas("Prize", (260, 40), words("Words", 0, 0, 260, 40, 26, [0.85, 0.25, 0.3, 1], key="Prize"), order=1,
+                     pos=(0, -0.85)),
         *spots,
         obj("Scratches")])
     objects = backdrop([0.82, 0.9, 0.86, 1]) + [
@@ -49,7 +50,7 @@ def build():
                     obj("Value", {**glyph("100", (0.36, 0.2), [0.6, 0.42, 0.1, 1], order=7), "font": TEXT_FONT})])]),
         buzz(), exit_obj(),
         stage_canvas(number_pad(582, "OK", [BUZZ] + pop("Canvas/NoWin")),
-                     popup("Nail", 0, 240),
-                     popup("NoWin", 0, 240)),
+                     popup("Nail", 0, -40),
+                     popup("NoWin", 0, -40)),
     ]
     return scene(objects)

@@ -48,7 +48,7 @@ def build():
                  call("Snap", "AudioSource", "Play")), pos=(0.4375, -2.95)),
         sound("Snap", "click.wav"),
         buzz(), exit_obj(),
-        stage_canvas(words("HereLabel", 100, 0.75 * 96, 200, 40, 24, align="middleLeft"),
+        stage_canvas(words("HereLabel", 130, 0.75 * 96, 200, 40, 24, align="middleLeft"),
                      # The road ahead lies in the fog; it lifts once the answer is right.
                      obj("FogEdge", rect(0, 1.1 * 96, 540, 0.4 * 96), image([0.93, 0.94, 0.96, 0.6], shape="rect",
                                                                              raycast=False),

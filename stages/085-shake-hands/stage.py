@@ -48,6 +48,6 @@ def build():
                                                                fillMethod="horizontal", fillAmount=0),
                              {"type": "GaugeBar", "targetImage": meter, "maxValue": 6, "maxValueEvent": WIN})]),
                      pill_button("Bye", 1.6 * 96, -3.4 * 96, [BUZZ] + pop("Canvas/Wave"), w=130),
-                     popup("Wave", 0, 240)),
+                     popup("Wave", 0, -175)),
     ]
     return scene(objects)

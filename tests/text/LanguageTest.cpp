@@ -287,6 +287,32 @@ TEST_F(ThreeLanguagesTest, AKeyedTextFollowsTheLanguageItsFontAndTheStageCount) 
   EXPECT_EQ(Label("Done")->font, "NanumGothicBold.ttf");  // its own again
 }
 
+// A stage that names the language it opened in keeps naming that one, whatever is
+// shown later: the start language's object is on, every other off.
+TEST_F(ThreeLanguagesTest, TheStartLanguagesObjectStaysOnThroughEverySwitch) {
+  for (Language start : {Language::Korean, Language::English, Language(2)}) {
+    SCOPED_TRACE(int(start));
+    state().language = start;
+    engine::Scene* scene = Load(R"({"objects": [
+      {"name": "Watch", "components": [{"type": "LanguageEventTrigger",
+        "startLanguageObjects": ["InKo", "InEn", "InJa"]}]},
+      {"name": "InKo"}, {"name": "InEn", "active": false}, {"name": "InJa"}]})", "Opened");
+    auto shown = [&] {
+      std::vector<bool> on;
+      for (const char* name : {"InKo", "InEn", "InJa"}) on.push_back(scene->Find(name)->activeSelf());
+      return on;
+    };
+    std::vector<bool> expected{start == Language::Korean, start == Language::English, start == Language(2)};
+    for (Language now : {start, Language::English, Language(2), Language::Korean}) {
+      state().language = now;
+      Frames(1);
+      EXPECT_EQ(shown(), expected) << int(now);
+    }
+    world.UnloadSceneAsync("Opened");
+    Frames(1);
+  }
+}
+
 // A stage whose trick is the language hears every change: back to the language it
 // opened in, or to any other.
 TEST_F(ThreeLanguagesTest, ALanguageEventTriggerTellsTheStartLanguageFromAnyOther) {

@@ -106,6 +106,8 @@ for _ in $(seq 300); do
 done
 if [ -z "$id" ]; then
   fail "no window came up without fonts"
+  kill -0 "$game" 2>/dev/null && echo "(the game is still running)" || echo "(the game has exited)"
+  tail -n 30 "$work/game.log"
 else
   sleep 1.5
   read -r x y w h < <(geometry)

@@ -15,7 +15,7 @@ def build():
                  children=[
                      obj("Sun", rect(10, 30, 60, 60), image(WHITE, raycast=False, svg="sun.svg")),
                      obj("Curtains", rect(0, 0, 190, 190), image([1, 1, 1, 0], shape="rect"),
-                         button(BUZZ, *pop("Canvas/Painted")), children=[
+                         button(BUZZ, set_active("Canvas/NoSwitch", False), set_active("Canvas/Painted", True), *pop("Canvas/Painted")), children=[
                              obj("Left", rect(-70, 0, 50, 190), image(curtain, shape="rect", raycast=False)),
                              obj("Right", rect(70, 0, 50, 190), image(curtain, shape="rect", raycast=False)),
                              obj("Rail", rect(0, 98, 200, 10), image([0.5, 0.35, 0.2, 1], shape="rect", raycast=False))])])
@@ -23,7 +23,11 @@ def build():
         obj("Room", sprite("rect", (5.6, 8.3), wall, order=-10), pos=(0, -0.85)),
         obj("Floor", sprite("rect", (5.6, 2.0), [0.8, 0.6, 0.4, 1], order=-9), pos=(0, -3.9)),
         obj("Root", {"type": "Gyro_Acceleration"}),
-        obj("Lamp", art("bulb.svg", (0.7, 0.7), order=3), pos=(1.4, 2.3), children=[
+        obj("Input", {"type": "CameraRaycast"}),
+        # The lamp has no switch: a tap on it only says so.
+        obj("Lamp", art("bulb.svg", (0.7, 0.7), order=3), circle(0.4), touch_point(BUZZ, set_active("Canvas/Painted", False), set_active("Canvas/NoSwitch", True),
+                                                                         *pop("Canvas/NoSwitch")),
+            pos=(1.4, 2.3), children=[
             obj("Glow", sprite("circle", (1.7, 1.7), [1, 1, 0.6, 0.45], order=2)),
             obj("Cord", sprite("rect", (0.04, 0.55), INK, order=1), pos=(0, 0.6))]),
         obj("Beam", sprite("rect", (5.6, 0.3), [0.55, 0.38, 0.22, 1], order=1), pos=(0, 1.4)),
@@ -41,7 +45,9 @@ def build():
                                              fillMethod="horizontal", fillAmount=0),
                                        {"type": "GaugeBar", "targetImage": sleep, "maxValue": 120,
                                         "maxValueEvent": WIN})]),
-                     popup("Painted", 0, 250),
+                     # The two answers share a place: each one showing hides the other.
+                     popup("Painted", 0, -100),
+                     popup("NoSwitch", 0, -100),
                      obj("Night", rect(0, -62, 540, 760), image([0.03, 0.03, 0.1, 0], shape="rect", raycast=False),
                          {"type": "FadeEffectEventTrigger", "fadeImage": night, "speed": 1.5}),
                      obj("Zzz", rect(0.95 * 96, 1.1 * 96, 80, 80), image(WHITE, raycast=False, svg="sleep-z.svg"),
