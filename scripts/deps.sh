@@ -21,7 +21,7 @@ dev_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
   imagemagick python3 time
   xvfb x11-utils xdotool desktop-file-utils appstream
-  libpq-dev libsqlite3-dev postgresql-15 postgresql-client-15 util-linux curl
+  libpq-dev libsqlite3-dev postgresql-15 postgresql-client-15 util-linux curl openssl
 )
 
 case ${1:-dev} in

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/lib/CommandLine.h"
-#include "app/lib/GameDoor.h"
+#include "app/lib/RecordingDoor.h"
 #include "app/lib/Runner.h"
 #include "platform/sdl/Window.h"
 #include "platform/store/Settings.h"
@@ -33,14 +33,15 @@ int main(int argc, char** argv) {
   }
   if (app::AsksForHelp(args)) {
     std::printf("usage: tarvessa [(--scene NAME)... | --boot] [--assets DIR] [--data DIR] [--seed N] [--trace]\n"
-                "                [--stage N [--language ko|en]]\n\n"
+                "                [--stage N [--language CODE]]\n\n"
                 "The game in a window, from its first scene unless scenes are named. The options\n"
                 "are tarvessa-play's, less those of a headless run (--frames, --dt, --script,\n"
                 "--screen, --expect-clear): the window refuses those.\n\n"
                 "Keys: Esc closes the top panel or opens the settings; Tab (and the arrows in a\n"
                 "panel) moves between its buttons, Enter presses one; the arrows tilt; F11\n"
-                "fullscreen, F3 the overlay, F5 reloads the stage scene from disk, F12 saves a\n"
-                "screenshot in the data folder.\n");
+                "fullscreen, F3 the overlay, F4 outlines what can be touched, F5 reloads the\n"
+                "stage scene from disk, F9 records a replay of the stage (F9 again saves it in\n"
+                "the data folder's replays/), F12 saves a screenshot in the data folder.\n");
     return 0;
   }
   bool hasScene = false;
@@ -58,11 +59,10 @@ int main(int argc, char** argv) {
                  why.c_str(), HeadlessTool(argv[0]).c_str());
     return 1;
   }
-  app::Session session(options);
-  if (session.exitCode() != 0) return session.exitCode();
   sdl::WindowOptions window;
   window.assets = options.assets;
   window.dataDir = options.data.empty() ? engine::DefaultDataDir() : options.data;
-  app::GameDoor door(session.world());
+  app::RecordingDoor door(options, window.dataDir);
+  if (door.exitCode() != 0) return door.exitCode();
   return sdl::RunWindow(door, window);
 }

@@ -10,7 +10,11 @@ def languages():
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "text", "languages.json")
     with open(path, encoding="utf-8") as f:
         table = json.load(f)["languages"]
-    return [entry["code"] for entry in sorted(table, key=lambda entry: entry["id"])]
+    by_id = sorted(table, key=lambda entry: entry["id"])
+    # The trigger's startLanguageObjects are indexed by id, so the ids must run 0, 1, 2...
+    if [entry["id"] for entry in by_id] != list(range(len(by_id))):
+        raise ValueError(f"{path}: languages/id: stage 84 needs the ids 0 to {len(by_id) - 1}, one each")
+    return [entry["code"] for entry in by_id]
 
 
 def bubble(name, on_click, active):

@@ -139,19 +139,8 @@ int Check(const std::string& dir, const std::string& journal, const std::string&
   return 0;
 }
 
-int Start(const std::string& dir) {
-  engine::ClearStaleTemps(dir);
-  kill_helper::PrintTemps(dir);
-  return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 3 && args[0] == "save") return Save(args[1], args[2]);
-  if (args.size() == 4 && args[0] == "check") return Check(args[1], args[2], args[3]);
-  if (args.size() == 2 && args[0] == "start") return Start(args[1]);
-  std::fprintf(stderr, "usage: game-save-loop save DIR JOURNAL | check DIR JOURNAL STATE | start DIR\n");
-  return 2;
+  return kill_helper::Main(argc, argv, "game-save-loop", Save, Check, kill_helper::ClearAndPrintTemps);
 }

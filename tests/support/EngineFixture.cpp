@@ -2,7 +2,9 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "app/lib/RegisterAll.h"
 
@@ -42,6 +44,16 @@ engine::Scene* EngineTest::Load(const std::string& json, const std::string& name
 
 void EngineTest::Frames(int n, float dt) {
   for (int i = 0; i < n; ++i) world.Step(dt);
+}
+
+bool EngineTest::PumpUntil(const std::function<bool()>& done, double seconds) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 std::vector<std::string> EngineTest::TakeLog() {

@@ -4,6 +4,7 @@
 // preferences in a fresh data folder of its own, removed afterwards.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ class EngineTest : public ::testing::Test {
   // Builds a scene from JSON text at once; fails the test on problems.
   engine::Scene* Load(const std::string& json, const std::string& name = "Test");
   void Frames(int n, float dt = 1.0f / 60);
+  // Steps frames, a millisecond of real time apart (for services working on threads
+  // of their own), until `done` holds; false once `seconds` of real time have passed.
+  bool PumpUntil(const std::function<bool()>& done, double seconds = 5);
   // Lines logged since the last call.
   std::vector<std::string> TakeLog();
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/lib/HitAreas.h"
 #include "flow/BackKey.h"
 #include "flow/StageSwitch.h"
 #include "platform/engine/SceneFiles.h"
@@ -148,6 +149,10 @@ std::vector<std::string> GameDoor::Overview() const {
   for (const auto& s : world_.scenes()) scenes += " " + s->name();
   return {std::to_string(world_.objectCount()) + " objects", scenes};
 }
+
+std::vector<host::HitArea> GameDoor::HitAreas() const { return HitAreasOf(world_); }
+
+std::string GameDoor::TouchedAt(engine::Vec2 pixel) const { return app::TouchedAt(world_, pixel); }
 
 void GameDoor::SetSystemLanguages(std::vector<std::string> languages) {
   world_.services().systemLanguages = std::move(languages);

@@ -28,6 +28,8 @@ class GameDoor : public host::Door {
   bool Press(host::PlayerKey key) override;
   std::vector<std::string> ReloadStage() override;
   std::vector<std::string> Overview() const override;
+  std::vector<host::HitArea> HitAreas() const override;
+  std::string TouchedAt(engine::Vec2 pixel) const override;
   void SetSystemLanguages(std::vector<std::string> languages) override;
   host::WindowPlace storedPlace() const override;
   void StorePlace(const host::WindowPlace& place) override;

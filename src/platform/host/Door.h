@@ -44,7 +44,17 @@ struct FrameOut {
   int vibrations = 0;                          // short vibrations asked for this frame
   HostAsks asks;
   std::vector<std::string> errors;             // error lines logged during the frame
+  std::vector<std::string> notices;            // lines for the player, shown a while
   double stepMicros = 0;                       // how long the world's step took
+};
+
+// A part of the game the pointer can touch, for a developer's overlay: an outline
+// in screen pixels (origin bottom left), closed, a circle as many points.
+struct HitArea {
+  enum class Kind { Collider, Trigger, Volume, Ui };  // solid 2D, 2D trigger, 3D trigger, UI
+  Kind kind = Kind::Collider;
+  std::string name;  // the object's path with its scene: "Stage3/Door"
+  std::vector<engine::Vec2> outline;
 };
 
 // Where the window was, kept in the preferences between runs.
@@ -82,6 +92,17 @@ class Door {
   virtual std::vector<std::string> ReloadStage() = 0;
   // Lines for a developer's overlay: object count, the scenes loaded.
   virtual std::vector<std::string> Overview() const = 0;
+  // Every enabled 2D collider, 3D trigger volume and UI element that takes the
+  // pointer, as it is now, the UI's front-most first, then the colliders.
+  virtual std::vector<HitArea> HitAreas() const { return {}; }
+  // The path of what a press at this pixel would reach ("" for nothing).
+  virtual std::string TouchedAt(engine::Vec2 pixel) const {
+    (void)pixel;
+    return "";
+  }
+  // Starts recording the player's input as an input script, or stops and saves
+  // it. Lines for the player (where it went, the frame the stage cleared on).
+  virtual std::vector<std::string> Record() { return {"recording is not offered here"}; }
   // The system's preferred languages, most wanted first ("en-GB", "ko"), before
   // the first frame: a first run plays in the first the game has.
   virtual void SetSystemLanguages(std::vector<std::string> languages) = 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/sdl/AudioBridge.h"
+#include "platform/sdl/HitOverlay.h"
 #include "platform/sdl/KeyTilt.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/Placement.h"
@@ -158,6 +159,8 @@ class Session {
       // with the F3 overlay on, never over a player's game.
       if (overlay_)
         for (const std::string& e : out.errors) Notice(e);
+      for (const std::string& n : out.notices) Notice(n);
+      pointer_ = in.input.fingers[0].position;
       FingersHint();
       Shake(out.vibrations, dt);
       Draw(box, dt, *out.drawList);
@@ -373,6 +376,10 @@ class Session {
         for (std::string& line : door_.ReloadStage()) Notice(std::move(line));
         break;
       case SDLK_F12: shotAsked_ = true; break;
+      case SDLK_F4: hits_.Toggle(); break;
+      case SDLK_F9:
+        for (std::string& line : door_.Record()) Notice(std::move(line));
+        break;
       default: break;
     }
   }
@@ -435,6 +442,7 @@ class Session {
       if (t.texture) shown.push_back({std::move(line), t});
     }
     if (asks_.focusShown) FocusRing(asks_.focus, w, h);
+    if (hits_.on()) hits_.Build(door_.HitAreas(), door_.TouchedAt(pointer_), pointer_, w, h, notesList_.commands);
     float y = h / 12.0f + 8;  // the banner is a twelfth of the height
     for (const auto& [line, t] : shown) y += t.h + 2;
     for (const auto& [line, t] : shown) {
@@ -513,6 +521,8 @@ class Session {
   host::HostAsks asks_;  // what the last frame asked of the window
   Pointers pointers_;
   KeyTilt tilt_;
+  HitOverlay hits_;
+  engine::Vec2 pointer_;  // the primary pointer, box pixels
   SDL_GameController* pad_ = nullptr;
   Vec3 padAccel_{0, 0, -1};
   SDL_Haptic* haptic_ = nullptr;

@@ -16,7 +16,8 @@
 // presses one; otherwise the arrows tilt when there is no accelerometer. F11
 // fullscreen, F3 the overlay (frame time, fps, objects, scenes), F5 reloads the
 // stage scene from disk (a scene with problems keeps the old one and shows the
-// error lines), F12 saves a screenshot in the data folder.
+// error lines), F12 saves a screenshot in the data folder, F4 outlines what can be
+// touched (HitOverlay.h), F9 starts and stops recording a replay (Door::Record).
 #include <string>
 
 #include "platform/host/Door.h"

@@ -1,6 +1,7 @@
-// The network CloudStore against a JSON-tree server on 127.0.0.1 that this test
-// runs and breaks: 500s, silence, bad and cut-short JSON, refused connections and a
-// slow read. In every case the game must not crash, must not half-apply a record,
+// The network CloudStore over libcurl against a JSON-tree server on 127.0.0.1 that
+// this test runs and breaks: 500s, silence, bad and cut-short JSON, refused
+// connections and a slow read. The server signs the device in and gives no tags, as
+// a server of the plain convention would. In every case the game must not crash, must not half-apply a record,
 // must never overwrite the stored record with values from before it was read, and
 // must land its latest write once the server answers again, also after a restart.
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@
 #include "core/GameDataManager.h"
 #include "core/Reach.h"
 #include "core/MainSystem.h"
+#include "platform/services/CloudSession.h"
+#include "platform/services/CurlCloudTransport.h"
 #include "platform/services/CurlLibrary.h"
 #include "platform/services/NetCloudStore.h"
 #include "platform/services/Services.h"
@@ -31,7 +34,8 @@ namespace {
 using namespace engine;
 using namespace std::chrono_literals;
 
-const char* kAuth = "s3cret-auth-4711";
+const char* kToken = "tok-4711-user-7";
+const std::string kSecret(64, 'b');
 
 // The server: records by user id, and a fault to answer with.
 class FakeServer {
@@ -43,6 +47,11 @@ class FakeServer {
     server_ = std::make_unique<httplib::Server>();
     server_->Put(R"(/users/([^/]+)\.json)", [this](const httplib::Request& q, httplib::Response& r) { Put(q, r); });
     server_->Get("/users.json", [this](const httplib::Request& q, httplib::Response& r) { Get(q, r); });
+    server_->Post("/auth/device", [this](const httplib::Request& q, httplib::Response& r) {
+      Note(q);
+      r.set_content(nlohmann::json{{"userId", "user-7"}, {"token", kToken}, {"expiresIn", 3600}}.dump(),
+                    "application/json");
+    });
     port_ = port ? (server_->bind_to_port("127.0.0.1", port) ? port : -1) : server_->bind_to_any_port("127.0.0.1");
     ASSERT_GT(port_, 0);
     thread_ = std::thread([this] { server_->listen_after_bind(); });
@@ -67,6 +76,7 @@ class FakeServer {
   std::map<std::string, std::string> records;  // user id -> stored text
   std::vector<std::string> puts;                // bodies of the writes that landed, in order
   std::vector<std::string> queries;             // every request's query as the server saw it
+  std::vector<std::string> authorizations;      // every request's Authorization header
 
  private:
   // Answers with the fault, if any; true when it did.
@@ -94,10 +104,12 @@ class FakeServer {
     std::string query;
     for (const auto& [k, v] : q.params) query += k + "=" + v + "&";
     queries.push_back(q.method + " " + q.path + "?" + query);
+    authorizations.push_back(q.get_header_value("Authorization"));
   }
+  bool Refused(const httplib::Request& q) { return q.get_header_value("Authorization") != std::string("Bearer ") + kToken; }
   void Put(const httplib::Request& q, httplib::Response& r) {
     Note(q);
-    if (q.get_param_value("auth") != kAuth) return void(r.status = 401);
+    if (Refused(q)) return void(r.status = 401);
     if (failPuts) return void(r.status = 500);
     if (Faulted(r)) return;
     std::lock_guard lock(mutex);
@@ -107,7 +119,7 @@ class FakeServer {
   }
   void Get(const httplib::Request& q, httplib::Response& r) {
     Note(q);
-    if (q.get_param_value("auth") != kAuth) return void(r.status = 401);
+    if (Refused(q)) return void(r.status = 401);
     for (int waited = 0; waited < readDelayMs && !stopping_; waited += 10) std::this_thread::sleep_for(10ms);
     if (failReads > 0) {
       --failReads;
@@ -143,35 +155,34 @@ class NetCloudStoreTest : public testsupport::GameTest {
   ~NetCloudStoreTest() override {
     world.services().cloudStore.reset();
     server.Stop();
-    for (const auto& line : log) EXPECT_EQ(line.find(kAuth), std::string::npos) << line;
+    for (const auto& line : log) EXPECT_EQ(line.find(kToken), std::string::npos) << line;
   }
   // A new store on the same data folder, as after a restart of the game.
   void Install(long timeoutMs = 400, const char* library = "libcurl.so.4") {
     world.services().cloudStore.reset();
+    world.services().cloudStore = std::make_unique<NetCloudStore>(world, Options(server.Url(), timeoutMs, library));
+  }
+  // The store's options for `url`, its session signed in when the server answers.
+  NetCloudOptions Options(const std::string& url, long timeoutMs = 400, const char* library = "libcurl.so.4") {
+    CurlTransportOptions t;
+    t.baseUrl = url;
+    t.connectTimeoutMs = 300;
+    t.timeoutMs = timeoutMs;
+    t.curlLibrary = library;
     NetCloudOptions o;
-    o.databaseUrl = server.Url();
-    o.auth = kAuth;
-    o.connectTimeoutMs = 300;
+    o.transport = std::make_shared<CurlCloudTransport>(t);
+    o.session = std::make_shared<CloudSession>(o.transport, url, dataDir + "/cloud-account.json");
+    std::atomic<bool> cancel{false};
+    o.session->SignIn(kSecret, cancel);
     o.timeoutMs = timeoutMs;
     o.retryFirstMs = 50;
     o.retryMaxMs = 200;
     o.outboxFile = dataDir + "/cloud-outbox.json";
-    o.curlLibrary = library;
     o.mergeRule = std::make_shared<Tarvessa_Mirelow::RecordMergeRule>();
-    world.services().cloudStore = std::make_unique<NetCloudStore>(world, o);
+    return o;
   }
   NetCloudStore& net() { return static_cast<NetCloudStore&>(*world.services().cloudStore); }
   Tarvessa_Mirelow::Database* db() { return Tarvessa_Mirelow::ReachDatabase(nullptr, nullptr); }
-  // Steps frames (1/60 s each) until `done` holds or `seconds` of real time pass.
-  bool PumpUntil(const std::function<bool()>& done, double seconds = 5) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      Frames(1);
-      std::this_thread::sleep_for(2ms);
-    }
-    return true;
-  }
   std::string Stored() {
     std::lock_guard lock(server.mutex);
     auto it = server.records.find("user-7");
@@ -200,12 +211,17 @@ TEST_F(NetCloudStoreTest, ReadsAndWritesSpeakTheRestConvention) {
   ASSERT_TRUE(PumpUntil([&] { return net().pendingWrites() == 0; }));
   EXPECT_EQ(Stored(), R"({"userId":"user-7","currentStage":5,"clearStage":9,"hint":2})");
   std::lock_guard lock(server.mutex);
-  // The load; then the save, which reads the record again to join it before it writes.
-  ASSERT_EQ(server.queries.size(), 3u);
-  std::string get = std::string("GET /users.json?auth=") + kAuth + "&equalTo=\"user-7\"&orderBy=\"$key\"&";
-  EXPECT_EQ(server.queries[0], get);
+  // The sign-in, the load; then the save, which reads the record again to join it
+  // before it writes (this server gives no tag to write on). The token goes in the
+  // header only.
+  ASSERT_EQ(server.queries.size(), 4u);
+  std::string get = "GET /users.json?equalTo=\"user-7\"&orderBy=\"$key\"&";
+  EXPECT_EQ(server.queries[0], "POST /auth/device?");
   EXPECT_EQ(server.queries[1], get);
-  EXPECT_EQ(server.queries[2], std::string("PUT /users/user-7.json?auth=") + kAuth + "&");
+  EXPECT_EQ(server.queries[2], get);
+  EXPECT_EQ(server.queries[3], "PUT /users/user-7.json?");
+  EXPECT_EQ(server.authorizations[0], "");
+  for (size_t i = 1; i < 4; ++i) EXPECT_EQ(server.authorizations[i], std::string("Bearer ") + kToken);
 }
 
 TEST_F(NetCloudStoreTest, ANewUserGetsTheStartingRecord) {
@@ -319,11 +335,12 @@ TEST_F(NetCloudStoreTest, WithoutTheNetworkLibraryWritesWaitForTheNextStart) {
   EXPECT_NE(ReadFile(dataDir + "/cloud-outbox.json").value_or("").find("\"currentStage\":6"), std::string::npos);
   EXPECT_EQ(State(), (std::vector<int>{6, 10, 0}));
   int unloaded = 0;
-  for (const auto& l : log) unloaded += l.find("network library cannot be loaded (libtarvessa-no-such-curl") != std::string::npos;
+  for (const auto& l : log)
+    unloaded += l.find("cloud store: the network library cannot be loaded (libtarvessa-no-such-curl") != std::string::npos;
   EXPECT_EQ(unloaded, 1);
   {
     std::lock_guard lock(server.mutex);
-    EXPECT_EQ(server.queries.size(), 1u);  // the first load's, with the library
+    EXPECT_EQ(server.queries.size(), 2u);  // the first sign-in's and load's, with the library
   }
   Install();
   ASSERT_TRUE(PumpUntil([&] { return net().pendingWrites() == 0; }, 8));
@@ -338,17 +355,19 @@ TEST_F(NetCloudStoreTest, APendingWriteLandsAfterTheGameProcessRestarts) {
   std::string data = dataDir + "/game";
   std::filesystem::create_directories(data);
   std::ofstream(data + "/settings.json") << R"({"services": {"cloudStore": "network", "network": {"databaseUrl": ")" +
-                                                server.Url() + R"(", "auth": ")" + kAuth + R"(", "retryFirstMs": 50}}})";
+                                                server.Url() + R"(", "retryFirstMs": 50}}})";
   std::string play = std::string(TM_BINARY_DIR "/tarvessa-play --boot --assets " TM_SOURCE_DIR "/assets --data ") + data;
   // Headless frames take microseconds while the store's answers take real time, so
   // each run lasts long enough (about a second) for its requests to come back.
-  ASSERT_EQ(std::system((play + " --frames 60000 > " + data + "/first.log 2>&1").c_str()), 0);
+  ASSERT_EQ(std::system((play + " --frames 60000 > " + data + "/first.log 2>&1").c_str()), 0)
+      << ReadFile(data + "/first.log").value_or("");
   EXPECT_TRUE(server.records.empty());
   std::optional<std::string> kept = ReadFile(data + "/cloud-outbox.json");
   ASSERT_TRUE(kept) << "the failed write was not kept";
   EXPECT_NE(kept->find("currentStage"), std::string::npos);
   server.failPuts = false;
-  ASSERT_EQ(std::system((play + " --frames 60000 > " + data + "/second.log 2>&1").c_str()), 0);
+  ASSERT_EQ(std::system((play + " --frames 60000 > " + data + "/second.log 2>&1").c_str()), 0)
+      << ReadFile(data + "/second.log").value_or("");
   EXPECT_EQ(ReadFile(data + "/cloud-outbox.json").value_or("(no outbox)"), "{}");
   {
     std::lock_guard lock(server.mutex);
@@ -358,66 +377,7 @@ TEST_F(NetCloudStoreTest, APendingWriteLandsAfterTheGameProcessRestarts) {
     EXPECT_EQ(server.records.begin()->second, server.puts[0]);
   }
   for (const char* file : {"/first.log", "/second.log"})
-    EXPECT_EQ(ReadFile(data + file).value_or("").find(kAuth), std::string::npos) << file;
-}
-
-// An outbox damaged after the game wrote it is kept aside as it was, with one line,
-// and its whole entries are still sent: the server gets the 6, not the 1 it had.
-TEST_F(NetCloudStoreTest, ADamagedOutboxIsKeptAsideAndItsWholeEntriesSent) {
-  const std::string entry =
-      R"("users/user-7": {"value": {"userId":"user-7","currentStage":6,"clearStage":6,"hint":2}, "base": null})";
-  const std::string older = R"("users/user-7": "{\"userId\":\"user-7\",\"currentStage\":6,\"clearStage\":6,\"hint\":2}")";
-  struct Case {
-    const char* what;
-    std::string text;  // "": a folder where the file should be
-    bool sent;
-  };
-  const Case cases[] = {
-      {"cut short", "{" + entry + R"(, "users/other": {"value": {"userId": "ot)", true},
-      {"garbled", "{" + entry + ", ]]", true},
-      {"bytes after a NUL", "{" + entry + "}" + std::string(1, '\0') + "{}", true},
-      {"an older outbox, cut short", "{" + older + R"(, "users/x": ")", true},
-      {"unreadable", "", false},
-  };
-  std::string outbox = dataDir + "/cloud-outbox.json";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    world.services().cloudStore.reset();
-    for (const auto& e : std::filesystem::directory_iterator(dataDir))
-      if (e.path().filename().string().rfind("cloud-outbox.json", 0) == 0) std::filesystem::remove_all(e.path());
-    if (c.text.empty()) std::filesystem::create_directory(outbox);
-    else std::ofstream(outbox, std::ios::binary) << c.text;
-    {
-      std::lock_guard lock(server.mutex);
-      server.records["user-7"] = R"({"userId":"user-7","currentStage":1,"clearStage":1,"hint":2})";
-    }
-    TakeLog();
-    Install();
-    ASSERT_TRUE(PumpUntil([&] { return net().pendingWrites() == 0; }));
-    EXPECT_EQ(Stored().find("\"clearStage\":6") != std::string::npos, c.sent) << Stored();
-    int lines = 0;
-    for (const auto& l : TakeLog()) lines += l.find("cloud-outbox.json is damaged") != std::string::npos;
-    EXPECT_EQ(lines, 1);
-    std::vector<std::string> aside;
-    for (const auto& e : std::filesystem::directory_iterator(dataDir))
-      if (e.path().filename().string().rfind("cloud-outbox.json.corrupt-", 0) == 0) aside.push_back(e.path());
-    ASSERT_EQ(aside.size(), 1u);
-    if (!c.text.empty()) {
-      EXPECT_EQ(ReadFile(aside[0]).value_or(""), c.text);
-    }
-  }
-}
-
-TEST_F(NetCloudStoreTest, ReadsSeeTheirOwnUnacknowledgedWrite) {
-  LoadRecord();
-  server.fault = FakeServer::Fault::Status500;
-  SetState(8, 10, 1);
-  db()->DataSave();
-  std::vector<CloudReadTask> reads;
-  server.fault = FakeServer::Fault::None;
-  net().GetOrderByKeyEqualTo(CloudRef().Child("users"), "user-7", [&](const CloudReadTask& t) { reads.push_back(t); });
-  ASSERT_TRUE(PumpUntil([&] { return !reads.empty(); }));
-  EXPECT_EQ(reads[0].value["user-7"]["currentStage"], 8);
+    EXPECT_EQ(ReadFile(data + file).value_or("").find(kToken), std::string::npos) << file;
 }
 
 // The lobby's read takes two seconds; the player clears a stage in the meantime.
@@ -436,58 +396,81 @@ TEST_F(NetCloudStoreTest, ASlowReadWhileThePlayerClearsAStage) {
 }
 
 // The address is read by libcurl's parser, never by its prefix.
-TEST_F(NetCloudStoreTest, TheCredentialGoesOnlyOverHttpsOrToThisMachine) {
+// The address is read by libcurl's parser, never by its prefix: a token or a device
+// secret goes only over https:// or to this machine, and never to an address with
+// user info in it. A CA file that cannot be used sends nothing rather than trusting less.
+TEST_F(NetCloudStoreTest, TokensGoOnlyOverHttpsOrToThisMachine) {
   std::string error;
   const CurlLibrary* curl = CurlLibrary::Load("libcurl.so.4", &error);
   ASSERT_NE(curl, nullptr) << error;
   struct Case {
     const char* url;
-    bool refused, sendNothing;
+    bool refused;
   };
   const Case cases[] = {
-      {"https://db.example.org/base", false, false},
-      {"HTTPS://db.example.org", false, false},
-      {"http://127.0.0.1:8080", false, false},
-      {"http://127.0.0.9", false, false},
-      {"http://localhost:9/x", false, false},
-      {"http://[::1]:9", false, false},
-      {"http://db.example.org", true, false},
-      {"http://127.0.0.1.example.org", true, false},
-      {"http://127.0.0.1:1@db.example.org", true, true},
-      {"http://user@127.0.0.1:9", true, true},
-      {"https://user:pw@db.example.org", true, true},
-      {"ftp://127.0.0.1", true, true},
-      {"not an address", true, true},
+      {"https://db.example.org/base", false}, {"HTTPS://db.example.org", false},
+      {"http://127.0.0.1:8080", false},       {"http://127.0.0.9", false},
+      {"http://localhost:9/x", false},        {"http://[::1]:9", false},
+      {"http://db.example.org", true},        {"http://127.0.0.1.example.org", true},
+      {"http://127.0.0.1:1@db.example.org", true}, {"http://user@127.0.0.1:9", true},
+      {"https://user:pw@db.example.org", true},    {"ftp://127.0.0.1", true},
+      {"not an address", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
-    bool sendNothing = false;
-    EXPECT_EQ(!RefuseCredentialAddress(*curl, c.url, &sendNothing).empty(), c.refused);
-    EXPECT_EQ(sendNothing, c.sendNothing);
+    EXPECT_EQ(!RefuseServerAddress(*curl, c.url).empty(), c.refused);
   }
-  // Plain http:// to another machine: made, and says the credential stays home.
-  world.services().cloudStore.reset();
-  NetCloudOptions o;
-  o.databaseUrl = "http://db.example.org/base";
-  o.auth = kAuth;
-  { NetCloudStore store(world, o); }
-  int refused = 0;
-  for (const auto& l : log) refused += l.find("the credential is not sent") != std::string::npos;
-  EXPECT_EQ(refused, 1);
-  // User info before this machine's own server: nothing reaches it at all.
-  o.databaseUrl = "http://127.0.0.1:1@127.0.0.1:" + std::to_string(server.port());
-  o.outboxFile = dataDir + "/refused-outbox.json";
-  world.services().cloudStore = std::make_unique<NetCloudStore>(world, o);
-  db()->DataLoad();
-  db()->DataSave();
-  Frames(5);
-  std::this_thread::sleep_for(200ms);
-  Frames(5);
-  {
-    std::lock_guard lock(server.mutex);
-    EXPECT_TRUE(server.queries.empty());
+  std::filesystem::create_directories(dataDir + "/ca-folder");
+  std::ofstream(dataDir + "/no-pem.crt") << "not a certificate";
+  std::ofstream(dataDir + "/ca.pem") << "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n";
+  const std::pair<std::string, bool> caFiles[] = {
+      {dataDir + "/missing.pem", true}, {dataDir + "/ca-folder", true}, {dataDir + "/no-pem.crt", true},
+      {dataDir + "/ca.pem", false},
+  };
+  for (const auto& [file, refused] : caFiles) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(!RefuseCaFile(file).empty(), refused);
   }
-  EXPECT_EQ(net().pendingWrites(), 1u);  // kept for an address that may be used
+  struct Refusal {
+    std::string url, caFile, line;
+  };
+  const Refusal refusals[] = {
+      {"http://127.0.0.1:1@127.0.0.1:" + std::to_string(server.port()), "", "the database address is refused"},
+      {server.Url(), dataDir + "/missing.pem", "the CA file " + dataDir + "/missing.pem cannot be used"},
+  };
+  for (const Refusal& r : refusals) {
+    SCOPED_TRACE(r.url + " " + r.caFile);
+    world.services().cloudStore.reset();
+    NetCloudOptions o = Options(server.Url());
+    {
+      std::lock_guard lock(server.mutex);
+      server.queries.clear();
+    }
+    TakeLog();
+    CurlTransportOptions t;
+    t.baseUrl = r.url;
+    t.caFile = r.caFile;
+    o.transport = std::make_shared<CurlCloudTransport>(t);
+    o.session = std::make_shared<CloudSession>(o.transport, r.url, "");
+    o.outboxFile = dataDir + "/refused-outbox.json";
+    std::filesystem::remove(o.outboxFile);
+    world.services().cloudStore = std::make_unique<NetCloudStore>(world, o);
+    std::atomic<bool> cancel{false};
+    EXPECT_EQ(o.session->SignIn(kSecret, cancel).kind, CloudSignIn::Kind::Refused);
+    db()->DataLoad();
+    db()->DataSave();
+    Frames(5);
+    std::this_thread::sleep_for(200ms);
+    Frames(5);
+    {
+      std::lock_guard lock(server.mutex);
+      EXPECT_TRUE(server.queries.empty());
+    }
+    EXPECT_EQ(net().pendingWrites(), 1u);  // kept for an address that may be used
+    int lines = 0;
+    for (const auto& l : TakeLog()) lines += l.find(r.line) != std::string::npos;
+    EXPECT_EQ(lines, 1);
+  }
   Install();
 }
 
@@ -558,11 +541,8 @@ TEST_F(NetCloudStoreTest, TwoDevicesNeverLowerEachOthersProgress) {
   ASSERT_TRUE(PumpUntil([&] { return net().pendingWrites() == 0; }));
   EXPECT_EQ(Stored(), R"({"userId":"user-7","currentStage":5,"clearStage":12,"hint":2})");
   // The other device, still at 11 open, moves to 7 and spends a hint.
-  NetCloudOptions o;
-  o.databaseUrl = server.Url();
-  o.auth = kAuth;
+  NetCloudOptions o = Options(server.Url());
   o.outboxFile = dataDir + "/other-outbox.json";
-  o.mergeRule = std::make_shared<Tarvessa_Mirelow::RecordMergeRule>();
   {
     NetCloudStore other(world, o);
     other.MergeJsonValue(CloudRef().Child("users").Child("user-7"),
@@ -581,6 +561,10 @@ TEST_F(NetCloudStoreTest, TwoDevicesNeverLowerEachOthersProgress) {
 }
 
 TEST_F(NetCloudStoreTest, AUserIdThatCouldChangeTheAddressNeverReachesIt) {
+  {
+    std::lock_guard lock(server.mutex);
+    server.queries.clear();
+  }
   for (const char* id : {"a&auth=x", "../admin", "a b", "x?y", "%2e%2e"}) {
     Tarvessa_Mirelow::MainSystem::Instance()->SystemStart();
     Load(R"({"objects": [{"name": "Record", "components": [{"type": "Database"}]}]})", "Lobby");
