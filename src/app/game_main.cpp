@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
                 "The game in a window, from its first scene unless scenes are named. The options\n"
                 "are tarvessa-play's, less --screen and --expect-clear. With --script the script\n"
                 "plays the pointer and the tilt (the mouse moves no finger) and every frame is\n"
-                "--dt long, as headless; --frames N closes the window after N frames;\n"
+                "--dt long, as headless; --frames N closes the window after N frames (with a\n"
+                "script, playing them one after another without waiting for the clock);\n"
                 "--frame-times FILE writes one line per frame: the frame, and the world's step,\n"
                 "the drawing and the upload to the screen in microseconds.\n\n"
                 "Keys: Esc closes the top panel or opens the settings; Tab (and the arrows in a\n"
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
   if (door.exitCode() != 0) return door.exitCode();
   window.frames = hasFrames ? std::max(options.frames, 1) : 0;
   window.frameTimes = frameTimes;
+  // A script of fixed frames measured to its end need not wait for the wall clock.
+  window.paced = options.script.empty() || !hasFrames;
   if (!options.script.empty()) door.SetScripted(options.dt);
   return sdl::RunWindow(door, window);
 }

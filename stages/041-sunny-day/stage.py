@@ -36,7 +36,7 @@ def build():
                           + [call(f"Laundry/Shirt{i}", "ColorChangeEventTrigger", "ColorChange") for i in range(3)]
                           + [set_active("Drips", False), CLEAR]}, active=False),
                      obj("HairDryer", rect(-1.6 * 96, -2.8 * 96, 110, 100), image([1, 1, 1, 0]),
-                         button(BUZZ, *pop("Canvas/NoPlug")), children=[
+                         button(BUZZ, WRONG, *pop("Canvas/NoPlug")), children=[
                              obj("Rim", rect(0, 10, 140, 140), image(WHITE, raycast=False, svg="touch-rim.svg")),
                              obj("Art", rect(0, 0, 100, 100), image(WHITE, raycast=False, svg="hair-dryer-cut.svg")),
                              words("Label", 0, -60, 140, 30, 18, key="HairDryer")]),

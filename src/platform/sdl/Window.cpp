@@ -170,7 +170,7 @@ class Session {
       times.Add(frame, stepMicros_, drawMicros_, presentMicros_);
       audio_.Follow(out.voices, out.hushed);
       KeepPlace(false);
-      Pace(start, out.asks.frameRate);
+      if (options_.paced) Pace(start, out.asks.frameRate);
     }
     KeepPlace(true);
     door_.Close();
