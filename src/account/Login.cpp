@@ -1,12 +1,25 @@
 #include "account/Login.h"
 
+#include "core/GameDataManager.h"
+#include "core/Reach.h"
 #include "platform/services/GamesSignIn.h"
 #include "platform/services/Services.h"
+#include "text/Languages.h"
+#include "text/SystemLanguage.h"
 
 namespace Tarvessa_Mirelow {
+namespace {
+// A status line in the language shown; `english` where there are no languages.
+std::string Words(std::string_view key, std::string english) {
+  GameDataManager* data = ReachGameData(nullptr, nullptr);
+  return Say(data ? int32_t(data->language) : 0, key, std::move(english));
+}
+}  // namespace
 
 void Login::Awake() {
   auth = engine::Services::Get().cloudAuth.get();
+  // The sign-in shows in the language the run will play in, before the lobby reads the settings.
+  if (GameDataManager* data = ReachGameData(this, nullptr)) data->language = GameDataManager::Language(StartLanguage());
   GoogleLoginBtnOnClick();
 }
 
@@ -16,7 +29,7 @@ void Login::GoogleLoginBtnOnClick() {
     Failed("Sign-in is not available: no games service or cloud authentication is installed.");
     return;
   }
-  if (engine::Text* t = statusText.Get()) t->SetText("Signing in...");
+  if (engine::Text* t = statusText.Get()) t->SetText(Words(kSigningIn, "Signing in..."));
   GooglePlayServiceInitialize();
   games->Authenticate([self = engine::Ref<Login>(this)](bool success) {
     Login* login = self.Get();
@@ -55,7 +68,7 @@ void Login::SignedIn(const engine::SignInTask& task) {
   engine::Log::Info("User signed in successfully: " + engine::Printable(task.user.displayName) + " (" +
                     engine::Printable(task.user.userId) + ")");
   user = task.user;
-  if (engine::Text* t = statusText.Get()) t->SetText("Signed in as " + task.user.displayName);
+  if (engine::Text* t = statusText.Get()) t->SetText(Words(kSignedIn, "Signed in as") + " " + task.user.displayName);
   successEvent.Invoke();
 }
 

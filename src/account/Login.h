@@ -16,8 +16,12 @@ class Login : public engine::Component {
  public:
   // The signed-in user of the run; none until a sign-in succeeds, never cleared.
   static inline std::optional<engine::CloudUser> user;
+  // The status line's texts (strings files): while signing in, and before the name.
+  static constexpr const char* kSigningIn = "login.SigningIn";
+  static constexpr const char* kSignedIn = "login.SignedIn";
 
-  // On creation: take the cloud authentication, then GoogleLoginBtnOnClick.
+  // On creation: the game state takes the language the run plays in (StartLanguage),
+  // then the cloud authentication, then GoogleLoginBtnOnClick.
   void Awake() override;
   // Starts a sign-in (again after a failure; a second one while one runs is allowed).
   void GoogleLoginBtnOnClick();

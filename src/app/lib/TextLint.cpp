@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "account/Login.h"
 #include "platform/engine/Reflect.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/JsonCheck.h"
@@ -52,7 +53,12 @@ void TablePlaceholders(const std::string& label, const std::string& text, std::v
 void CollectTextKeys(const engine::SceneData& data, std::vector<TextKeyUse>& out) {
   for (const engine::ObjectData& o : data.objects)
     for (const engine::ComponentData& c : o.components) {
-      if (!c.type || c.type->name != "text" || !c.node->contains("key")) continue;
+      if (!c.type) continue;
+      // The sign-in writes its status line from two texts of its own.
+      if (c.type->name == "Login")
+        for (const char* key : {Tarvessa_Mirelow::Login::kSigningIn, Tarvessa_Mirelow::Login::kSignedIn})
+          out.push_back({key, data.label + " " + c.pointer});
+      if (c.type->name != "text" || !c.node->contains("key")) continue;
       const nlohmann::json& key = (*c.node)["key"];
       if (key.is_string() && !key.get_ref<const std::string&>().empty())
         out.push_back({key.get<std::string>(), data.label + " " + c.pointer});

@@ -13,7 +13,8 @@
 
 namespace app {
 
-// A key a scene shows: a `text` component's "key", and where it is.
+// A key a scene shows: a `text` component's "key" (or a text a component of the
+// scene shows from code, as the sign-in's status line), and where it is.
 struct TextKeyUse {
   std::string key;
   std::string where;  // "assets/scenes/Stage3.json /objects/5/components/2"
