@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the contact sheet of stages FIRST to LAST: each stage as tarvessa-shot renders
-# it in the main scene, two frames after the stage scene has loaded; a stage with no
-# scene yet is an empty cell that says so. Titles come from docs/stages.md.
+# it in the main scene, two seconds after the stage scene has loaded, so the house
+# banner has arrived and covers the bottom as a player sees it; a stage with no scene
+# yet is an empty cell that says so. Titles come from docs/stages.md.
 #   scripts/make_contact_sheet.sh [BUILD_DIR] [FIRST] [LAST] [OUT.png]
 #   (defaults: build/release 1 20 docs/stages-FIRST-LAST.png; needs ImageMagick's montage)
 set -euo pipefail
@@ -19,11 +20,11 @@ for ((n = first; n <= last; n++)); do
   label="$n · ${title:-Stage $n}"
   cell=$work/Stage$n.png
   if [ -f "assets/scenes/Stage$n.json" ]; then
-    # The frame on which the stage's objects wake, then two more.
+    # The frame on which the stage's objects wake, then two seconds more (the banner).
     loaded=$("$bin/tarvessa-play" --scene MainScene --stage "$n" --data "$work/data" --frames 10 --trace |
              sed -n "s/^frame \([0-9]*\) awake Stage$n\/.*/\1/p" | head -1)
     [ -n "$loaded" ] || { echo "make_contact_sheet: Stage$n did not load"; exit 1; }
-    "$bin/tarvessa-shot" --scene MainScene --stage "$n" --data "$work/data" --frames $((loaded + 2)) --out "$cell"
+    "$bin/tarvessa-shot" --scene MainScene --stage "$n" --data "$work/data" --frames $((loaded + 120)) --out "$cell"
   else
     convert -size 540x960 xc:'#e4e1da' -font DejaVu-Sans -pointsize 40 -fill '#8a8478' \
       -gravity center -annotate +0+0 "not built yet" "$cell"

@@ -75,7 +75,8 @@ def backdrop(color, floor=None, horizon=-2.6):
     if not floor:
         return [obj("Backdrop", sprite("rect", (5.6, 8.3), color, order=-10), pos=(0, -0.85))]
     # The wall stops at the horizon, so no pixel is filled twice.
-    return [obj("Backdrop", sprite("rect", (5.6, 3.3 - horizon), color, order=-10), pos=(0, (3.3 + horizon) / 2)),
+    return [obj("Backdrop", sprite("rect", (5.6, BAND_BOTTOM - horizon), color, order=-10),
+                pos=(0, (BAND_BOTTOM + horizon) / 2)),
             obj("Floor", sprite("rect", (5.6, horizon - VIEW_BOTTOM), floor, order=-9),
                 pos=(0, (horizon + VIEW_BOTTOM) / 2))]
 

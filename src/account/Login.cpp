@@ -1,13 +1,28 @@
 #include "account/Login.h"
 
+#include "core/GameDataManager.h"
+#include "core/Reach.h"
 #include "platform/services/GamesSignIn.h"
 #include "platform/services/Services.h"
-#include "text/CodeTexts.h"
+#include "text/Languages.h"
+#include "text/SystemLanguage.h"
 
 namespace Tarvessa_Mirelow {
+namespace {
+// A status line in the language shown and its font; `english` where there are no
+// languages (test fixtures).
+KeyedWords Words(std::string_view key, std::string english) {
+  GameDataManager* data = ReachGameData(nullptr, nullptr);
+  int32_t language = data ? int32_t(data->language) : 0;
+  const LanguageEntry* entry = Languages::Current().Find(language);
+  return {Say(language, key, std::move(english)), entry ? entry->font : ""};
+}
+}  // namespace
 
 void Login::Awake() {
   auth = engine::Services::Get().cloudAuth.get();
+  // The sign-in shows in the language the run will play in, before the lobby reads the settings.
+  if (GameDataManager* data = ReachGameData(this, nullptr)) data->language = GameDataManager::Language(StartLanguage());
   GoogleLoginBtnOnClick();
 }
 
@@ -17,7 +32,7 @@ void Login::GoogleLoginBtnOnClick() {
     Failed("Sign-in is not available: no games service or cloud authentication is installed.");
     return;
   }
-  Show(PlayerWords(texts::kSigningIn));
+  Show(Words(kSigningIn, "Signing in..."));
   GooglePlayServiceInitialize();
   games->Authenticate([self = engine::Ref<Login>(this)](bool success) {
     Login* login = self.Get();
@@ -56,8 +71,8 @@ void Login::SignedIn(const engine::SignInTask& task) {
   engine::Log::Info("User signed in successfully: " + engine::Printable(task.user.displayName) + " (" +
                     engine::Printable(task.user.userId) + ")");
   user = task.user;
-  KeyedWords shown = PlayerWords(texts::kSignedIn);
-  shown.text += "\n" + task.user.displayName;
+  KeyedWords shown = Words(kSignedIn, "Signed in as");
+  shown.text += " " + task.user.displayName;
   Show(std::move(shown));
   successEvent.Invoke();
 }
@@ -65,7 +80,7 @@ void Login::SignedIn(const engine::SignInTask& task) {
 void Login::Failed(const std::string& line) {
   // The reason is for the log; the player reads that it failed, in their language.
   engine::Log::Error(line);
-  Show(PlayerWords(texts::kSignInFailed));
+  Show(Words(kFailed, "Could not sign in."));
   failEvent.Invoke();
 }
 

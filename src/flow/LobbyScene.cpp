@@ -10,7 +10,6 @@
 #include "core/Reach.h"
 #include "platform/services/Services.h"
 #include "platform/store/PrefsStore.h"
-#include "text/Languages.h"
 #include "text/SystemLanguage.h"
 
 namespace Tarvessa_Mirelow {
@@ -46,13 +45,7 @@ void LobbyScene::Initialize() {
     prefs.SetInt("Start", 1);
     // The first run speaks the system's language when the game has it; a choice
     // stored later always wins over it.
-    const auto& languages = Languages::Current().languages;
-    if (data && !languages.empty()) {
-      std::vector<std::string> codes;
-      for (const auto& l : languages) codes.push_back(l.code);
-      size_t picked = PickLanguage(engine::Services::Get().systemLanguages, codes);
-      data->language = GameDataManager::Language(languages[picked].id);
-    }
+    if (data) data->language = GameDataManager::Language(FirstRunLanguage());
   }
   if (data) VolumeManager::FollowSettings(*data);
   initializeEvent.Invoke();

@@ -3,9 +3,7 @@
 #include "core/GameDataManager.h"
 #include "core/Reach.h"
 #include "hints_ads/AdReward.h"
-#include "text/CodeTexts.h"
 #include "text/Languages.h"
-#include "text/text.h"
 
 namespace Tarvessa_Mirelow {
 using Notice = engine::AdNetworkA::Notice;
@@ -26,8 +24,9 @@ void GoogleAdBanner::Update() {
   if (engine::AdNetworkA* network = NetworkA(this)) {
     engine::AdNetworkA::Language said{code, language ? language->font : "", {}};
     int32_t id = language ? language->id : int32_t(data->language);
-    said.words["close"] = WordsOf(id, texts::kAdClose).text;
-    said.words["thanks"] = WordsOf(id, texts::kAdThanks).text;
+    // None where the assets have no languages table: the network keeps its own.
+    said.words["close"] = Say(id, kClose, "");
+    said.words["thanks"] = Say(id, kThanks, "");
     network->SetLanguage(said);
   }
   language_ = code;

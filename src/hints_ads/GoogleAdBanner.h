@@ -2,7 +2,8 @@
 // The AdNetworkA banner at the bottom of the screen. Before the first frame it
 // initialises the network and requests the banner once; a failed load stays
 // failed. ShowBanner and HideBanner pass straight to the banner. Every frame it tells
-// the network the player's language when it has changed, so the ads' words follow it.
+// the network the player's language when it has changed (its code, its font and the
+// ads' own words), so the ads' words follow it.
 #include <memory>
 #include <string>
 
@@ -13,6 +14,11 @@ namespace Tarvessa_Mirelow {
 
 class GoogleAdBanner : public engine::Component {
  public:
+  // The ads' own words it gives the network (strings files): the full-screen ads'
+  // close button, and the thanks after a video watched to its end.
+  static constexpr const char* kClose = "ads.Close";
+  static constexpr const char* kThanks = "ads.Thanks";
+
   void Start() override;
   void Update() override;
   void ShowBanner();

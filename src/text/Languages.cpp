@@ -199,4 +199,11 @@ const std::string* Languages::Text(int32_t id, std::string_view key) const {
   return found;
 }
 
+std::string Say(int32_t id, std::string_view key, std::string otherwise) {
+  const Languages& languages = Languages::Current();
+  if (languages.languages.empty()) return otherwise;
+  const std::string* text = languages.Text(id, key);
+  return text ? *text : otherwise;
+}
+
 }  // namespace Tarvessa_Mirelow

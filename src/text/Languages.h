@@ -70,4 +70,8 @@ class Languages {
   mutable std::map<std::string, bool, std::less<>> missingLogged_;
 };
 
+// The text of `key` in language `id` ({stages} not filled), or `otherwise` where
+// the assets have no languages table (test fixtures).
+std::string Say(int32_t id, std::string_view key, std::string otherwise);
+
 }  // namespace Tarvessa_Mirelow

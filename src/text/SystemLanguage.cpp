@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/services/Services.h"
+#include "platform/store/PrefsStore.h"
+#include "text/Languages.h"
+
 namespace Tarvessa_Mirelow {
 namespace {
 // "en_US.UTF-8", "en-GB", "EN": "en". "C" and "POSIX" name no language.
@@ -23,6 +27,19 @@ size_t PickLanguage(const std::vector<std::string>& preferred, const std::vector
   }
   auto it = std::find(available.begin(), available.end(), fallback);
   return it == available.end() ? 0 : size_t(it - available.begin());
+}
+
+int32_t FirstRunLanguage() {
+  const auto& languages = Languages::Current().languages;
+  if (languages.empty()) return 0;
+  std::vector<std::string> codes;
+  for (const auto& l : languages) codes.push_back(l.code);
+  return languages[PickLanguage(engine::Services::Get().systemLanguages, codes)].id;
+}
+
+int32_t StartLanguage() {
+  engine::PrefsStore& prefs = engine::Services::Get().prefs();
+  return prefs.GetInt("Start") == 1 ? prefs.GetInt("Language") : FirstRunLanguage();
 }
 
 }  // namespace Tarvessa_Mirelow

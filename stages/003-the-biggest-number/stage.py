@@ -11,7 +11,7 @@ def build():
                     "finishEvent": [call(path, "ButtonPerformance", "ReverseActive")]},
                    button(call(path, "ButtonPerformance", "Active"), *extra),
                    children=[obj("Glyph", rect(0, 0, hit[0], hit[1]), label(digit, size, INK))])
-    wrong = [BUZZ] + pop("Canvas/NotIt")
+    wrong = [BUZZ, WRONG] + pop("Canvas/NotIt")
     objects = backdrop([0.97, 0.95, 0.9, 1]) + [
         buzz(), exit_obj(),
         stage_canvas(num("Num9", "9", 40, -1.6, 0.5, (80, 80), wrong),

@@ -23,7 +23,7 @@ def build():
             {"type": "MatchEventTrigger", "matchNumber": 1, "finishEvent": [set_active("Kitten/Hotspot", True)]},
             pos=(0.8, 1.8)),
         obj("Cushion", art("cushion.svg", (1.5, 1.5), order=2), box(1.4, 0.8),
-            touch_point(BUZZ, *pop("Canvas/Cushion")), pos=(-1.4, -2.6 - FOOT * 1.5),
+            touch_point(BUZZ, WRONG, *pop("Canvas/Cushion")), pos=(-1.4, -2.6 - FOOT * 1.5),
             children=[rim(2.0, FOOT * 1.5)]),
         obj("Meow", delay(0.5, CLEAR), {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(),

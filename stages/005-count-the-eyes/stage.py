@@ -11,7 +11,7 @@ def build():
         face("Cat", -1.3, 2.0, "cat.svg"), face("Owl", 1.3, 2.0, "owl.svg"),
         face("Alien", -1.3, 0.1, "alien.svg"), face("Pirate", 1.3, 0.1, "pirate.svg"),
         buzz(), exit_obj(),
-        stage_canvas(number_pad(6, "OK", [BUZZ] + pop("Canvas/Again")),
+        stage_canvas(number_pad(6, "OK", [BUZZ, WRONG] + pop("Canvas/Again")),
                      plated_popup("Again", 0, -105)),
     ]
     return scene(objects)

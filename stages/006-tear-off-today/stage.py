@@ -3,7 +3,7 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 
 def build():
-    hooked = [BUZZ] + pop("Canvas/Hooked")
+    hooked = [BUZZ, WRONG] + pop("Canvas/Hooked")
     page = obj("Page", sprite("rect", (2, 2.4), [0.98, 0.98, 0.97, 1], order=4), box(2, 2.4),
                {"type": "Drag_Direction",
                 "upDragEvent": [call("Page", "Drag_Direction", "SetEnabled", False),
@@ -31,7 +31,7 @@ def build():
         obj("Away", pos=(0, 8.5)),
         buzz(), exit_obj(),
         stage_canvas(obj("Clock", rect(-170, -250, 110, 110), image([1, 1, 1, 1], shape="circle"),
-                         button(BUZZ, *pop("Canvas/Wait")), children=[
+                         button(BUZZ, WRONG, *pop("Canvas/Wait")), children=[
                              obj("Face", rect(0, 0, 90, 90), image(WHITE, raycast=False, svg="clock-three.svg"))]),
                      plated_popup("Hooked", 0, 240),
                      plated_popup("Wait", 0, -110)),

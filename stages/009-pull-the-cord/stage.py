@@ -25,7 +25,7 @@ def build():
         obj("Click", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(),
         stage_canvas(obj("Socket", rect(-1.8 * 96, -1.2 * 96, 70, 90), image([0.95, 0.95, 0.92, 1], corner=0.15),
-                         button(BUZZ, *pop("Canvas/NotSwitch")), children=[
+                         button(BUZZ, WRONG, *pop("Canvas/NotSwitch")), children=[
                              obj("HoleL", rect(-12, 8, 10, 20), image(INK, shape="rect", raycast=False)),
                              obj("HoleR", rect(12, 8, 10, 20), image(INK, shape="rect", raycast=False))]),
                      obj("Dark", rect(0, -80, 540, 800), image([0.02, 0.02, 0.06, 0.8], shape="rect", raycast=False),

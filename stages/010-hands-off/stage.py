@@ -5,7 +5,7 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 def build():
     clock = "Canvas/Clock/Count"
     touched = [call(clock, "TimerFake", "Stop"), call(clock, "TextChangeEventTrigger", "ChangeText", "05"),
-               BUZZ] + pop("Canvas/Told")
+               BUZZ, WRONG] + pop("Canvas/Told")
     restart = [call(clock, "TimerFake", "Initialize")]
     press = {"type": "PointerEvents", "pointerDownEvent": touched, "pointerUpEvent": restart}
     objects = backdrop([0.95, 0.92, 0.88, 1]) + [

@@ -12,7 +12,7 @@ def build():
             obj("Lock", art("padlock.svg", (0.5, 0.5), order=3), pos=(0.25, -0.15))]),
         obj("DoorZone", box(1, 1.6, trigger=True),
             slot(1, call(kid, "Drag_ObjectMove", "DragFinish"), call(kid, "Drag_ObjectMove", "PositionInitialize"),
-                 BUZZ, *pop("Canvas/Locked")), pos=(-1.8, -1.65)),
+                 BUZZ, WRONG, *pop("Canvas/Locked")), pos=(-1.8, -1.65)),
         # The window stands open: its sash swung out at the side, a cloud outside.
         obj("Window", sprite("rect", (1.4, 1.4), [0.84, 0.92, 0.96, 1], order=1), pos=(1.8, 1.2), children=[
             obj("Cloud", art("cloud.svg", (0.8, 0.8), order=1), pos=(0.1, 0.25)),

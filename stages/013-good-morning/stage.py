@@ -27,7 +27,7 @@ def build():
         obj("CrowAudio", {"type": "AudioSource", "clip": "crow.wav", "group": "effect"}),
         buzz(), exit_obj(),
         stage_canvas(obj("RoosterBtn", rect(-1.2 * 96, -2.05 * 96, 110, 110), image([1, 1, 1, 0]),
-                         button(BUZZ, *pop("Canvas/Snooze"))),
+                         button(BUZZ, WRONG, *pop("Canvas/Snooze"))),
                      plated_popup("Snooze", 0, 240, color=[1, 1, 0.9, 1])),
     ]
     return scene(objects)

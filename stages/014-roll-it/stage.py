@@ -17,7 +17,7 @@ def build():
         obj("Ball", sprite("circle", (0.6, 0.6), [0.96, 0.71, 0.42, 1], order=3), circle(0.3), kinematic(),
             {"type": "Gyro_RotationX", "direction": "All", "speed": 1.5, "range": 0.15}, match_obj(1),
             {"type": "TeleportObject", "targetTransform": "Ball"},
-            touch_point(BUZZ, *pop("Canvas/NoTouch")), pos=(-1.8, -0.7)),
+            touch_point(BUZZ, WRONG, *pop("Canvas/NoTouch")), pos=(-1.8, -0.7)),
         obj("EdgeL", box(0.4, 3, trigger=True), {"type": "TeleportEventTrigger", "targetTransform": "BallStart"},
             pos=(-3.2, -0.7)),
         obj("EdgeR", box(0.4, 3, trigger=True), {"type": "TeleportEventTrigger", "targetTransform": "BallStart"},

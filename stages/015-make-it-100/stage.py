@@ -13,7 +13,7 @@ def build():
     def refuse(name):
         path = "Plate/" + name
         return slot({"Cake": 2, "Candy": 3}[name], call(path, "Drag_ObjectMove", "DragFinish"),
-                    call(path, "Drag_ObjectMove", "PositionInitialize"), BUZZ, *pop("Canvas/NotNumber"))
+                    call(path, "Drag_ObjectMove", "PositionInitialize"), BUZZ, WRONG, *pop("Canvas/NotNumber"))
     donut = "Plate/Donut"
     objects = backdrop([0.98, 0.93, 0.85, 1], floor=[0.7, 0.55, 0.4, 1]) + [
         obj("Sign", sprite("roundrect", (3.2, 1.6), WHITE, order=1), pulse("Sign"), pos=(0.3, 1.5), children=[

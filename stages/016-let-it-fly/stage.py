@@ -15,7 +15,7 @@ def build():
         obj("String", sprite("rect", (0.04, 4.1), INK, order=1), pos=(0, -0.55), children=segments),
         obj("Balloon", art("balloon.svg", (1.8, 1.8), order=4), circle(0.7), kinematic(),
             {"type": "Drag_ObjectMove",
-             "touchEnterEvent": [call("Blade", "Drag_LineCut", "SetEnabled", False), BUZZ] + pop("Canvas/Tied"),
+             "touchEnterEvent": [call("Blade", "Drag_LineCut", "SetEnabled", False), BUZZ, WRONG] + pop("Canvas/Tied"),
              "touchExitEvent": [call("Blade", "Drag_LineCut", "SetEnabled", True)]},
             {"type": "HoldPosition", "x_Hold": True, "y_Hold": True, "z_Hold": True},
             {"type": "PositionEventTrigger", "targetTransform": "Balloon", "animationCurve": ease(1.5),

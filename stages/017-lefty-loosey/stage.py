@@ -39,7 +39,7 @@ def build():
                                                        call("Tighten", "RotationEventTrigger", "Active")]},
             pos=(0, 0.3)),
         obj("Turns", {"type": "CountEventTrigger", "maxTouchNumber": 3,
-                      "finishEvent": [BUZZ] + pop("Canvas/Tight"),
+                      "finishEvent": [BUZZ, WRONG] + pop("Canvas/Tight"),
                       "maxTouchEvent": [set_active("LidPad", False), call("Lid", "PositionEventTrigger", "Active")]}),
         buzz(), exit_obj(),
         stage_canvas(plated_popup("Tight", 0, 240)),

@@ -21,7 +21,7 @@ def build():
             shape, (size, size), [0.25, 0.18, 0.12, 1], order=2)
         # A block that does not fit this hole goes back to where it lay, with a buzz.
         misfits = [slot(m, call(other, "Drag_ObjectMove", "DragFinish"),
-                        call(other, "Drag_ObjectMove", "PositionInitialize"), BUZZ, *pop("Canvas/NoFit"))
+                        call(other, "Drag_ObjectMove", "PositionInitialize"), BUZZ, WRONG, *pop("Canvas/NoFit"))
                    for m, (_, _, other, _, _, _) in enumerate(holes, start=1) if m != n]
         objects.append(obj(hole, hole_art, box(0.3, 0.3, trigger=True),
                            {"type": "MatchEventTrigger", "matchNumber": n, "matchGroupEventTrigger": "Board",

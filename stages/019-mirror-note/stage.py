@@ -3,7 +3,7 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 
 def build():
-    wrong = [call("Phone", "ScaleEventTrigger", "Active"), BUZZ] + pop("Canvas/WrongNumber")
+    wrong = [call("Phone", "ScaleEventTrigger", "Active"), BUZZ, WRONG] + pop("Canvas/WrongNumber")
     wood, wood_deep = [0.79, 0.6, 0.42, 1], [0.58, 0.42, 0.27, 1]
     top = 0.86  # the table top, where the note, the phone and the mirror stand
     # The note is world art: its number is a glyph sprite drawn flipped left to right.

@@ -4,7 +4,7 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 def build():
     wood, dark = [0.72, 0.52, 0.34, 1], [0.25, 0.18, 0.16, 1]
-    empty = [BUZZ] + pop("Canvas/Empty")
+    empty = [BUZZ, WRONG] + pop("Canvas/Empty")
     question = words("Question", 0, 0, 480, 110, 30)
     objects = backdrop([0.95, 0.9, 0.82, 1]) + [
         obj("Input", {"type": "CameraRaycast"}),

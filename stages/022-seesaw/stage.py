@@ -25,9 +25,9 @@ def build():
         obj("Lift", delay(1.0, CLEAR)),
         buzz(), exit_obj(),
         stage_canvas(obj("ElephantBtn", rect(-2.35 * 96, -0.95 * 96, 110, 110), image([1, 1, 1, 0]),
-                         button(BUZZ, *pop("Canvas/Heavy"))),
+                         button(BUZZ, WRONG, *pop("Canvas/Heavy"))),
                      obj("MouseBtn", rect(2.2 * 96, -0.05 * 96, 70, 70), image([1, 1, 1, 0]),
-                         button(BUZZ, *pop("Canvas/Light"))),
+                         button(BUZZ, WRONG, *pop("Canvas/Light"))),
                      popup("Heavy", 0, 240),
                      popup("Light", 0, 240)),
     ]

@@ -28,7 +28,7 @@ def build():
             obj("Inside", pos=(0, 0.1))]),
         obj("River", box(1.2, 10, trigger=True),
             slot(1, call(letter, "Drag_ObjectMove", "DragFinish"), call(letter, "Drag_ObjectMove", "PositionInitialize"),
-                 BUZZ, *pop("Canvas/Wet")), pos=(0, 0)),
+                 BUZZ, WRONG, *pop("Canvas/Wet")), pos=(0, 0)),
         obj(letter, art("envelope.svg", (0.8, 0.8), order=6), box(0.7, 0.55), kinematic(), {"type": "Drag_ObjectMove"},
             match_obj(1), {"type": "TeleportObject", "targetTransform": letter}, pos=(-1.1, -3),
             children=[rim(1.0, FOOT * 0.8, order=5)]),

@@ -5,7 +5,7 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 def build():
     tint = "Canvas/Tint"
     shadows = [obj(f"Shadow{i + 1}", sprite("circle", (0.9, 0.6), [0.1, 0.1, 0.12, 1], order=1), circle(0.4),
-                   touch_point(BUZZ, *pop("Canvas/Shadow")), pos=p)
+                   touch_point(BUZZ, WRONG, *pop("Canvas/Shadow")), pos=p)
                for i, p in enumerate([(-1.3, -0.8), (0.2, 0.9), (1.6, 1.7)])]
     objects = [
         obj("Room", sprite("rect", (5.6, 8.3), [0.05, 0.05, 0.07, 1], order=-10), pos=(0, -0.85)),

@@ -7,10 +7,11 @@ def build():
     def snack(name, x, g, n, tag):
         # The tag says what it does: ↘ smaller, ↗ bigger.
         # Fed to the elephant, a treat is used up (hidden, so its release is not a miss) and
-        # the other one is back on the table; dropped anywhere else it goes back.
-        path, other = "Table/" + name, "Table/" + ("Cake" if name == "Potion" else "Potion")
+        # the other one is back on the table; dropped anywhere else it goes back, and says so.
+        path = "Table/" + name
         return obj(name, art(g, (0.7, 0.7), order=5), box(0.6, 0.6), kinematic(),
-                   {"type": "Drag_ObjectMove", "touchExitEvent": [call(path, "Drag_ObjectMove", "PositionInitialize")]},
+                   {"type": "Drag_ObjectMove",
+                    "touchExitEvent": [call(path, "Drag_ObjectMove", "PositionInitialize")] + pop("Canvas/Missed")},
                    match_obj(n), pos=(x, 0.06 - FOOT * 0.7), children=[
                        obj("Tag", art(tag, (0.32, 0.32), order=6), pos=(0.34, 0.3)), rim(0.9, FOOT * 0.7, order=4)])
     objects = backdrop([0.95, 0.9, 0.82, 1], floor=[0.6, 0.5, 0.4, 1]) + [
@@ -22,7 +23,7 @@ def build():
         obj("Opening", sprite("roundrect", (0.5, 0.7), [0.2, 0.12, 0.08, 1], order=2), pos=(2, -2.2)),
         obj("DoorBig", box(0.8, 1.0, trigger=True),
             slot(1, call(ele, "Drag_ObjectMove", "DragFinish"), call(ele, "Drag_ObjectMove", "PositionInitialize"),
-                 BUZZ, *pop("Canvas/TooBig")), pos=(2, -2.2)),
+                 BUZZ, WRONG, *pop("Canvas/TooBig")), pos=(2, -2.2)),
         obj("DoorSmall", box(0.8, 1.0, trigger=True),
             slot(1, call(ele, "Drag_ObjectMove", "DragFinish"), set_active(ele, False), CLEAR), pos=(2, -2.2),
             active=False),
@@ -48,6 +49,6 @@ def build():
         obj("Small", {"type": "ScaleInitialize", "targetScale": ele, "localScaleValue": [0.3, 0.3, 1]}),
         obj("Big", {"type": "ScaleInitialize", "targetScale": ele, "localScaleValue": [1, 1, 1]}),
         buzz(), exit_obj(),
-        stage_canvas(popup("TooBig", 0, 240)),
+        stage_canvas(popup("TooBig", 0, 240), popup("Missed", 0, 240)),
     ]
     return scene(objects)

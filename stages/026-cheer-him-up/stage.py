@@ -17,9 +17,9 @@ def build():
         buzz(), exit_obj(latched=True),
         stage_canvas(# A tap on his face is the first thing a player tries.
                      obj("FaceBtn", rect(0, 0.2 * 96, 340, 340), image([1, 1, 1, 0], shape="circle"),
-                         button(BUZZ, *pop("Canvas/StillSad"))),
-                     pill_button("JokeBook", -130, -320, [BUZZ] + pop("Canvas/StillSad"), icon="joke-book.svg"),
-                     pill_button("Gift", 130, -320, [BUZZ] + pop("Canvas/StillSad"), icon="gift.svg"),
+                         button(BUZZ, WRONG, *pop("Canvas/StillSad"))),
+                     pill_button("JokeBook", -130, -320, [BUZZ, WRONG] + pop("Canvas/StillSad"), icon="joke-book.svg"),
+                     pill_button("Gift", 130, -320, [BUZZ, WRONG] + pop("Canvas/StillSad"), icon="gift.svg"),
                      popup("StillSad", 0, 240)),
     ]
     return scene(objects)

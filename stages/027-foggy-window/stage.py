@@ -38,7 +38,7 @@ def build():
         # Never drawn: the wipe that copies are made from.
         obj("Templates", children=[wipe], active=False),
         buzz(), exit_obj(),
-        stage_canvas(number_pad(4, "OK", [BUZZ] + pop("Canvas/Again")),
+        stage_canvas(number_pad(4, "OK", [BUZZ, WRONG] + pop("Canvas/Again")),
                      popup("Again", 0, 1.0 * 96)),
     ]
     return scene(objects)

@@ -34,7 +34,7 @@ def build():
                          button(call("Canvas/OkRight", "Button", "SetInteractable", False), CLEAR),
                          children=ok_label(), active=False),
                      obj("OkWrong", rect(170, -170, 120, 64), image([0.3, 0.68, 0.4, 1]),
-                         button(BUZZ, *pop("Canvas/Shape")), children=ok_label()),
+                         button(BUZZ, WRONG, *pop("Canvas/Shape")), children=ok_label()),
                      popup("Shape", 0, -350)),
     ]
     return scene(objects)

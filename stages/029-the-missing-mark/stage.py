@@ -20,7 +20,7 @@ def wall_clock():
     hand = obj("HourHand", {"type": "RectTransform", "pivot": [0.5, 0.1], "sizeDelta": [9, 30]},
                image(INK, shape="rect", raycast=False), rot=(0, 0, 60))
     return obj("Clock", rect(-1.5 * PX, 1.5 * PX, 112, 112), image([0.35, 0.3, 0.3, 1], shape="circle"),
-               button(BUZZ, *pop("Canvas/NotIt")), children=[
+               button(BUZZ, WRONG, *pop("Canvas/NotIt")), children=[
                    obj("Face", rect(0, 0, 100, 100), image([1, 0.99, 0.96, 1], shape="circle", raycast=False)),
                    *ticks, hand,
                    obj("Pin", rect(0, 0, 12, 12), image([0.85, 0.3, 0.25, 1], shape="circle", raycast=False))])
@@ -28,7 +28,7 @@ def wall_clock():
 
 def jigsaw():
     """A framed jigsaw short of one piece."""
-    colors = {(0, 0): [0.35, 0.6, 0.85, 1], (1, 0): [0.95, 0.75, 0.3, 1], (0, 1): [0.45, 0.75, 0.45, 1]}
+    colors = {(0, 0): [0.44, 0.65, 0.84, 1], (1, 0): [0.96, 0.84, 0.46, 1], (0, 1): [0.53, 0.76, 0.48, 1]}
     pieces = []
     for (col, row), color in colors.items():
         x, y = -24 + 48 * col, 24 - 48 * row
@@ -36,19 +36,20 @@ def jigsaw():
         pieces.append(obj(f"Knob{col}{row}", rect(x + (12 if row == 0 else 0), y - (24 if row == 0 else -24), 14, 14),
                           image(color, shape="circle", raycast=False)))
     return obj("Jigsaw", rect(1.3 * PX, 1.5 * PX, 124, 124), image([0.6, 0.42, 0.28, 1], shape="roundrect"),
-               button(BUZZ, *pop("Canvas/NotIt")), children=[
+               button(BUZZ, WRONG, *pop("Canvas/NotIt")), children=[
                    obj("Board", rect(0, 0, 104, 104), image([0.9, 0.87, 0.8, 1], shape="rect", raycast=False)),
-                   obj("Gap", rect(24, -24, 40, 40), image([0.8, 0.76, 0.68, 1], shape="rect", raycast=False)),
+                   # An empty slot in shadow, not a grey piece.
+                   obj("Gap", rect(24, -24, 44, 44), image([0.24, 0.21, 0.27, 0.55], shape="rect", raycast=False)),
                    *pieces])
 
 
 def shoe():
     """A sneaker with its eyelets and no lace."""
-    red, sole = [0.85, 0.3, 0.3, 1], [0.95, 0.95, 0.92, 1]
+    red, sole = [0.82, 0.34, 0.42, 1], [1, 0.97, 0.93, 1]
     eyelets = [obj(f"Eyelet{i}", rect(-6 + 14 * i, 6 + 7 * i, 7, 7), image(INK, shape="circle", raycast=False))
                for i in range(4)]
     return obj("Shoe", rect(1.4 * PX, -1.2 * PX, 150, 80), image([1, 1, 1, 0], shape="rect"),
-               button(BUZZ, *pop("Canvas/NotIt")), children=[
+               button(BUZZ, WRONG, *pop("Canvas/NotIt")), children=[
                    obj("Toe", rect(-30, -8, 86, 40), image(red, shape="roundrect", raycast=False, corner=0.5)),
                    obj("Upper", rect(18, 6, 70, 60), image(red, shape="roundrect", raycast=False, corner=0.35)),
                    obj("Tongue", rect(6, 22, 34, 34), image([0.95, 0.55, 0.5, 1], shape="roundrect", raycast=False)),

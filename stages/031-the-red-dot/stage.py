@@ -19,7 +19,7 @@ def build():
         x, y = round(x * 0.88, 2), round(0.45 + (y - 0.45) * 0.88, 2)  # clear of the board's round corners
         name = f"Dot{i + 1}"
         dots.append(obj(name, sprite("circle", (0.7, 0.7), colors[i % 3], order=2), circle(0.35), pulse(name),
-                        touch_point(call(name, "ScaleEventTrigger", "Active"), BUZZ, *pop("Canvas/NotRed")),
+                        touch_point(call(name, "ScaleEventTrigger", "Active"), BUZZ, WRONG, *pop("Canvas/NotRed")),
                         pos=(x, y)))
     objects = backdrop([0.97, 0.96, 0.93, 1]) + [
         obj("Input", {"type": "CameraRaycast"}),

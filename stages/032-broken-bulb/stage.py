@@ -11,7 +11,7 @@ def build():
                 obj(f"Glow{n}", rect(0, 0, 90, 90), image([1, 0.9, 0.3, 0.85], shape="circle", raycast=False),
                     active=False))
         on_click = ([call(f"Canvas/Bulb{n}", "Button", "SetInteractable", False), CLEAR] if n == 4 else
-                    [BUZZ] + pop("Canvas/Works"))
+                    [BUZZ, WRONG] + pop("Canvas/Works"))
         bulbs.append(obj(f"Bulb{n}", rect(x, 60, 70, 70), image([0.75, 0.75, 0.72, 1], shape="circle"),
                          button(*on_click), children=[
                              glow,

@@ -3,7 +3,7 @@ from stagekit import *  # noqa: F401,F403 (the shared pieces)
 
 
 def build():
-    real = [BUZZ] + pop("Canvas/RealStar")
+    real = [BUZZ, WRONG] + pop("Canvas/RealStar")
     # Kept off the plane's lane (y 1.6 to 2.8); Star3 is the brightest.
     spots = [(-2.0, 3.0, 0.22), (1.3, 3.0, 0.18), (-1.1, 1.1, 0.34), (0.8, 0.6, 0.2), (2.2, 1.2, 0.24),
              (-2.1, -0.4, 0.2), (0.1, -0.9, 0.26), (1.7, -1.7, 0.18)]

@@ -28,7 +28,7 @@ def build():
                              obj("Rim", rect(0, -44, 90, 90), image(WHITE, raycast=False, svg="touch-rim.svg")),
                              obj("Knob", rect(0, 42, 46, 46), image([0.93, 0.54, 0.44, 1], shape="circle",
                                                                     raycast=False))]),
-                     number_pad(4, "OK", [BUZZ] + pop("Canvas/Listen")),
+                     number_pad(4, "OK", [BUZZ, WRONG] + pop("Canvas/Listen")),
                      popup("Listen", 0, -100)),
     ]
     return scene(objects)

@@ -32,7 +32,7 @@ def build():
                                                                 fillMethod="horizontal", fillAmount=0),
                              {"type": "GaugeBar", "targetImage": "Canvas/Warmth/Fill", "maxValue": 8,
                               "maxValueEvent": [call("Hands", "ColorChangeEventTrigger", "ColorChange"), *WIN]})]),
-                     pill_button("Heater", 1.8 * 96 - 20, -3.3 * 96, [BUZZ] + pop("Canvas/Unplugged"),
+                     pill_button("Heater", 1.8 * 96 - 20, -3.3 * 96, [BUZZ, WRONG] + pop("Canvas/Unplugged"),
                                  w=130, color=(0.54, 0.51, 0.48, 1), icon="heater.svg"),
                      popup("Unplugged", 0, 240)),
     ]

@@ -28,7 +28,7 @@ def build():
                               call(result, "TextChangeEventTrigger", "ChangeText", "O"), CLEAR],
              # Held too long, the egg lets go of the finger for a frame, which ends the hold:
              # the fail is shown and buzzed once, not on every frame of the press.
-             "failEvent": [call(result, "TextChangeEventTrigger", "ChangeText", "X"), BUZZ,
+             "failEvent": [call(result, "TextChangeEventTrigger", "ChangeText", "X"), BUZZ, WRONG,
                            call("Egg", "CircleCollider2D", "SetEnabled", False)],
              "touchExitEvent": [call("Egg", "CircleCollider2D", "SetEnabled", True)]},
             {"type": "ColorChangeEventTrigger", "targetSprite": "Egg", "r": 1, "g": 0.93, "b": 0.8, "a": 1},

@@ -53,7 +53,7 @@ def build():
         obj("Rustle", {"type": "AudioSource", "clip": "click.wav", "group": "effect"}),
         buzz(), exit_obj(),
         stage_canvas(obj("Pitchfork", rect(-1.8 * 96, -2.2 * 96 + 20, 90, 150), image([1, 1, 1, 0]),
-                         button(BUZZ, *pop("Canvas/TooMuch")), children=fork),
+                         button(BUZZ, WRONG, *pop("Canvas/TooMuch")), children=fork),
                      popup("TooMuch", 0, 240)),
     ]
     return scene(objects)

@@ -24,7 +24,7 @@ def build():
              "finishEvent": [set_active("Canvas/DryTrack", True), set_active(dry, True),
                              call(dry, "GaugeBarKeep", "Active")],
              "activeEvent": [call(dry, "GaugeBarKeep", "Finish")]}, pos=(0.8, 2.4)),
-        obj("Cloud", art("cloud.svg", (1.9, 1.9), [0.78, 0.8, 0.85, 1], order=4), box(1.6, 1.0),
+        obj("Cloud", art("cloud.svg", (1.8, 1.8), [0.78, 0.8, 0.85, 1], order=4), box(1.6, 1.0),
             kinematic(), {"type": "Drag_ObjectMove"}, match_obj(3), pos=(0.8, 2.4)),
         buzz(), exit_obj(),
         stage_canvas(# The bar's track shows with it, so a part-filled bar reads as part-filled.
@@ -36,7 +36,7 @@ def build():
                           + [call(f"Laundry/Shirt{i}", "ColorChangeEventTrigger", "ColorChange") for i in range(3)]
                           + [set_active("Drips", False), CLEAR]}, active=False),
                      obj("HairDryer", rect(-1.6 * 96, -2.8 * 96, 110, 100), image([1, 1, 1, 0]),
-                         button(BUZZ, *pop("Canvas/NoPlug")), children=[
+                         button(BUZZ, WRONG, *pop("Canvas/NoPlug")), children=[
                              obj("Rim", rect(0, 10, 140, 140), image(WHITE, raycast=False, svg="touch-rim.svg")),
                              obj("Art", rect(0, 0, 100, 100), image(WHITE, raycast=False, svg="hair-dryer-cut.svg")),
                              words("Label", 0, -60, 140, 30, 18, key="HairDryer")]),

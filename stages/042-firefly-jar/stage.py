@@ -42,7 +42,7 @@ def build():
         obj("Start", {"type": "StartActiveEventTrigger", "activeEvent": [call("Hop", "DelayEventTrigger", "Active")]}),
         # Ten chases and the count runs out: from then on each chase only says why it fails.
         obj("Chases", {"type": "CountEventTrigger", "maxTouchNumber": 10,
-                       "maxTouchEvent": [set_active("Canvas/HUD/Escapes", False), BUZZ] + pop("Canvas/TooQuick")}),
+                       "maxTouchEvent": [set_active("Canvas/HUD/Escapes", False), BUZZ, WRONG] + pop("Canvas/TooQuick")}),
         jar,
         obj("Chime", {"type": "AudioSource", "clip": "chime.wav", "group": "effect"}),
         buzz(), exit_obj(latched=True),

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "account/Login.h"
+#include "core/GameDataManager.h"
+#include "platform/store/PrefsStore.h"
 #include "platform/view/Button.h"
 #include "text/Languages.h"
 #include "support/GameFixture.h"
@@ -54,7 +56,7 @@ TEST_F(LoginTest, TokenThreeFramesAfterTheAnswerStartsOneExchangeThatFrame) {
   EXPECT_EQ(signIn->authenticateCalls, 1);  // on creation
   EXPECT_TRUE(signIn->config.requestIdToken);
   EXPECT_TRUE(signIn->active);
-  EXPECT_EQ(Status(), Words("login.Signing"));
+  EXPECT_EQ(Status(), Words("login.SigningIn"));
   Frames(1);  // the answer; the token comes three frames later
   int answered = world.time().frameCount;
   Frames(5);
@@ -67,7 +69,7 @@ TEST_F(LoginTest, SuccessLogsTheUserSetsItThenFiresOnce) {
   Load(kLoginScene, "Login");
   Frames(8);
   EXPECT_EQ(UserProbe::seen, (std::vector<std::string>{"user-7"}));
-  EXPECT_EQ(Status(), Words("login.SignedIn") + "\nMira");
+  EXPECT_EQ(Status(), Words("login.SignedIn") + " Mira");
   int signedIn = 0;
   for (const auto& l : log) signedIn += l == "log User signed in successfully: Mira (user-7)";
   EXPECT_EQ(signedIn, 1);
@@ -120,4 +122,37 @@ TEST_F(LoginTest, AFailureShowsItsLineAndARetryThatWorks) {
   ExpectNoTokenLogged();
 }
 
+}  // namespace
+
+namespace {
+// The sign-in comes before the lobby reads the settings; it shows in the language the
+// run plays in all the same: the stored choice, or on a first run the system's.
+TEST_F(LoginTest, TheSignInShowsInTheLanguageTheRunWillPlayIn) {
+  using Language = Tarvessa_Mirelow::GameDataManager::Language;
+  const struct {
+    const char* what;
+    bool stored;
+    int language;
+    std::vector<std::string> system;
+    Language shown;
+    const char* status;
+  } cases[] = {
+      {"English chosen before", true, 1, {"ko-KR"}, Language::English, "Signing in..."},
+      {"Korean chosen before", true, 0, {"en-GB"}, Language::Korean, "로그인하는 중…"},
+      {"a first run on an English system", false, 0, {"en-GB", "ko"}, Language::English, "Signing in..."},
+      {"a first run on a system the game does not speak", false, 0, {"fr-FR"}, Language::Korean, "로그인하는 중…"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PrefsStore& prefs = world.services().prefs();
+    prefs.DeleteAll();
+    if (c.stored) prefs.SetInt("Start", 1), prefs.SetInt("Language", c.language);
+    world.services().systemLanguages = c.system;
+    state().language = Language::Korean;
+    std::string scene = std::string("Login ") + c.what;
+    Load(kLoginScene, scene);
+    EXPECT_EQ(state().language, c.shown);
+    EXPECT_EQ(world.FindScene(scene)->Find("Canvas/Status")->GetComponent<Text>()->text, c.status);
+  }
+}
 }  // namespace

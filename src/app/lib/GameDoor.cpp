@@ -43,10 +43,10 @@ const host::FrameOut& GameDoor::Frame(const host::FrameIn& in) {
   static const engine::DrawList nothing;
   out_.hushed = suspended();
   engine::Screen::SetSize(in.screenWidth, in.screenHeight);
-  if (auto* input = world_.GetSystem<engine::InputSystem>()) input->next() = in.input;
+  if (auto* input = world_.GetSystem<engine::InputSystem>(); input && scriptedDt_ <= 0) input->next() = in.input;
   int fps = world_.time().targetFrameRate > 0 ? world_.time().targetFrameRate : 60;
   // The wall time of the first frame back holds the time spent away: not the stage's.
-  float dt = resumed_ ? std::min(in.dt, 1.0f / float(fps)) : in.dt;
+  float dt = scriptedDt_ > 0 ? scriptedDt_ : resumed_ ? std::min(in.dt, 1.0f / float(fps)) : in.dt;
   resumed_ = false;
   auto start = std::chrono::steady_clock::now();
   world_.Step(dt);

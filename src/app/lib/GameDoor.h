@@ -36,6 +36,11 @@ class GameDoor : public host::Door {
   void StorePlace(const host::WindowPlace& place) override;
   void Close() override;
 
+  // A scripted run: the script holds the pointer and the tilt, so the host's input
+  // is not taken, and each frame is `dt` long whatever the wall time (the script's
+  // lines land on the frames they land on headless).
+  void SetScripted(float dt) { scriptedDt_ = dt; }
+
   // The scene a reload reads again: the last stage scene loaded, else the last scene.
   static std::string ReloadTarget(const engine::World& world);
 
@@ -45,6 +50,7 @@ class GameDoor : public host::Door {
   host::FrameOut out_;
   std::vector<std::string> errors_;  // logged since the last frame
   bool minimised_ = false, unfocused_ = false;
+  float scriptedDt_ = 0;  // > 0: a scripted run's frame time
   engine::Ref<engine::Component> front_;  // the front-most back key when the focus was set
   engine::Ref<engine::Component> focused_;  // the button with the keyboard's focus
   bool resumed_ = false;             // the next frame is the first after the last Resume

@@ -44,6 +44,12 @@ void RecordingDoor::Open(const RunOptions& options) {
   if (session_->exitCode() != 0) return;
   door_ = std::make_unique<GameDoor>(session_->world());
   door_->SetSystemLanguages(systemLanguages_);
+  if (scriptedDt_ > 0) door_->SetScripted(scriptedDt_);
+}
+
+void RecordingDoor::SetScripted(float dt) {
+  scriptedDt_ = dt;
+  if (door_) door_->SetScripted(dt);
 }
 
 const host::FrameOut& RecordingDoor::Frame(const host::FrameIn& in) {

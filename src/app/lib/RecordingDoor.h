@@ -46,6 +46,8 @@ class RecordingDoor : public host::Door {
   std::vector<std::string> Record() override;
 
   bool recording() const { return recording_.has_value(); }
+  // A scripted run (GameDoor::SetScripted), kept for every game this door starts.
+  void SetScripted(float dt);
 
  private:
   struct Recording {
@@ -68,6 +70,7 @@ class RecordingDoor : public host::Door {
   std::unique_ptr<Session> session_;
   std::unique_ptr<GameDoor> door_;
   std::optional<Recording> recording_;
+  float scriptedDt_ = 0;  // 0: not scripted
   host::FrameOut out_;
 };
 

@@ -7,11 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "account/Login.h"
+#include "hints_ads/GoogleAdBanner.h"
 #include "platform/engine/Reflect.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/JsonCheck.h"
 #include "platform/host/Door.h"
-#include "text/CodeTexts.h"
 #include "text/Languages.h"
 #include "text/TextTableCheck.h"
 
@@ -54,7 +55,17 @@ void TablePlaceholders(const std::string& label, const std::string& text, std::v
 void CollectTextKeys(const engine::SceneData& data, std::vector<TextKeyUse>& out) {
   for (const engine::ObjectData& o : data.objects)
     for (const engine::ComponentData& c : o.components) {
-      if (!c.type || c.type->name != "text" || !c.node->contains("key")) continue;
+      if (!c.type) continue;
+      // The sign-in writes its status line from texts of its own, the banner gives the
+      // ad network the ads' own words.
+      if (c.type->name == "Login")
+        for (const char* key : {Tarvessa_Mirelow::Login::kSigningIn, Tarvessa_Mirelow::Login::kSignedIn,
+                                Tarvessa_Mirelow::Login::kFailed})
+          out.push_back({key, data.label + " " + c.pointer, true});
+      if (c.type->name == "GoogleAdBanner")
+        for (const char* key : {Tarvessa_Mirelow::GoogleAdBanner::kClose, Tarvessa_Mirelow::GoogleAdBanner::kThanks})
+          out.push_back({key, data.label + " " + c.pointer, true});
+      if (c.type->name != "text" || !c.node->contains("key")) continue;
       const nlohmann::json& key = (*c.node)["key"];
       if (key.is_string() && !key.get_ref<const std::string&>().empty())
         out.push_back({key.get<std::string>(), data.label + " " + c.pointer});
@@ -71,9 +82,10 @@ void LintTexts(const std::string& root, int lastStage, const std::vector<TextKey
       Tarvessa_Mirelow::CheckTextTable(p.string(), t, lastStage, report.problems);
       engine::DuplicateKeys(t, p.string(), report.warnings);
     }
-    if (!keys.empty())
-      report.problems.push_back(tablePath.string() + ": missing: " + keys.front().where + " shows the key \"" +
-                                keys.front().key + "\", and only a languages table gives it words");
+    auto keyed = std::find_if(keys.begin(), keys.end(), [](const TextKeyUse& use) { return !use.byCode; });
+    if (keyed != keys.end())
+      report.problems.push_back(tablePath.string() + ": missing: " + keyed->where + " shows the key \"" + keyed->key +
+                                "\", and only a languages table gives it words");
     return;
   }
   ++report.files;
@@ -120,7 +132,6 @@ void LintTexts(const std::string& root, int lastStage, const std::vector<TextKey
   // Every key shown, in every language: one line per language and key, where it is used first.
   std::map<std::string, std::string> used;
   for (const auto& use : keys) used.emplace(use.key, use.where);
-  for (std::string_view key : Tarvessa_Mirelow::texts::kAll) used.emplace(key, "the game's code (src/text/CodeTexts.h)");
   for (std::string_view key : host::texts::kAll) used.emplace(key, "the window (src/platform/host/Door.h)");
   for (const auto& language : table.languages) {
     auto own = strings.find(language.code);

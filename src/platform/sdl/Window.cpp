@@ -19,6 +19,7 @@
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/Placement.h"
 #include "platform/sdl/Pointers.h"
+#include "platform/sdl/FrameTimes.h"
 #include "platform/sdl/RenderChoice.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Sound.h"
@@ -140,7 +141,9 @@ class Session {
 
   int Loop() {
     auto last = Clock::now();
-    while (!quit_) {
+    FrameTimes times(options_.frameTimes);
+    if (!times.ok()) return 1;
+    for (int frame = 1; !quit_ && (options_.frames <= 0 || frame <= options_.frames); ++frame) {
       auto start = Clock::now();
       float dt = std::chrono::duration<float>(start - last).count();
       last = start;
@@ -164,13 +167,14 @@ class Session {
       FingersHint();
       Shake(out.vibrations, dt);
       Draw(box, dt, *out.drawList);
+      times.Add(frame, stepMicros_, drawMicros_, presentMicros_);
       audio_.Follow(out.voices, out.hushed);
       KeepPlace(false);
-      Pace(start, out.asks.frameRate);
+      if (options_.paced) Pace(start, out.asks.frameRate);
     }
     KeepPlace(true);
     door_.Close();
-    return quit_ ? 0 : 1;
+    return quit_ || options_.frames > 0 ? 0 : 1;
   }
 
  private:
@@ -188,6 +192,7 @@ class Session {
     }
     if (shotAsked_ && !target_.kept()) renderer_->Forget();  // read before the present, drawn whole
     SDL_RenderSetViewport(target_.sdl(), &box.box);
+    auto drawStart = Clock::now();
     const std::vector<SDL_Rect>& drawn = renderer_->DrawChanges({&scene, &notesList_}, w, h, target_.kept());
     sent_.clear();
     for (const SDL_Rect& r : drawn) sent_.push_back(box.ToOutput(r));
@@ -201,10 +206,14 @@ class Session {
     if (!renderer_->fonts().hasText()) NoFontMessage(box);
     if (shotAsked_) Screenshot(w, h);
     shotAsked_ = false;
+    SDL_RenderFlush(target_.sdl());  // SDL draws what it was asked at a flush
+    auto presentStart = Clock::now();
+    drawMicros_ = std::chrono::duration<double, std::micro>(presentStart - drawStart).count();
     if (!sent_.empty() && !target_.Present(sent_)) {
       renderer_->Forget();
       barsStale_ = true;
     }
+    presentMicros_ = std::chrono::duration<double, std::micro>(Clock::now() - presentStart).count();
     double area = 0;
     for (const SDL_Rect& r : drawn) area += double(r.w) * r.h;
     drawnShare_ = area / std::max(1.0, double(w) * h);
@@ -540,7 +549,7 @@ class Session {
   SDL_Rect lastBox_{};
   std::vector<SDL_Rect> sent_;  // what this frame sends to the window (output pixels)
   float shakeLeft_ = 0;
-  double stepMicros_ = 0, frameMicros_ = 0, drawnShare_ = 0;
+  double stepMicros_ = 0, frameMicros_ = 0, drawnShare_ = 0, drawMicros_ = 0, presentMicros_ = 0;
   std::deque<Note> notes_;
 };
 

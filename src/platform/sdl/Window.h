@@ -29,6 +29,11 @@ struct WindowOptions {
   std::string title = "Tarvessa Mirelow";
   std::string assets = "assets";
   std::string dataDir;  // screenshots go here
+  int frames = 0;       // > 0: the window closes after this many frames
+  bool paced = true;    // false: each frame follows the last at once (a scripted measuring run)
+  // Not empty: one line per frame goes to this file, "FRAME WORK DRAW PRESENT" with
+  // the world's step, the drawing and the upload to the screen in microseconds.
+  std::string frameTimes;
 };
 
 // Whether a window can be shown here: a display, not SDL's offscreen or dummy

@@ -106,6 +106,34 @@ else
 fi
 stop
 
+# A scripted run: the script plays the pointer, whatever the X pointer does (it
+# rests on the keypad's 7 the whole time), every frame is 1/60 s as headless, the
+# window closes by itself after --frames, and each frame's times are written.
+xdotool mousemove 20 700
+(cd / && exec "$bin/tarvessa" --stage 27 --assets "$PWD_ASSETS" --data "$work/data4" --trace --frames 200 \
+  --script "$(dirname "$PWD_ASSETS")/stages/027-foggy-window/solve" --frame-times "$work/times") >"$work/scripted.log" 2>&1 &
+game=$!
+for _ in $(seq 300); do
+  id=$(xdotool search --name '^Tarvessa Mirelow$' 2>/dev/null | head -n1)
+  [ -n "$id" ] && break
+  sleep 0.1
+done
+[ -n "${id:-}" ] && xdotool mousemove --window "$id" 60 560
+wait "$game"
+code=$?
+game=
+echo "scripted: exit $code, $(wc -l <"$work/times") frame lines"
+[ "$code" = 0 ] || { fail "the scripted window exited $code"; tail -n 20 "$work/scripted.log"; }
+# The presses land on the frames they land on headless.
+want="frame 30 pointer-down Stage27/Glass
+frame 90 pointer-up Stage27/Glass
+frame 109 event Stage27/Canvas/Pad/Key4:Button.onClick
+frame 127 event Stage27/Canvas/Pad/OK:Button.onClick"
+got=$(grep -E "pointer-(down|up) |Button.onClick" "$work/scripted.log")
+[ "$got" = "$want" ] || fail "the scripted presses are not the solve's: $got"
+[ "$(wc -l <"$work/times")" = 200 ] || fail "not one frame-times line per frame"
+awk 'NF != 4 || $1 != NR { bad = 1 } END { exit bad }' "$work/times" || fail "frame-times lines are not FRAME WORK DRAW PRESENT"
+
 # With no display at all: a message and a non-zero exit, at once.
 begin=$(date +%s%N)
 out=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" timeout 5 "$bin/tarvessa" --assets "$PWD_ASSETS" --data "$work/data2" 2>&1)
