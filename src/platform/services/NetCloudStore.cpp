@@ -326,6 +326,7 @@ void NetCloudStore::RunWrite(const std::string& path) {
         else known_.erase(path);
         e->sent = e->sent.value_or(body);
         if (!CloudOutbox::Settle(*e, CloudOutbox::Fate::Landed)) landed();
+        else jobs_.push_back({Job::Kind::Write, path, "", {}});  // what came after it goes next
       } else {
         if (answer.status == 412) result.error = "the record kept changing (" + std::to_string(round) + " merges)";
         else result.error = answer.Why();

@@ -292,6 +292,23 @@ TEST_F(CloudOutboxTest, ASaveWhileAWriteIsInDoubtIsCountedOnce) {
   EXPECT_EQ(Stored(), (std::vector<int>{5, 9, 3}));
 }
 
+// The send in doubt is sent again as it was and lands; what was saved after it
+// follows at once, without waiting for a retry or another save.
+TEST_F(CloudOutboxTest, WhatCameAfterASendInDoubtFollowsItAtOnce) {
+  transport->SetRecord(R"({"userId":"u-1","currentStage":4,"clearStage":9,"hint":5})");
+  {
+    std::lock_guard lock(transport->mutex);
+    transport->script = {Act::Answer, Act::NoServer};
+  }
+  Start(true, 60000);  // no retry within the test
+  Save(5, 9, 4, 4, 9, 5);
+  ASSERT_TRUE(PumpUntil([&] { return transport->Count("PUT") == 1; }));
+  Frames(3);
+  Save(6, 10, 4, 5, 9, 4);  // stage 5 cleared meanwhile
+  ASSERT_TRUE(PumpUntil([&] { return Delivered(); }));
+  EXPECT_EQ(Stored(), (std::vector<int>{6, 10, 4}));
+}
+
 // Another device writing between every try: the merges in one send are bounded, and
 // the change lands once the record is left alone.
 TEST_F(CloudOutboxTest, ARecordThatKeepsChangingIsMergedABoundedNumberOfTimes) {
