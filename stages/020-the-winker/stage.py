@@ -20,7 +20,8 @@ def build():
         else:
             on_touch += [BUZZ, WRONG] + pop("Canvas/Closer")
         faces.append(obj(f"Face{n}", art("face-smile.svg", (1.1, 1.1), order=2), circle(0.5), touch_point(*on_touch),
-                         bounce, *extra, pos=(x, y), children=[rim(1.3, FOOT * 1.1)]))
+                         # No rims: all nine are the choice, and nine rims cost a frame 0.7 ms.
+                         bounce, *extra, pos=(x, y)))
     objects = backdrop([0.85, 0.93, 0.97, 1]) + [
         obj("Input", {"type": "CameraRaycast"}),
         obj("Grid", children=faces),

@@ -33,7 +33,7 @@ def build():
                      pill_button("CutWire", -130, -300,
                                  [set_active("Canvas/CutWire", False), set_active("Canvas/Run", False),
                                   call(fuse, "TimerFake", "Stop"), BUZZ, call("Spoiled", "DelayEventTrigger", "Active")]
-                                 + pop("Canvas/Ruined"), color=(0.82, 0.34, 0.42, 1)),
+                                 + pop("Canvas/Ruined"), w=220, color=(0.82, 0.34, 0.42, 1)),
                      pill_button("Run", 130, -300, [BUZZ, WRONG] + pop("Canvas/Miss"),
                                  color=(0.44, 0.65, 0.84, 1)),
                      popup("Surprise", 0, 240, size=40),

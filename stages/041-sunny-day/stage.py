@@ -24,7 +24,7 @@ def build():
              "finishEvent": [set_active("Canvas/DryTrack", True), set_active(dry, True),
                              call(dry, "GaugeBarKeep", "Active")],
              "activeEvent": [call(dry, "GaugeBarKeep", "Finish")]}, pos=(0.8, 2.4)),
-        obj("Cloud", art("cloud.svg", (1.9, 1.9), [0.78, 0.8, 0.85, 1], order=4), box(1.6, 1.0),
+        obj("Cloud", art("cloud.svg", (1.8, 1.8), [0.78, 0.8, 0.85, 1], order=4), box(1.6, 1.0),
             kinematic(), {"type": "Drag_ObjectMove"}, match_obj(3), pos=(0.8, 2.4)),
         buzz(), exit_obj(),
         stage_canvas(# The bar's track shows with it, so a part-filled bar reads as part-filled.

@@ -31,22 +31,26 @@ TEST_P(ConformanceTest, StoreKeepsVersionsAndHonoursConditions) {
   std::string a = cloud::TagOf("1"), b = cloud::TagOf("2"), c = cloud::TagOf("3");
   struct Step {
     const char* what;
-    WriteCondition condition;
+    WriteCondition::Kind kind;
+    std::string tag;  // the condition's tag
     std::string value, etag;
     StoreStatus want;
     int64_t version;  // of the record after the step
   };
   const Step steps[] = {
-      {"a tag on an absent path", {WriteCondition::Kind::Etag, a}, "1", a, StoreStatus::Conflict, 0},
-      {"create when absent", {WriteCondition::Kind::Absent, ""}, "1", a, StoreStatus::Ok, 1},
-      {"create again", {WriteCondition::Kind::Absent, ""}, "2", b, StoreStatus::Conflict, 1},
-      {"a stale tag", {WriteCondition::Kind::Etag, b}, "2", b, StoreStatus::Conflict, 1},
-      {"the current tag", {WriteCondition::Kind::Etag, a}, "2", b, StoreStatus::Ok, 2},
-      {"no condition", {}, "3", c, StoreStatus::Ok, 3},
+      {"a tag on an absent path", WriteCondition::Kind::Etag, a, "1", a, StoreStatus::Conflict, 0},
+      {"create when absent", WriteCondition::Kind::Absent, "", "1", a, StoreStatus::Ok, 1},
+      {"create again", WriteCondition::Kind::Absent, "", "2", b, StoreStatus::Conflict, 1},
+      {"a stale tag", WriteCondition::Kind::Etag, b, "2", b, StoreStatus::Conflict, 1},
+      {"the current tag", WriteCondition::Kind::Etag, a, "2", b, StoreStatus::Ok, 2},
+      {"no condition", WriteCondition::Kind::None, "", "3", c, StoreStatus::Ok, 3},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
-    auto written = s.Put("users/x", "x", step.value, step.etag, step.condition);
+    WriteCondition condition;
+    condition.kind = step.kind;
+    condition.etag = step.tag;
+    auto written = s.Put("users/x", "x", step.value, step.etag, condition);
     EXPECT_EQ(written.status, step.want) << written.error;
     auto read = s.Get("users/x");
     ASSERT_EQ(read.status, StoreStatus::Ok) << read.error;

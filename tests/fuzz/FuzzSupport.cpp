@@ -99,7 +99,7 @@ std::unique_ptr<engine::World> NewWorld(const std::string& assets) {
   app::RunOptions options;
   options.assets = assets;
   options.data = Scratch() + "/data";
-  app::InstallServices(world->services(), options);
+  app::InstallServices(*world, options);
   app::AddSystems(*world);
   return world;
 }

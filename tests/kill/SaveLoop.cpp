@@ -166,7 +166,7 @@ int Start(const std::string& dir) {
   world.MakeCurrent();
   app::RunOptions options;
   options.data = dir;
-  app::InstallServices(world.services(), options);
+  app::InstallServices(world, options);
   world.services().prefs();
   kill_helper::PrintTemps(dir);
   return 0;

@@ -12,7 +12,7 @@ using Lines = std::vector<std::string>;
 
 class TriggerTest : public testsupport::EngineTest {
  protected:
-  TriggerTest() { world.services().trace = true; }
+  TriggerTest() { world.SetTracing(true); }
 
   // Fired events since the last call; other log lines stay in `log` for Errors().
   Lines Events() {

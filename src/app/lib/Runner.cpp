@@ -22,6 +22,7 @@
 #include "platform/services/HouseAds.h"
 #include "platform/services/Services.h"
 #include "platform/services/LocalCloudStore.h"
+#include "platform/view/ViewState.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/store/Random.h"
@@ -92,15 +93,17 @@ bool InputsReadable(const RunOptions& o) {
   return true;
 }
 
-void InstallServices(engine::Services& services, const RunOptions& o) {
+void InstallServices(engine::World& world, const RunOptions& o) {
+  engine::Services& services = world.services();
   std::string data = o.data.empty() ? engine::DefaultDataDir() : o.data;
   services.SetAssetsRoot(o.assets);
   services.OpenSettings(o.assets, data);
   engine::ClearStaleTemps(data);  // saves killed last time, before this run writes
   services.OpenPrefs(data + "/prefs.json");
-  services.screenWidth = o.screenWidth;
-  services.screenHeight = o.screenHeight;
-  services.trace = o.trace;
+  engine::ViewState& view = engine::ViewState::Of(world);
+  view.screenWidth = o.screenWidth;
+  view.screenHeight = o.screenHeight;
+  world.SetTracing(o.trace);
 }
 
 bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::string* error,
@@ -233,7 +236,7 @@ Session::Session(const RunOptions& o) : options_(o) {
   engine::Random::Seed(o.seed);
 
   world_ = std::make_unique<engine::World>();
-  InstallServices(world_->services(), o);
+  InstallServices(*world_, o);
   AddSystems(*world_);
   InstallAccountServices(*world_, data);
   if (o.saveBehind) {
@@ -299,8 +302,8 @@ bool Session::Frames(int n) {
 
 int Session::Finish() {
   if (exitCode_ != 0) return exitCode_;
-  if ((options_.stage > 0 || options_.boot) && world_->services().trace) TraceEnd();
-  world_->services().trace = false;
+  if ((options_.stage > 0 || options_.boot) && world_->tracing()) TraceEnd();
+  world_->SetTracing(false);
   world_->services().prefs().Save();
   if (options_.expectClears >= 0 && stageClears_ != options_.expectClears) {
     engine::Log::Error(std::to_string(stageClears_) + " stage clears happened, " +
@@ -349,7 +352,7 @@ void Session::NoteClears() {
       ++stageClears_;
       clearedRun_ = run;
     }
-    if (world_->services().trace)
+    if (world_->tracing())
       engine::Log::Line(frame + "clear " + name + (again ? " again in the same run: not counted" : ""));
   }
 }

@@ -40,10 +40,10 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* options, 
 // is an error line.
 bool InputsReadable(const RunOptions& options);
 
-// Installs the local services and the run's ambient state in a world's record:
-// assets root, settings and preferences (from --data or the default data folder),
-// screen size and the trace switch.
-void InstallServices(engine::Services& services, const RunOptions& options);
+// Installs the local services and the run's ambient state in a world: assets root,
+// settings and preferences (from --data or the default data folder) in its
+// services, the screen size in its view, and its trace switch.
+void InstallServices(engine::World& world, const RunOptions& options);
 
 // A run being played: the process set up (types, settings, preferences, screen),
 // a world with its systems and scripted input, and the first scenes asked for.

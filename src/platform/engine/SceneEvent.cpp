@@ -2,7 +2,6 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "platform/services/Services.h"
 #include "platform/store/Log.h"
 
 namespace engine {
@@ -18,7 +17,7 @@ std::string Describe(const Object* o) {
 
 bool Trace::on() {
   World* world = World::Current();
-  return world && world->services().trace;
+  return world && world->tracing();
 }
 
 void Trace::Line(std::string_view what) { Log::Line("frame " + std::to_string(Frame()) + " " + std::string(what)); }

@@ -16,11 +16,14 @@
 // The pause holds the pausable scenes still (see Pause below); the rest of the
 // frame runs as listed.
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "platform/engine/Routine.h"
@@ -67,6 +70,12 @@ struct FrameTime {
   int frameCount = 0;
   int targetFrameRate = -1;     // -1: the platform's default
   double fixedAccumulator = 0;
+};
+
+// A piece of per-world state of a layer above the engine (World::part).
+class WorldPart {
+ public:
+  virtual ~WorldPart() = default;
 };
 
 class World {
@@ -162,8 +171,23 @@ class World {
 
   // Scene and template files under services().assetsRoot().
   SceneFiles& files() { return *files_; }
-  // The outside services and ambient state this world runs with.
+  // The outside services, preferences and settings this world runs with.
   Services& services() { return *services_; }
+
+  // What a layer above the engine keeps for this world (the view's cameras, canvases
+  // and audio, ...): one P per world, made on first use, kept until the world ends
+  // (after its scenes, so their last moments may still reach it).
+  template <class P>
+  P& part() {
+    static_assert(std::is_base_of_v<WorldPart, P>, "a world part derives from WorldPart");
+    std::unique_ptr<WorldPart>& slot = parts_[std::type_index(typeid(P))];
+    if (!slot) slot = std::make_unique<P>();
+    return static_cast<P&>(*slot);
+  }
+
+  // Whether lifecycle moments, events and calls are traced (Trace::on()).
+  bool tracing() const { return tracing_; }
+  void SetTracing(bool on) { tracing_ = on; }
 
   // Number of objects in every scene.
   size_t objectCount() const;
@@ -197,6 +221,8 @@ class World {
   void StopRoutines(const Component* owner);
 
   static inline World* current_ = nullptr;
+  std::map<std::type_index, std::unique_ptr<WorldPart>> parts_;
+  bool tracing_ = false;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<System>> systems_;

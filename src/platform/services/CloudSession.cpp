@@ -55,18 +55,13 @@ CloudSignIn CloudSession::Ask(const std::string& secret, const std::atomic<bool>
   CloudAnswer answer = transport_->Send(call, cancel);
   std::fill(call.body.begin(), call.body.end(), '\0');
   if (Outage(answer)) {
-    std::string why = answer.status ? "HTTP " + std::to_string(answer.status) : answer.error;
     out.userId = KeptUser(secret);
     out.kind = out.userId.empty() ? CloudSignIn::Kind::Refused : CloudSignIn::Kind::Offline;
-    out.error = "the record service cannot be reached (" + why + ")";
+    out.error = "the record service cannot be reached (" + answer.Why() + ")";
     return out;
   }
   if (answer.status != 200) {
-    nlohmann::json body = nlohmann::json::parse(answer.body, nullptr, false);
-    std::string said = body.is_object() && body.contains("error") && body["error"].is_string()
-                           ? ": " + Printable(body["error"].get<std::string>().substr(0, 200))
-                           : "";
-    out.error = "the record service refused the device account (HTTP " + std::to_string(answer.status) + said + ")";
+    out.error = "the record service refused the device account (" + answer.Why() + ")";
     return out;
   }
   nlohmann::json body = nlohmann::json::parse(answer.body, nullptr, false);

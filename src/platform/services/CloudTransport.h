@@ -26,6 +26,10 @@ struct CloudAnswer {
   // or the current one (412). SignIn: the answer's JSON object. Else the error body.
   std::string body;
   std::string etag;   // the record's tag, "" when the server sent none
+
+  // Why it is no success, for a log line: the transport's error, or "HTTP N" and
+  // the server's own {"error": ...} text when it sent one.
+  std::string Why() const;
 };
 
 class CloudTransport {

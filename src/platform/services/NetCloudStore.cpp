@@ -164,8 +164,7 @@ bool NetCloudStore::ReadServer(const std::vector<std::string>& keys, Known* know
   call.kind = CloudCall::Kind::Read;
   call.keys = keys;
   CloudAnswer answer = Send(std::move(call));
-  if (!answer.error.empty()) return *error = answer.error, false;
-  if (answer.status < 200 || answer.status >= 300) return *error = "HTTP " + std::to_string(answer.status), false;
+  if (!answer.error.empty() || answer.status < 200 || answer.status >= 300) return *error = answer.Why(), false;
   known->value = nlohmann::ordered_json::parse(answer.body, nullptr, false);
   if (known->value.is_discarded()) return *error = "the answer is not JSON", false;
   known->etag = answer.etag;
@@ -329,7 +328,7 @@ void NetCloudStore::RunWrite(const std::string& path) {
         if (!CloudOutbox::Settle(*e, CloudOutbox::Fate::Landed)) landed();
       } else {
         if (answer.status == 412) result.error = "the record kept changing (" + std::to_string(round) + " merges)";
-        else result.error = answer.error.empty() ? "HTTP " + std::to_string(answer.status) : answer.error;
+        else result.error = answer.Why();
         // A merged send stays in doubt until a record settles it; the next try reads one.
         known_.erase(path);
         Failed(*e, path, result.error, &done);

@@ -1,5 +1,6 @@
 #include "platform/view/AudioSource.h"
 #include "platform/services/Services.h"
+#include "platform/view/ViewState.h"
 #include "platform/store/Log.h"
 #include "platform/store/Resources.h"
 
@@ -58,9 +59,9 @@ std::map<std::string, double, std::less<>>& Lengths() {
   return lengths;
 }
 
-std::map<std::string, float, std::less<>>& Groups() { return Services::Get().groupVolumes; }
+std::map<std::string, float, std::less<>>& Groups() { return ViewState::Get().groupVolumes; }
 
-std::vector<Ref<AudioSource>>& Sources() { return Services::Get().audioSources; }
+std::vector<Ref<AudioSource>>& Sources() { return ViewState::Get().audioSources; }
 
 float Clamp01(float v) { return v >= 0 ? std::min(v, 1.0f) : 0.0f; }
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/services/Services.h"
+#include "platform/view/ViewState.h"
 #include "platform/view/DrawList.h"
 #include "platform/view/Screen.h"
 
 namespace engine {
 namespace {
-std::vector<Ref<Camera>>& Enabled() { return Services::Get().cameras; }
+std::vector<Ref<Camera>>& Enabled() { return ViewState::Get().cameras; }
 
 float Clamp01(float v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/services/Services.h"
+#include "platform/view/ViewState.h"
 #include "platform/view/Camera.h"
 #include "platform/view/RectTransform.h"
 #include "platform/view/Screen.h"
@@ -50,13 +50,13 @@ Xform2 Canvas::ToScreen() const { return ToScreen(Camera::main()); }
 
 // Kept for RootCanvases, which would otherwise walk every object each frame.
 void Canvas::OnEnable() {
-  auto& all = gameObject()->scene()->world()->services().canvases;
+  auto& all = ViewState::Of(*gameObject()->scene()->world()).canvases;
   std::erase_if(all, [](const Ref<Canvas>& r) { return !r; });
   all.push_back(this);
 }
 
 void Canvas::OnDisable() {
-  std::erase_if(gameObject()->scene()->world()->services().canvases,
+  std::erase_if(ViewState::Of(*gameObject()->scene()->world()).canvases,
                 [this](const Ref<Canvas>& r) { return r.Get() == this || !r; });
 }
 

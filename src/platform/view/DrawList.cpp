@@ -4,7 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "platform/services/Services.h"
+#include "platform/view/ViewState.h"
 #include "platform/view/Camera.h"
 #include "platform/view/Canvas.h"
 #include "platform/view/RectTransform.h"
@@ -25,11 +25,11 @@ bool PreCull(Handle camera, DrawList* list) {
   if (!cam || !cam->isActiveAndEnabled()) return false;
   std::vector<Handle> comps;
   for (const auto& comp : cam->gameObject()->components()) comps.push_back(comp->GetHandle());
-  Services::Get().recording = list;
+  ViewState::Get().recording = list;
   for (Handle h : comps)
     if (auto* comp = dynamic_cast<Component*>(ObjectTable::Get().Find(h)); comp && comp->isActiveAndEnabled())
       comp->OnPreCull();
-  Services::Get().recording = nullptr;
+  ViewState::Get().recording = nullptr;
   return ObjectTable::Get().Find(camera) && cam->isActiveAndEnabled();
 }
 
@@ -148,7 +148,7 @@ void DrawList::Clear(Rect area, Color color) {
   commands.push_back(std::move(d));
 }
 
-DrawList* DrawList::Recording() { return Services::Get().recording; }
+DrawList* DrawList::Recording() { return ViewState::Get().recording; }
 
 void RunPreCull(World&) {
   for (Handle h : CameraHandles()) PreCull(h, nullptr);

@@ -1,5 +1,5 @@
 #pragma once
-// The screen (or window) size in pixels, kept in the current world's Services. The
+// The screen (or window) size in pixels, kept in the current world's ViewState. The
 // window layer sets it, the headless tool sets it from --screen WxH; it is 540 x 960
 // until set.
 namespace engine {

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/services/Services.h"
+#include "platform/view/ViewState.h"
 #include "platform/view/Camera.h"
 #include "platform/view/RectTransform.h"
 
@@ -52,7 +52,7 @@ Canvas* RootCanvasOf(GameObject* o) {
 }  // namespace
 
 std::vector<Canvas*> RootCanvases(World& world) {
-  auto& all = world.services().canvases;
+  auto& all = ViewState::Of(world).canvases;
   std::erase_if(all, [](const Ref<Canvas>& r) { return !r; });
   std::vector<Canvas*> out;
   // Hundreds of canvas objects: one walk of the hierarchy puts them in order.

@@ -1,17 +1,17 @@
 #include "platform/view/Vibration.h"
 
-#include "platform/services/Services.h"
+#include "platform/view/ViewState.h"
 
 namespace engine {
 
-void Vibration::Vibrate() { ++Services::Get().vibrationRequests; }
+void Vibration::Vibrate() { ++ViewState::Get().vibrationRequests; }
 
 int Vibration::TakeRequests() {
-  int taken = Services::Get().vibrationRequests;
-  Services::Get().vibrationRequests = 0;
+  int taken = ViewState::Get().vibrationRequests;
+  ViewState::Get().vibrationRequests = 0;
   return taken;
 }
 
-int Vibration::pending() { return Services::Get().vibrationRequests; }
+int Vibration::pending() { return ViewState::Get().vibrationRequests; }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // The device's short vibration. The game asks for it; the platform layer takes the
 // requests each frame and turns them into a rumble or a screen shake. The count
-// lives in the current world's Services. Main thread only.
+// lives in the current world's ViewState. Main thread only.
 
 namespace engine {
 

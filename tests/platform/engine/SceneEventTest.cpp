@@ -122,7 +122,7 @@ TEST_F(SceneEventTest, TracePrintsEachEventAndEachCall) {
        "Stage3");
   Frames(2);
   TakeLog();
-  world.services().trace = true;
+  world.SetTracing(true);
   R("Door")->next.Invoke();
   EXPECT_EQ(TakeLog(), (Lines{"frame 2 event Stage3/Door:Relay.next", "frame 2 call Stage3/Door/Light:Relay.Fire",
                               "frame 2 event Stage3/Door/Light:Relay.next",
@@ -140,7 +140,7 @@ TEST_F(SceneEventTest, TraceTellsTwoOfOneTypeApartUpToTheirDestroy) {
        "Stage3");
   Frames(2);
   TakeLog();
-  world.services().trace = true;
+  world.SetTracing(true);
   R("Pair")->next.Invoke();
   Destroy(world.Find("Pair"));
   Frames(1);

@@ -253,7 +253,7 @@ TEST_F(InputSystemTest, LiftingFingerCountsOnItsLastFrame) {
 }
 
 TEST_F(InputSystemTest, TraceLinesForPointerMoments) {
-  world.services().trace = true;
+  world.SetTracing(true);
   TakeLog();
   int frame = world.time().frameCount;
   Finger(1, true, Px(-1, 0));
@@ -271,7 +271,7 @@ TEST_F(InputSystemTest, TraceLinesForPointerMoments) {
 }
 
 TEST_F(InputSystemTest, DeactivatedPressedObjectGetsNoMomentsNorTraceLines) {
-  world.services().trace = true;
+  world.SetTracing(true);
   Finger(1, true, Px(-1, 0));
   world.Find("A")->SetActive(false);
   Finger(1, true, Px(1, 0));

@@ -226,12 +226,12 @@ TEST_F(TriggerTest, TraceWritesOneLinePerPairMoment) {
   LoadPair(kTrigger, kSolid + "," + kKinematic);
   Step();
   TakeLog();
-  world.services().trace = true;
+  world.SetTracing(true);
   MoveA(0);
   Step();
   MoveA(5);
   Step();
-  world.services().trace = false;
+  world.SetTracing(false);
   Lines trigger;
   for (const auto& l : TakeLog())
     if (l.find("trigger") != std::string::npos) trigger.push_back(l);

@@ -14,6 +14,7 @@
 
 #include "account/RecordMerge.h"
 #include "platform/services/CloudSession.h"
+#include "platform/services/NetCloudAuth.h"
 #include "platform/services/NetCloudStore.h"
 #include "platform/services/Sha256.h"
 #include "platform/store/AtomicFile.h"
@@ -51,6 +52,7 @@ class ScriptedTransport : public CloudTransport {
     }
     CloudAnswer none;
     none.error = "scripted: no answer";
+    if (call.kind == CloudCall::Kind::SignIn && signInDown) return none;
     switch (act) {
       case Act::NoServer: return none;
       case Act::Busy: {
@@ -117,6 +119,7 @@ class ScriptedTransport : public CloudTransport {
   std::vector<std::string> calls;
   std::string token;
   int signIns = 0;
+  std::atomic<bool> signInDown{false};  // sign-ins get no answer
 
  private:
   static std::string Path(const CloudCall& call) {
@@ -342,6 +345,36 @@ TEST_F(CloudOutboxTest, NothingIsSentBeforeThePlayerSignsIn) {
   ASSERT_EQ(session->SignIn(kSecret, cancel).kind, CloudSignIn::Kind::SignedIn);
   ASSERT_TRUE(PumpUntil([&] { return Delivered(); }, 2));  // woken by the token, not the minute's back-off
   EXPECT_EQ(Stored(), (std::vector<int>{5, 9, 1}));
+}
+
+// A start while the server cannot be reached: the device's last user plays on (its
+// saves wait in the outbox), and a device account the server never saw is refused.
+TEST_F(CloudOutboxTest, AStartWithoutTheServerPlaysOnAsTheDevicesLastUser) {
+  Start();  // signed in once: the user id is kept
+  store.reset();
+  transport->signInDown = true;
+  struct Case {
+    const char* what;
+    std::string secret;
+    SignInTask::Status status;
+    std::string user;
+  };
+  const Case cases[] = {
+      {"this device's account", kSecret, SignInTask::Status::Completed, "u-1"},
+      {"another device account", std::string(64, 'c'), SignInTask::Status::Faulted, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto offline = std::make_shared<CloudSession>(transport, "scripted", dataDir() + "/cloud-account.json");
+    NetCloudAuth auth(world, offline, "");
+    std::optional<SignInTask> task;
+    auth.SignInWithCredential({c.secret, ""}, [&](const SignInTask& t) { task = t; });
+    ASSERT_TRUE(PumpUntil([&] { return task.has_value(); }));
+    EXPECT_EQ(task->status, c.status) << task->error;
+    EXPECT_EQ(task->user.userId, c.user);
+    EXPECT_EQ(offline->Token(), "");
+  }
+  EXPECT_EQ(ReadFile(dataDir() + "/cloud-account.json").value_or("").find(kSecret), std::string::npos);
 }
 
 TEST_F(CloudOutboxTest, ReadsSeeTheirOwnUnacknowledgedWrite) {

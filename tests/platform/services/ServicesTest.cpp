@@ -45,7 +45,7 @@ TEST_F(ServicesTest, TemplatesAreReadAgainFromANewAssetsRoot) {
 }
 
 TEST_F(ServicesTest, EachWorldHasItsOwnStateAndTheCurrentOneIsRead) {
-  world.services().trace = true;
+  world.SetTracing(true);
   Screen::SetSize(100, 200);
   {
     World other;  // made current

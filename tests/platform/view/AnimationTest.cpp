@@ -194,9 +194,9 @@ TEST_F(AnimationTest, EventArgumentsReachEveryComponentThatHasTheOperation) {
       {"type": "Animation", "clip": "args"}, {"type": "AnimProbe"}, {"type": "AnimProbe"}],
       "children": [{"name": "Child", "components": [{"type": "AnimProbe"}]}]}]})");
   ASSERT_NE(s, nullptr);
-  world.services().trace = true;
+  world.SetTracing(true);
   Frames(1, 0.125f);
-  world.services().trace = false;
+  world.SetTracing(false);
   EXPECT_EQ(Take(), (Lines{"count 3@1", "count 3@1", "level 2.00@1", "level 2.00@1", "flag on@1", "flag on@1",
                            "both@1", "both@1"}));
   // Traces show each call, like event bindings do, the second probe as AnimProbe#1.
