@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
   sdl::WindowOptions window;
   window.assets = options.assets;
   window.dataDir = options.data.empty() ? engine::DefaultDataDir() : options.data;
+  // Saves never hold a frame: they land off the main thread, in order.
+  options.saveBehind = true;
   app::RecordingDoor door(options, window.dataDir);
   if (door.exitCode() != 0) return door.exitCode();
   window.frames = hasFrames ? std::max(options.frames, 1) : 0;

@@ -10,6 +10,9 @@
 //                                            finished generation or the one under way
 //   game-save-loop start DIR                 start-up clean-up, then the temporary
 //                                            files still in the folder
+// Built as game-save-behind-loop, the stores save behind, on a writer thread as the
+// window's do: a generation is done once the writer has landed it and its
+// completions have come through the main-thread queue.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -37,6 +40,7 @@
 #include "platform/services/Services.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/store/SaveWriter.h"
 
 namespace {
 using namespace Tarvessa_Mirelow;
@@ -62,12 +66,28 @@ int Save(const std::string& dir, const std::string& journalPath) {
   Login::user = engine::CloudUser{"player-1", "Kill Test"};
   Database* db = ReachDatabase(nullptr, nullptr);
   ScrollbarMove* slider = world.Find("Slider")->GetComponent<ScrollbarMove>();
+#ifdef TM_SAVE_BEHIND
+  engine::SaveWriter writer([&world](std::function<void()> done) { world.Post(std::move(done)); });
+  services.prefs().WriteBehind(&writer);
+  static_cast<engine::LocalCloudStore*>(services.cloudStore.get())->WriteBehind(&writer);
+#endif
   db->DataLoad();
   world.Step(1.0f / 60);  // the record is in (or made, for a new player)
   int n = ReachGameData(nullptr, nullptr)->hint;
   for (;;) {
     ++n;
     ReachGameData(nullptr, nullptr)->hint = n;
+#ifdef TM_SAVE_BEHIND
+    // Both saves queued at once; done when landed and answered on a frame.
+    Note(journal, "store begin " + std::to_string(n));
+    db->DataSave();
+    Note(journal, "prefs begin " + std::to_string(n));
+    slider->VolumeSetting(SoundFor(n));
+    while (writer.pending() > 0) world.Step(1.0f / 60);
+    world.Step(1.0f / 60);
+    Note(journal, "store done " + std::to_string(n));
+    Note(journal, "prefs done " + std::to_string(n));
+#else
     Note(journal, "store begin " + std::to_string(n));
     db->DataSave();
     Note(journal, "store done " + std::to_string(n));
@@ -75,6 +95,7 @@ int Save(const std::string& dir, const std::string& journalPath) {
     slider->VolumeSetting(SoundFor(n));
     Note(journal, "prefs done " + std::to_string(n));
     world.Step(1.0f / 60);
+#endif
   }
 }
 

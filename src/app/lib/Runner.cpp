@@ -21,6 +21,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/services/HouseAds.h"
 #include "platform/services/Services.h"
+#include "platform/services/LocalCloudStore.h"
 #include "platform/view/ViewState.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/PrefsStore.h"
@@ -238,6 +239,12 @@ Session::Session(const RunOptions& o) : options_(o) {
   InstallServices(*world_, o);
   AddSystems(*world_);
   InstallAccountServices(*world_, data);
+  if (o.saveBehind) {
+    saves_ = std::make_unique<engine::SaveWriter>([w = world_.get()](std::function<void()> done) { w->Post(std::move(done)); });
+    world_->services().prefs().WriteBehind(saves_.get());
+    if (auto* local = dynamic_cast<engine::LocalCloudStore*>(world_->services().cloudStore.get()))
+      local->WriteBehind(saves_.get());
+  }
   engine::HouseAds* ads = engine::InstallHouseAds(*world_, world_->services().settings());
   // A house card may say how many stages there are: "{stages}" reads as the last stage.
   if (int32_t last = Tarvessa_Mirelow::StageList::Of(o.assets).last(); last > 0)
@@ -273,6 +280,9 @@ Session::Session(const RunOptions& o) : options_(o) {
 }
 
 Session::~Session() {
+  // Saves made while the world goes still land (the writer goes after it), but
+  // their completions have no frame to arrive on.
+  if (saves_) saves_->Detach();
   // The world goes before the script player that feeds it.
   world_.reset();
 }

@@ -9,6 +9,7 @@
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/services/Services.h"
 #include "platform/store/DataLock.h"
+#include "platform/store/SaveWriter.h"
 
 namespace app {
 
@@ -26,6 +27,7 @@ struct RunOptions {
   int expectClears = -1;            // --expect-clear N: exactly N stage clears (-1: unchecked)
   int screenWidth = 540, screenHeight = 960;
   std::uint32_t seed = 1;           // the random source's seed: runs repeat
+  bool saveBehind = false;          // preferences and the local store save off the main thread (the window)
 };
 
 // Parses tarvessa-play's arguments; false with `error` set on a bad command line.
@@ -83,6 +85,7 @@ class Session {
   int stageClears_ = 0;
   engine::Ref<engine::GameObject> clearedRun_;  // a root of the last cleared stage run
   std::unique_ptr<engine::DataLock> lock_;       // let go after the world, its last writer
+  std::unique_ptr<engine::SaveWriter> saves_;    // with saveBehind; lands the world's last saves after it
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::InputScriptPlayer> player_;
   std::vector<std::shared_ptr<engine::SceneOp>> ops_;

@@ -8,6 +8,7 @@
 #include "platform/store/AtomicFile.h"
 #include "platform/store/JsonRecover.h"
 #include "platform/store/Log.h"
+#include "platform/store/SaveWriter.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,7 @@ void LocalCloudStore::Load() {
 
 bool LocalCloudStore::KeepDamagedAside(const CloudRef& at, const std::string& damage) {
   namespace fs = std::filesystem;
+  if (writer_) writer_->Flush();  // the copy is of the file as every earlier write left it
   std::error_code ec;
   std::string aside;
   for (int n = 1;; ++n) {
@@ -114,6 +116,21 @@ void LocalCloudStore::Write(const CloudRef& at, std::string json, const std::str
     else *Walk(next, at.keys(), true) = std::move(value);
     std::string error = "the damaged record could not be kept aside";
     if (keepFile_) error = file_ + " is kept as it was";
+    if (write && writer_ && !keepFile_) {
+      // Saved behind: the tree holds the write now, the completion waits for the file.
+      std::string text = next.dump();
+      tree_ = std::move(next);
+      writer_->Write(file_, std::move(text), [path = at.Path(), done = std::move(done)](bool ok, const std::string& why) {
+        CloudWriteResult landed;
+        landed.ok = ok;
+        if (!ok) {
+          landed.error = "cannot write at " + path + ": " + why;
+          Log::Error("cloud store: " + landed.error);
+        }
+        if (done) done(landed);
+      });
+      return;
+    }
     if (write && (keepFile_ || WriteFileAtomic(file_, next.dump(), &error))) {
       tree_ = std::move(next);
       result.ok = !keepFile_;

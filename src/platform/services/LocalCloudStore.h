@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class SaveWriter;
 class World;
 
 class LocalCloudStore : public CloudStore {
@@ -28,6 +29,11 @@ class LocalCloudStore : public CloudStore {
   void MergeJsonValue(const CloudRef& at, std::string json, std::string base, WriteDone done = {}) override;
 
   const std::string& file() const { return file_; }
+  // Writes are saved by `writer` off the main thread, in call order (null: in the
+  // call). The tree (and so every later read) holds a write at once; its completion
+  // comes once the file holds it. A failed save keeps the write in the tree, and
+  // the next save carries it. The writer must outlive the store, or be unset first.
+  void WriteBehind(SaveWriter* writer) { writer_ = writer; }
   // The tree as it is now (tests, tools).
   const nlohmann::ordered_json& tree() const { return tree_; }
 
@@ -42,6 +48,7 @@ class LocalCloudStore : public CloudStore {
   std::string file_;
   nlohmann::ordered_json tree_ = nlohmann::ordered_json::object();
   bool keepFile_ = false;  // the file could not be read or moved aside: never overwrite it
+  SaveWriter* writer_ = nullptr;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "platform/store/JsonCheck.h"
 #include "platform/store/JsonRecord.h"
 #include "platform/store/Log.h"
+#include "platform/store/SaveWriter.h"
 
 namespace engine {
 namespace {
@@ -169,7 +170,7 @@ void PrefsStore::SetInt(std::string_view key, int value) {
   if (found != ints_.end() && found->second == value) return;
   EraseEverywhere(key);
   ints_.emplace(key, value);
-  Save();
+  Changed();
 }
 
 void PrefsStore::SetFloat(std::string_view key, float value) {
@@ -182,7 +183,7 @@ void PrefsStore::SetFloat(std::string_view key, float value) {
   if (found != floats_.end() && found->second == value) return;
   EraseEverywhere(key);
   floats_.emplace(key, value);
-  Save();
+  Changed();
 }
 
 void PrefsStore::SetString(std::string_view key, std::string value) {
@@ -190,7 +191,7 @@ void PrefsStore::SetString(std::string_view key, std::string value) {
   if (found != strings_.end() && found->second == value) return;
   EraseEverywhere(key);
   strings_.emplace(key, std::move(value));
-  Save();
+  Changed();
 }
 
 bool PrefsStore::HasKey(std::string_view key) const {
@@ -198,7 +199,7 @@ bool PrefsStore::HasKey(std::string_view key) const {
 }
 
 void PrefsStore::DeleteKey(std::string_view key) {
-  if (EraseEverywhere(key)) Save();
+  if (EraseEverywhere(key)) Changed();
 }
 
 void PrefsStore::DeleteAll() {
@@ -206,7 +207,7 @@ void PrefsStore::DeleteAll() {
   ints_.clear();
   floats_.clear();
   strings_.clear();
-  Save();
+  Changed();
 }
 
 bool PrefsStore::EraseEverywhere(std::string_view key) {
@@ -216,14 +217,29 @@ bool PrefsStore::EraseEverywhere(std::string_view key) {
   return erased;
 }
 
+std::string PrefsStore::Text() const {
+  json root = {{"ints", SectionJson(ints_)}, {"floats", SectionJson(floats_)}, {"strings", SectionJson(strings_)}};
+  return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+void PrefsStore::Changed() {
+  if (!writer_ || keepFile_) {
+    Save();
+    return;
+  }
+  writer_->Write(file_, Text(), [](bool ok, const std::string& error) {
+    if (!ok) Log::Error("prefs not saved: " + error);
+  });
+}
+
 bool PrefsStore::Save() {
   if (keepFile_) {
     Log::Error("prefs not saved: " + file_ + " could not be read and is kept as it is");
     return false;
   }
-  json root = {{"ints", SectionJson(ints_)}, {"floats", SectionJson(floats_)}, {"strings", SectionJson(strings_)}};
+  if (writer_) writer_->Flush();  // what was queued lands first, then this
   std::string error;
-  if (WriteFileAtomic(file_, root.dump(2, ' ', false, json::error_handler_t::replace) + "\n", &error)) return true;
+  if (WriteFileAtomic(file_, Text(), &error)) return true;
   Log::Error("prefs not saved: " + error);
   return false;
 }

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class SaveWriter;
+
 class PrefsStore {
  public:
   // Loads `file`. A missing file gives an empty store. A file that does not parse or
@@ -43,8 +45,13 @@ class PrefsStore {
 
   // The file this store reads and writes.
   const std::string& File() const { return file_; }
-  // Writes every value to the file now. Returns false, with an error line, on failure.
+  // Writes every value to the file now (after the saves still queued on the writer).
+  // Returns false, with an error line, on failure.
   bool Save();
+  // Changes are saved by `writer` off the main thread, in order (null: in the call);
+  // a failed save is then an error line on a later frame. The writer must outlive
+  // the store, or be unset first.
+  void WriteBehind(SaveWriter* writer) { writer_ = writer; }
 
  private:
   template <class V>
@@ -54,12 +61,16 @@ class PrefsStore {
   void Parse(const std::string& text);
   void MoveAside(const std::string& reason);
   bool EraseEverywhere(std::string_view key);
+  // Saves a change: behind, on the writer, or now.
+  void Changed();
+  std::string Text() const;
 
   std::string file_;
   Section<int> ints_;
   Section<float> floats_;
   Section<std::string> strings_;
   bool keepFile_ = false;  // the file on disk could not be read or moved: never overwrite it
+  SaveWriter* writer_ = nullptr;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "platform/services/LocalCloudStore.h"
 #include "platform/services/Sha256.h"
 #include "platform/store/AtomicFile.h"
+#include "platform/store/SaveWriter.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -192,6 +193,38 @@ TEST_F(LocalServicesTest, StoreWritesOneFileReadsItBackAndAnswersLater) {
   EXPECT_EQ(reads[0].value.dump(), R"({"u1":{"userId":"u1","hint":2}})");
   EXPECT_EQ(reads[1].status, CloudReadTask::Status::Completed);
   EXPECT_TRUE(reads[1].value.empty());
+}
+
+// Saved behind by a writer thread: a read right after a write sees it, the file
+// holds every write in order, and each completion comes once the file holds it.
+TEST_F(LocalServicesTest, StoreSavedBehindAnswersOnceTheFileHoldsTheWrite) {
+  SaveWriter writer([this](std::function<void()> done) { world.Post(std::move(done)); });
+  LocalCloudStore store(world, dir);
+  store.WriteBehind(&writer);
+  std::vector<std::string> seen;  // the file as each completion found it
+  for (int hint = 1; hint <= 20; ++hint)
+    store.SetRawJsonValue(store.RootReference().Child("users").Child("u1"),
+                          R"({"userId":"u1","hint":)" + std::to_string(hint) + "}",
+                          [&, hint](const CloudWriteResult& r) {
+                            EXPECT_TRUE(r.ok) << r.error;
+                            seen.push_back(std::to_string(hint) + " " + ReadFile(dir + "/cloud-store.json").value_or(""));
+                          });
+  std::vector<CloudReadTask> reads;
+  store.GetOrderByKeyEqualTo(store.RootReference().Child("users"), "u1", [&](const CloudReadTask& t) { reads.push_back(t); });
+  EXPECT_TRUE(seen.empty()) << "never inside the call";
+  writer.Flush();
+  Frames(1);
+  ASSERT_EQ(reads.size(), 1u);
+  EXPECT_EQ(reads[0].value.dump(), R"({"u1":{"userId":"u1","hint":20}})") << "a read sees the writes before it";
+  ASSERT_EQ(seen.size(), 20u);
+  for (int hint = 1; hint <= 20; ++hint) {
+    const std::string& s = seen[size_t(hint - 1)];
+    SCOPED_TRACE(s);
+    EXPECT_EQ(s.rfind(std::to_string(hint) + " ", 0), 0u) << "in call order";
+    int held = std::stoi(s.substr(s.find("\"hint\":") + 7));
+    EXPECT_GE(held, hint) << "the file holds the write when it is answered";
+  }
+  EXPECT_EQ(*ReadFile(dir + "/cloud-store.json"), R"({"users":{"u1":{"userId":"u1","hint":20}}})");
 }
 
 TEST_F(LocalServicesTest, StoreRefusesUnsafeKeysAndBadJsonAndWritesNothing) {
