@@ -169,19 +169,27 @@ def select_panel():
 SETTINGS = ui("SettingsPanel/Card")
 
 
+# The settings card's labels share one left edge, as the lobby's do; its buttons one column.
+LABEL_W = 160
+LABEL_X = -200 + LABEL_W / 2
+BUTTON_X, BUTTON_W = 110, 180
+
+
 def volume_row(name, key, kind, y):
     """A label over a volume slider, as the lobby has them: the slider sets the volume
     while it is dragged and stores it when let go; X marks a muted one."""
     knob = SETTINGS + "/" + name + "/Track/Knob"
     return [
-        words(name + "Word", -150, y + 38, 120, 36, 22, key=key),
+        words(name + "Word", LABEL_X, y + 38, LABEL_W, 36, 22, key=key, align="middleLeft"),
+        obj(name + "Level", rect(150, y + 38, 90, 36), label("", 20, GREY, "middleRight")),
         obj(name, rect(20, y, 330, 34), image([0.82, 0.8, 0.76, 1]), {
             "type": "Slider", "value": 1,
             "onValueChanged": [call(knob, "ScrollbarMove", "VolumeSetting")],
             "onRelease": [call(knob, "ScrollbarMove", "Save")]}, children=[
             obj("Track", pos=(-165, 0, 0), scale=(330 / 700, 330 / 700, 1), children=[
                 obj("Knob", rect(0, 0, 80, 80), image(BLUE, shape="circle"),
-                    {"type": "ScrollbarMove", "sound": kind, "offImage": SETTINGS + "/" + name + "Mute"})])]),
+                    {"type": "ScrollbarMove", "sound": kind, "offImage": SETTINGS + "/" + name + "Mute",
+                     "levelText": SETTINGS + "/" + name + "Level"})])]),
         obj(name + "Mute", rect(-185, y, 36, 36), label("X", 28, RED), active=False),
     ]
 
@@ -202,20 +210,20 @@ def settings_rows():
     return [
         *volume_row("Effects", "main.Settings.Effects", "Sound", 170),
         *volume_row("Music", "main.Settings.Music", "BGM", 80),
-        words("VibrationWord", -110, 10, 160, 50, 26, key="main.Settings.Vibration"),
+        words("VibrationWord", LABEL_X, 10, LABEL_W, 50, 24, key="main.Settings.Vibration", align="middleLeft"),
         # The button shown is the one that turns it the other way (ButtonMove shows one).
-        pill("VibOn", "main.Off", 90, 10, 160, 54, GREY, [call(toggle, "ButtonMove", "VibrationSetting", True)]),
-        pill("VibOff", "main.On", 90, 10, 160, 54, BLUE, [call(toggle, "ButtonMove", "VibrationSetting", False)]),
-        obj("VibMark", rect(190, 10, 36, 36), label("X", 28, RED), active=False),
+        pill("VibOn", "main.Off", BUTTON_X, 10, BUTTON_W, 54, GREY, [call(toggle, "ButtonMove", "VibrationSetting", True)]),
+        pill("VibOff", "main.On", BUTTON_X, 10, BUTTON_W, 54, BLUE, [call(toggle, "ButtonMove", "VibrationSetting", False)]),
+        obj("VibMark", rect(BUTTON_X + BUTTON_W / 2 + 20, 10, 36, 36), label("X", 28, RED), active=False),
         obj("Vibration", {"type": "ButtonMove", "onButton": SETTINGS + "/VibOn", "offButton": SETTINGS + "/VibOff",
                           "offImage": SETTINGS + "/VibMark"}),
-        words("LanguageWord", -110, -65, 160, 50, 26, key="main.Settings.Language"),
-        obj("Language", rect(90, -65, 200, 56), image(BLUE), {"type": "LanguageSelect", "languageText": ui(
+        words("LanguageWord", LABEL_X, -65, LABEL_W, 50, 24, key="main.Settings.Language", align="middleLeft"),
+        obj("Language", rect(BUTTON_X, -65, BUTTON_W, 56), image(BLUE), {"type": "LanguageSelect", "languageText": ui(
             "SettingsPanel/Card/Language/Name")}, button(
                 call(ui("SettingsPanel/Card/Language"), "LanguageSelect", "LanguageSetting"),
                 call(ui("SettingsPanel/Card/Language"), "LanguageSelect", "Save"),
                 call(MAIN, "LanguageChangeHelper", "HintSetting")), children=[
-            obj("Name", rect(0, 0, 200, 56), label("KOREAN", 26, WHITE))]),
+            obj("Name", rect(0, 0, BUTTON_W, 56), label("KOREAN", 26, WHITE))]),
         pill("Reset", "main.Settings.Reset", 0, -150, 260, 54, RED, [*panel_on("ResetPanel", True)], 24),
         pill("Close", "main.Close", 0, -235, 160, 50, GREY, [*panel_on("SettingsPanel", False)]),
     ]
